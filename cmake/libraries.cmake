@@ -1,0 +1,12 @@
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+# Each becomes the target PkgConfig::<name>.
+foreach(name IN ITEMS sdl2 SDL2_image SDL2_mixer glesv2 freetype2 icu-i18n icu-uc tinygltf bullet
+                      libcurl openssl libzip sqlite3 yaml-cpp)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
+endforeach()
+find_library(SPDLOG spdlog REQUIRED)

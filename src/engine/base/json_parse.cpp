@@ -1,0 +1,92 @@
+#include <limits>
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include "engine/base/errors.h"
+#include "engine/base/json.h"
+
+namespace tarvil::inline engine {
+namespace {
+
+using boost::json::error_code;
+using boost::json::string_view;
+
+/// Builds a `Json` from the parser's notices. Finished values wait on a stack until their container closes, so each
+/// container is allocated once.
+struct Builder {
+  static constexpr size_t kNoLimit = std::numeric_limits<size_t>::max();
+  static constexpr size_t max_object_size = kNoLimit;
+  static constexpr size_t max_array_size = kNoLimit;
+  static constexpr size_t max_key_size = kNoLimit;
+  static constexpr size_t max_string_size = kNoLimit;
+
+  bool on_object_end(size_t count, error_code&) {
+    Json::Object members;
+    members.reserve(count);
+    for (size_t left = count; left > 0; --left) {
+      members.push_back({std::move(keys[keys.size() - left]), std::move(values[values.size() - left])});
+    }
+    keys.resize(keys.size() - count);
+    values.resize(values.size() - count);
+    return Push(std::move(members));
+  }
+  bool on_array_end(size_t count, error_code&) {
+    const auto first = values.end() - static_cast<std::ptrdiff_t>(count);
+    Json::Array items(std::make_move_iterator(first), std::make_move_iterator(values.end()));
+    values.erase(first, values.end());
+    return Push(std::move(items));
+  }
+  bool on_key_part(string_view part, size_t, error_code&) { return Gather(part); }
+  bool on_key(string_view rest, size_t, error_code&) {
+    keys.push_back(TakeText(rest));
+    return true;
+  }
+  bool on_string_part(string_view part, size_t, error_code&) { return Gather(part); }
+  bool on_string(string_view rest, size_t, error_code&) { return Push(TakeText(rest)); }
+  bool on_int64(int64_t number, string_view, error_code&) { return Push(number); }
+  bool on_uint64(uint64_t number, string_view, error_code&) { return Push(static_cast<double>(number)); }
+  bool on_double(double number, string_view, error_code&) { return Push(number); }
+  bool on_bool(bool flag, error_code&) { return Push(flag); }
+  bool on_null(error_code&) { return Push(nullptr); }
+
+  bool on_document_begin(error_code&) { return true; }
+  bool on_document_end(error_code&) { return true; }
+  bool on_object_begin(error_code&) { return true; }
+  bool on_array_begin(error_code&) { return true; }
+  bool on_number_part(string_view, error_code&) { return true; }
+  bool on_comment_part(string_view, error_code&) { return true; }
+  bool on_comment(string_view, error_code&) { return true; }
+
+  bool Push(auto&& value) {
+    values.emplace_back(std::forward<decltype(value)>(value));
+    return true;
+  }
+  bool Gather(string_view part) {
+    text.append(part.data(), part.size());
+    return true;
+  }
+  std::string TakeText(string_view rest) {
+    Gather(rest);
+    return std::exchange(text, {});
+  }
+
+  std::vector<Json> values;
+  std::vector<std::string> keys;
+  std::string text;
+};
+
+}  // namespace
+
+Json Json::Parse(std::string_view text) {
+  boost::json::parse_options options;
+  options.max_depth = kMaxDepth;
+  boost::json::basic_parser<Builder> parser(options);
+
+  error_code error;
+  const size_t used = parser.write_some(false, text.data(), text.size(), error);
+  if (!error && used < text.size()) error = boost::json::error::extra_data;
+  if (error) throw FormatError(fmt::format("Invalid JSON at byte {}: {}", used, error.message()));
+  return std::move(parser.handler().values.back());
+}
+
+}  // namespace tarvil::inline engine
