@@ -20,6 +20,7 @@ function(tarvil_precompile target)
 endfunction()
 tarvil_precompile(precompiled)
 tarvil_precompile(precompiled_tests <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 
 function(tarvil_glob variable folder)
   cmake_path(ABSOLUTE_PATH folder NORMALIZE)
