@@ -1,0 +1,336 @@
+#include "engine/platform/web_socket.h"
+
+#include <atomic>
+#include <deque>
+#include <optional>
+#include <variant>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "engine/base/errors.h"
+#include "engine/platform/address.h"
+
+namespace tarvil::inline engine {
+namespace {
+
+namespace asio = boost::asio;
+namespace websocket = boost::beast::websocket;
+using boost::system::error_code;
+using Socket = asio::ip::tcp::socket;
+using PlainStream = websocket::stream<Socket>;
+using SecureStream = websocket::stream<asio::ssl::stream<Socket>>;
+
+constexpr int kPlainPort = 80;
+constexpr int kSecurePort = 443;
+constexpr size_t kReadSize = 64 * 1024;
+
+struct Outgoing {
+  enum class Kind { Text, Ping, Close };
+
+  Kind kind;
+  std::string text;
+  std::function<void(bool)> onSent;
+};
+
+}  // namespace
+
+/// The connection itself. Its private operations run on the socket's thread, which keeps it alive.
+class WebSocket::Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(const std::string& address, WebSocketHandlers handlers, WebSocketLimits limits)
+      : url(Url::Parse(address)), handlers(std::move(handlers)), limits(limits) {
+    asio::post(io, [this] { Start(); });
+  }
+
+  void Run() {
+    try {
+      io.run();
+    } catch (const std::exception& error) {
+      Fail(error.what());
+    }
+    error_code ignored;
+    LowestLayer().close(ignored);
+    if (!abandoned) Conclude();
+  }
+
+  bool Enqueue(Outgoing item) {
+    const std::scoped_lock lock(mutex);
+    if (state != WebSocketState::Open) return false;
+    outbox.push_back(std::move(item));
+    asio::post(io, [this] { WriteNext(); });
+    return true;
+  }
+
+  void RequestClose() {
+    const std::scoped_lock lock(mutex);
+    if (state == WebSocketState::Connecting) {
+      closedEarly = true;
+      asio::post(io, [this] { End("The connection was closed before it opened.", kAbnormalClosure); });
+    } else if (state == WebSocketState::Open) {
+      state = WebSocketState::Closing;
+      outbox.push_back({Outgoing::Kind::Close});
+      asio::post(io, [this] {
+        LimitClosingTime();
+        WriteNext();
+      });
+    }
+  }
+
+  void Abandon() {
+    abandoned = true;
+    io.stop();
+  }
+
+  WebSocketState State() const {
+    const std::scoped_lock lock(mutex);
+    return state;
+  }
+
+ private:
+  struct Ending {
+    std::string reason;
+    uint16_t code = kAbnormalClosure;
+  };
+
+  void Start() {
+    if (!url || (url->scheme != "ws" && url->scheme != "wss")) return Fail("The address is not a WebSocket address.");
+    if (url->scheme == "wss") PrepareTls();
+    After(limits.connectTimeout, [this] { Fail("The server did not answer in time."); });
+    if (IsLoopbackHost(url->host)) return Resolve();
+    // A look-up cannot be interrupted, so it gets a thread for which nobody waits.
+    std::thread([self = shared_from_this()] { self->Resolve(); }).detach();
+  }
+
+  void PrepareTls() {
+    tls.emplace(asio::ssl::context::tls_client);
+    tls->set_default_verify_paths();
+    tls->set_verify_mode(asio::ssl::verify_peer);
+    tls->set_verify_callback(asio::ssl::host_name_verification(url->host));
+    SSL* connection = stream.emplace<SecureStream>(io, *tls).next_layer().native_handle();
+    SSL_set_tlsext_host_name(connection, url->host.c_str());
+  }
+
+  /// May run on another thread.
+  void Resolve() {
+    try {
+      asio::post(io, [this, addresses = ResolveHost(url->host)] { ConnectTo(addresses); });
+    } catch (const std::exception& error) {
+      asio::post(io, [this, message = std::string(error.what())] { Fail(message); });
+    }
+  }
+
+  void ConnectTo(const std::vector<std::string>& addresses) {
+    const auto port = static_cast<uint16_t>(url->port.value_or(tls ? kSecurePort : kPlainPort));
+    std::vector<asio::ip::tcp::endpoint> endpoints;
+    for (const std::string& address : addresses) endpoints.emplace_back(asio::ip::make_address(address), port);
+    asio::async_connect(LowestLayer(), endpoints, Then(&Session::OnConnected));
+  }
+
+  void OnConnected() {
+    LowestLayer().set_option(asio::ip::tcp::no_delay(true));
+    if (!tls) return Upgrade();
+    std::get<SecureStream>(stream).next_layer().async_handshake(asio::ssl::stream_base::client,
+                                                                Then(&Session::Upgrade));
+  }
+
+  void Upgrade() {
+    std::visit(
+        [this](auto& ws) {
+          // The size is checked in `OnRead`, where the close that follows gets a time limit.
+          ws.read_message_max(0);
+          ws.auto_fragment(false);
+          ws.control_callback([this](websocket::frame_type type, auto) { OnControlFrame(type); });
+          ws.async_handshake(url->authority, url->target, Then(&Session::OnUpgraded));
+        },
+        stream);
+  }
+
+  void OnUpgraded() {
+    {
+      const std::scoped_lock lock(mutex);
+      if (closedEarly) return;
+      state = WebSocketState::Open;
+    }
+    timer.cancel();
+    Notify(handlers.onOpen);
+    Read();
+  }
+
+  void Read() {
+    std::visit([this](auto& ws) { ws.async_read_some(incoming, kReadSize, Then(&Session::OnRead)); }, stream);
+  }
+
+  void OnRead() {
+    if (incoming.size() > limits.maxMessageSize) {
+      localEnding = {"The message is too big.", kMessageTooBig};
+      Notify(handlers.onError, localEnding.reason);
+      return RequestClose();
+    }
+    if (std::visit([](auto& ws) { return ws.is_message_done(); }, stream)) {
+      std::string message = boost::beast::buffers_to_string(incoming.data());
+      incoming.clear();
+      Notify(handlers.onMessage, std::move(message));
+    }
+    Read();
+  }
+
+  void OnControlFrame(websocket::frame_type type) {
+    if (type == websocket::frame_type::pong) Notify(handlers.onPong);
+    if (type != websocket::frame_type::close) return;
+    const std::scoped_lock lock(mutex);
+    if (std::exchange(state, WebSocketState::Closing) == WebSocketState::Open) LimitClosingTime();
+  }
+
+  void WriteNext() {
+    if (writing) return;
+    {
+      const std::scoped_lock lock(mutex);
+      if (outbox.empty()) return;
+      writing = std::move(outbox.front());
+      outbox.pop_front();
+    }
+    std::visit(
+        [this](auto& ws) {
+          switch (writing->kind) {
+            case Outgoing::Kind::Text:
+              return ws.async_write(asio::buffer(writing->text), Then(&Session::OnWritten));
+            case Outgoing::Kind::Ping:
+              return ws.async_ping({}, Then(&Session::OnWritten));
+            case Outgoing::Kind::Close:
+              return ws.async_close(localEnding.code, Then(&Session::OnClosed));
+          }
+        },
+        stream);
+  }
+
+  void OnWritten() {
+    Notify(std::exchange(writing, std::nullopt)->onSent, true);
+    WriteNext();
+  }
+
+  void LimitClosingTime() {
+    After(limits.closeTimeout, [this] { OnClosed(); });
+  }
+
+  /// The end of a close, whichever side began it and however far it got.
+  void OnClosed() {
+    const websocket::close_reason peer = std::visit([](auto& ws) { return ws.reason(); }, stream);
+    if (localEnding.code != kNormalClosure || !peer) return End(localEnding.reason, localEnding.code);
+    End({peer.reason.data(), peer.reason.size()}, peer.code);
+  }
+
+  void Fail(const std::string& message) {
+    Notify(handlers.onError, message);
+    End(message, kAbnormalClosure);
+  }
+
+  void End(std::string reason, uint16_t code) {
+    ending = {std::move(reason), code};
+    io.stop();
+  }
+
+  void Conclude() {
+    std::deque<Outgoing> unsent;
+    {
+      const std::scoped_lock lock(mutex);
+      state = WebSocketState::Closed;
+      unsent.swap(outbox);
+    }
+    if (writing) unsent.push_front(std::move(*writing));
+    for (const Outgoing& item : unsent) Notify(item.onSent, false);
+    Notify(handlers.onClose, ending.reason, ending.code);
+  }
+
+  /// Completes an operation: on to `next`, or to the end of the connection.
+  struct Continuation {
+    Session& session;
+    void (Session::*next)();
+
+    void operator()(error_code error, auto&&...) const {
+      if (!error) return (session.*next)();
+      if (session.State() == WebSocketState::Closing) return session.OnClosed();
+      session.Fail(error.message());
+    }
+  };
+
+  Continuation Then(void (Session::*next)()) { return {*this, next}; }
+
+  /// Replaces the action that was waiting.
+  void After(std::chrono::milliseconds delay, std::function<void()> action) {
+    timer.expires_after(delay);
+    timer.async_wait([action = std::move(action)](error_code cancelled) {
+      if (!cancelled) action();
+    });
+  }
+
+  template <class Handler, class... Args>
+  void Notify(const Handler& handler, Args&&... arguments) {
+    if (handler && !abandoned) Guarded([&] { handler(std::forward<Args>(arguments)...); });
+  }
+
+  Socket& LowestLayer() {
+    return std::visit([](auto& ws) -> Socket& { return boost::beast::get_lowest_layer(ws); }, stream);
+  }
+
+  const std::optional<Url> url;
+  const WebSocketHandlers handlers;
+  const WebSocketLimits limits;
+  std::atomic<bool> abandoned = false;
+
+  mutable std::mutex mutex;
+  WebSocketState state = WebSocketState::Connecting;
+  bool closedEarly = false;
+  std::deque<Outgoing> outbox;
+
+  asio::io_context io;
+  asio::executor_work_guard<asio::io_context::executor_type> keepRunning{io.get_executor()};
+  asio::steady_timer timer{io};
+  std::optional<asio::ssl::context> tls;
+  std::variant<PlainStream, SecureStream> stream{std::in_place_type<PlainStream>, io};
+  boost::beast::flat_buffer incoming;
+  std::optional<Outgoing> writing;
+  Ending localEnding{"", kNormalClosure};
+  Ending ending;
+};
+
+WebSocket::WebSocket(const std::string& url, WebSocketHandlers handlers, WebSocketLimits limits)
+    : session(std::make_shared<Session>(url, std::move(handlers), limits)) {}
+
+WebSocket::~WebSocket() {
+  session->Abandon();
+  if (thread.get_id() == std::this_thread::get_id()) thread.detach();
+  if (thread.joinable()) thread.join();
+}
+
+void WebSocket::Connect() {
+  std::call_once(started, [this] { thread = std::thread([session = session] { session->Run(); }); });
+}
+
+bool WebSocket::Send(std::string text) { return session->Enqueue({Outgoing::Kind::Text, std::move(text)}); }
+
+void WebSocket::Ping(std::function<void(bool)> onSent) {
+  if (!session->Enqueue({.kind = Outgoing::Kind::Ping, .onSent = onSent}) && onSent) onSent(false);
+}
+
+void WebSocket::Close() {
+  // The notice needs the thread, even when `Connect` was never called.
+  Connect();
+  session->RequestClose();
+}
+
+WebSocketState WebSocket::State() const { return session->State(); }
+
+bool WebSocket::IsConnected() const {
+  const WebSocketState state = State();
+  return state == WebSocketState::Open || state == WebSocketState::Closing;
+}
+
+}  // namespace tarvil::inline engine

@@ -1,0 +1,94 @@
+#include "engine/platform/http_client.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/errors.h"
+#include "support/test_http_server.h"
+
+namespace tarvil {
+namespace {
+
+using namespace std::chrono_literals;
+
+void ReadInto(std::string& bytes, HttpStream& stream) {
+  char block[4];
+  while (const size_t count = stream.Read(block)) bytes.append(block, count);
+}
+
+HttpResponse Fetch(const HttpRequest& request) {
+  HttpTransfer transfer(request);
+  EXPECT_TRUE(Eventually([&] { return transfer.Poll(); }));
+  return transfer.Response();
+}
+
+struct Http : testing::Test {
+  Http() { server.Put("/file", "0123456789"); }
+
+  TestHttpServer server;
+};
+
+TEST_F(Http, StreamsARangeThroughARedirectAndPastAProxy) {
+  setenv("http_proxy", "http://localhost:1", 1);
+  unsetenv("no_proxy");
+  server.Misbehave("/old", {.redirectTo = "/file"});
+  HttpStream stream({.url = "http://cdn." + server.Domain() + "/old", .headers = {{"Range", "bytes=3-"}}});
+  EXPECT_EQ(stream.Status(), 206);
+  EXPECT_EQ(stream.ContentLength(), 7);
+  std::string bytes;
+  ReadInto(bytes, stream);
+  EXPECT_EQ(bytes, "3456789");
+}
+
+TEST_F(Http, AStreamHandsOutWhatCameBeforeItFails) {
+  using enum HttpError::Kind;
+  const struct {
+    HttpFault fault;
+    HttpError::Kind kind;
+    const char* bytes;
+  } cases[] = {
+      {{.cutAfter = 6}, Cut, "012345"},
+      {{.stallAfter = 0}, Timeout, ""},
+      {{.neverAnswer = true}, Timeout, ""},
+      {{.status = 503}, Status, ""},
+      {{.redirectTo = "file:///etc/passwd"}, Network, ""},
+  };
+  for (const auto& [fault, kind, expected] : cases) {
+    server.Behave();
+    server.Misbehave("/file", fault);
+    std::string bytes;
+    try {
+      HttpStream stream({.url = server.Url("/file"),
+                         .responseTimeout = fault.neverAnswer ? 50ms : 60s,
+                         .readTimeout = fault.stallAfter ? 50ms : 60s});
+      ReadInto(bytes, stream);
+      ADD_FAILURE() << "no failure after " << bytes;
+    } catch (const HttpError& error) {
+      EXPECT_EQ(error.kind, kind) << error.what();
+    }
+    EXPECT_EQ(bytes, expected);
+  }
+}
+
+TEST_F(Http, ACancelWakesABlockedStream) {
+  server.Misbehave("/file", {.neverAnswer = true});
+  EXPECT_THROW(HttpStream({server.Url("/file")}, [&] { return !server.Requests().empty(); }), Cancelled);
+}
+
+TEST_F(Http, ATransferTellsRefusalsFromNetworkErrors) {
+  EXPECT_EQ(Fetch({.url = server.Url("/file"), .body = "report"}).body, "0123456789");
+  EXPECT_EQ(server.Requests().at(0).body, "report");
+  EXPECT_TRUE(Fetch({server.Url("/missing")}).IsHttpError());
+
+  server.Misbehave("/file", {.cutAfter = 3});
+  for (const std::string& url :
+       {server.Url("/file"), std::string("file:///etc/passwd"), std::string("http://localhost:1"), std::string()}) {
+    const HttpResponse response = Fetch({url});
+    EXPECT_TRUE(response.IsNetworkError()) << url;
+    EXPECT_EQ(response.body, "");
+  }
+}
+
+}  // namespace
+}  // namespace tarvil
