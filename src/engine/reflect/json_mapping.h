@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/errors.h"
+#include "engine/base/json.h"
+#include "engine/reflect/type_of.h"
+
+namespace tarvil::inline engine {
+
+/// Something is wrong with one value of a document; `origin` is that value's.
+struct DocumentError : FormatError {
+  DocumentError(const Json& at, const std::string& message) : FormatError(message), origin(at.origin) {}
+
+  uint32_t origin;
+};
+
+/// Fills reflected values from JSON: objects by the names of stored members, enumerations by name or number.
+/// A missing key and null both leave a member as it is. On its own the reader is strict and throws `DocumentError`;
+/// derived readers add forms, or forgive.
+class JsonReader {
+ public:
+  virtual ~JsonReader() = default;
+
+  void Read(Instance target, const Json& json);
+  template <class T>
+  void ReadInto(T& target, const Json& json) {
+    Read(ViewOf(target), json);
+  }
+  template <class T>
+  T Read(const Json& json) {
+    T value{};
+    ReadInto(value, json);
+    return value;
+  }
+
+  /// The ordinary form of a class, whatever form of its own it has.
+  void ReadMembers(Instance object, const Json& json);
+
+ protected:
+  /// The first say on every value but null; true when it has been read.
+  virtual bool ReadSpecial(Instance /*target*/, const Json& /*json*/) { return false; }
+  /// The value has no form that `type` reads. When this returns, the target stays as it was.
+  virtual void OnMismatch(const Type& type, const Json& json);
+  virtual void OnUnknownKey(const Type& type, const JsonMember& entry);
+  virtual void OnMemberRead(const Member& /*member*/, const Json& /*json*/) {}
+
+  /// Reads in any form that fits; false, with the target unchanged, when none does.
+  bool TryRead(Instance target, const Json& json);
+
+ private:
+  bool ReadRef(Instance target, const Json& json);
+  bool ReadOptional(Instance target, const Json& json);
+  bool ReadList(Instance target, const Json& json);
+  bool ReadMap(Instance target, const Json& json);
+};
+
+/// Every stored member in order, absent values as null, enumerations as numbers.
+Json ToJson(Instance value);
+
+template <class T>
+Json ToJson(const T& value) {
+  return ToJson(ViewOf(value));
+}
+
+}  // namespace tarvil::inline engine
