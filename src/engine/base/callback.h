@@ -58,8 +58,8 @@ class CallbackBase {
 template <class... Args>
 class Callback : public CallbackBase {
   template <class Function, class... Bound>
-  static constexpr bool kAccepts =
-      std::disjunction_v<std::is_invocable<Function&, Bound..., const Args&...>, std::is_invocable<Function&, Bound...>>;
+  static constexpr bool kAccepts = std::disjunction_v<std::is_invocable<Function&, Bound..., const Args&...>,
+                                                      std::is_invocable<Function&, Bound...>>;
 
  public:
   Callback() = default;

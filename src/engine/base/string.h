@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -10,6 +11,9 @@
 #include <fmt/format.h>
 
 namespace tarvil::inline engine {
+
+template <class T>
+concept TextLike = std::convertible_to<const T&, std::string_view> && !std::same_as<T, std::nullptr_t>;
 
 /// UTF-8 text that can be absent. An absent text reads as empty, compares equal to "", and is `null` on the wire;
 /// only `IsNull` tells the two apart.
@@ -39,25 +43,20 @@ class String {
     return *this;
   }
 
+  template <TextLike Other>
+  bool operator==(const Other& other) const {
+    return std::string_view(text) == std::string_view(other);
+  }
+  template <TextLike Other>
+  std::strong_ordering operator<=>(const Other& other) const {
+    return std::string_view(text) <=> std::string_view(other);
+  }
   friend std::ostream& operator<<(std::ostream& out, const String& value) { return out << value.text; }
 
  private:
   std::string text;
   bool present = false;
 };
-
-template <class T>
-concept TextLike = std::convertible_to<const T&, std::string_view> && !std::same_as<T, std::nullptr_t>;
-
-template <std::same_as<String> A, TextLike B>
-bool operator==(const A& a, const B& b) {
-  return std::string_view(a) == std::string_view(b);
-}
-
-template <std::same_as<String> A, TextLike B>
-auto operator<=>(const A& a, const B& b) {
-  return std::string_view(a) <=> std::string_view(b);
-}
 
 template <TextLike A, TextLike B>
   requires std::same_as<A, String> || std::same_as<B, String>

@@ -46,8 +46,8 @@ void Unshare(Instance value, const CopyMap& copies) {
     case Type::Kind::Any:
       return Unshare(static_cast<Value*>(value.address)->View(), copies);
     case Type::Kind::Map:
-      return value.type->mapping.forEach(value.address,
-                                         [&](const void*, void* item) { Unshare({value.type->element, item}, copies); });
+      return value.type->mapping.forEach(
+          value.address, [&](const void*, void* item) { Unshare({value.type->element, item}, copies); });
     case Type::Kind::Class:
       for (const Member* member : value.type->Members()) {
         if (member->IsField()) Unshare(member->At(value), copies);

@@ -12,8 +12,8 @@
 //     TARVIL_REFLECT(GiftCounter, Component) {      the class, then its reflected bases and interfaces
 //       TARVIL_FIELDS(label, onAnyGifts);
 //       TARVIL_METHODS(TakeAll);
-//       TARVIL_PROPERTIES(Count);                   "count", through GetCount (or IsCount) and SetCount; either may be missing
-//       type.Method<Overload<int>(&Self::Show)>("Show");
+//       TARVIL_PROPERTIES(Count);                   "count", through GetCount (or IsCount) and SetCount; either may be
+//       missing type.Method<Overload<int>(&Self::Show)>("Show");
 //     }
 //     TARVIL_RECORD(GiftData, Record, senderUuid, amount, delete_)     a trailing underscore is not stored
 //     TARVIL_ENUM(GiftKind, none, gold, crystals)
@@ -205,39 +205,40 @@ bool Register(void (*describe)(TypeBuilder<T>&)) {
 #define TARVIL_ENUM(Enum, ...) \
   TARVIL_REFLECT(Enum) { TARVIL_EACH(TARVIL_ONE_ENUMERATOR, __VA_ARGS__); }
 /// An enumeration whose values combine; a scene file lists them.
-#define TARVIL_FLAGS(Enum, ...)                                                   \
-  TARVIL_REFLECT(Enum) {                                                          \
-    type.MarkAsFlags();        \
-    TARVIL_EACH(TARVIL_ONE_ENUMERATOR, __VA_ARGS__);                              \
+#define TARVIL_FLAGS(Enum, ...)                      \
+  TARVIL_REFLECT(Enum) {                             \
+    type.MarkAsFlags();                              \
+    TARVIL_EACH(TARVIL_ONE_ENUMERATOR, __VA_ARGS__); \
   }
 
 #define TARVIL_REFLECT_AS(number, ...) TARVIL_REFLECT_NUMBERED(number, __VA_ARGS__)
-#define TARVIL_REFLECT_NUMBERED(number, Class, ...)                                                      \
-  namespace {                                                                                            \
-  struct Description##number {                                                                           \
-    using Self = Class;                                                                                  \
-    static void Describe(::tarvil::TypeBuilder<Self>& type);                                             \
-  };                                                                                                     \
-  [[maybe_unused]] const bool isRegistered##number =                                                     \
-      ::tarvil::reflection::Register<Class __VA_OPT__(, ) __VA_ARGS__>(&Description##number::Describe);  \
-  }                                                                                                      \
+#define TARVIL_REFLECT_NUMBERED(number, Class, ...)                                                     \
+  namespace {                                                                                           \
+  struct Description##number {                                                                          \
+    using Self = Class;                                                                                 \
+    static void Describe(::tarvil::TypeBuilder<Self>& type);                                            \
+  };                                                                                                    \
+  [[maybe_unused]] const bool isRegistered##number =                                                    \
+      ::tarvil::reflection::Register<Class __VA_OPT__(, ) __VA_ARGS__>(&Description##number::Describe); \
+  }                                                                                                     \
   void Description##number::Describe([[maybe_unused]] ::tarvil::TypeBuilder<Self>& type)
 
 #define TARVIL_ONE_FIELD(name) type.AddField(#name, ::tarvil::TypeOf<decltype(Self::name)>(), offsetof(Self, name));
 #define TARVIL_ONE_METHOD(name) type.template Method<&Self::name>(#name);
 #define TARVIL_ONE_ENUMERATOR(name) type.AddEnumerator(#name, static_cast<int32_t>(Self::name));
-#define TARVIL_ONE_PROPERTY(Name) \
-  type.template Property<TARVIL_ACCESSOR(Get##Name, Is##Name), TARVIL_ACCESSOR(Set##Name, Set##Name)>(type.PropertyName(#Name));
+#define TARVIL_ONE_PROPERTY(Name)                                                                      \
+  type.template Property<TARVIL_ACCESSOR(Get##Name, Is##Name), TARVIL_ACCESSOR(Set##Name, Set##Name)>( \
+      type.PropertyName(#Name));
 #define TARVIL_ONE_STORED_PROPERTY(Name) TARVIL_ONE_PROPERTY(Name) type.Store(type.PropertyName(#Name));
-#define TARVIL_ACCESSOR(First, Second)                     \
-  []<class Class>(Class*) {                                \
-    if constexpr (requires { &Class::First; }) {           \
-      return &Class::First;                                \
-    } else if constexpr (requires { &Class::Second; }) {   \
-      return &Class::Second;                               \
-    } else {                                               \
-      return nullptr;                                      \
-    }                                                      \
+#define TARVIL_ACCESSOR(First, Second)                   \
+  []<class Class>(Class*) {                              \
+    if constexpr (requires { &Class::First; }) {         \
+      return &Class::First;                              \
+    } else if constexpr (requires { &Class::Second; }) { \
+      return &Class::Second;                             \
+    } else {                                             \
+      return nullptr;                                    \
+    }                                                    \
   }(static_cast<Self*>(nullptr))
 
 // Applies a macro to each of up to 85 arguments.

@@ -5,7 +5,17 @@
 namespace tarvil::inline engine {
 
 /// Sorts objects for cameras and ray casts.
-enum class Layer : int32_t { Default, IgnoreRaycast, Interface, Preview, Foreground, Figures, Scenery, Pickups, Effects };
+enum class Layer : int32_t {
+  Default,
+  IgnoreRaycast,
+  Interface,
+  Preview,
+  Foreground,
+  Figures,
+  Scenery,
+  Pickups,
+  Effects
+};
 
 /// A set of layers. A scene file lists their names, or says `all`.
 struct LayerMask {
