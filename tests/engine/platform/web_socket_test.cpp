@@ -147,6 +147,10 @@ TEST(WebSocket, AHandlerMayDestroyIt) {
   }
   ASSERT_TRUE(server.WaitForClients(1));
   server.Send("go");
+  EXPECT_TRUE(Eventually([&] {
+    const std::scoped_lock lock(mutex);
+    return !socket;
+  }));
   EXPECT_TRUE(server.WaitForClients(0));
 }
 
