@@ -1,0 +1,74 @@
+#include "engine/render/bitmap.h"
+
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/errors.h"
+#include "engine/base/math.h"
+
+namespace tarvil::inline engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+constexpr int kMaxSide = 8192;
+
+uint8_t ToByte(float part) { return static_cast<uint8_t>((part > 0 ? std::min(part, 1.0f) : 0) * 255 + 0.5f); }
+
+std::byte* RowOf(const SDL_Surface& surface, int y) {
+  return static_cast<std::byte*>(surface.pixels) + static_cast<ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+// Pictures also come from the network, so the library's other decoders stay out of reach.
+Surface LoadSurface(std::string_view bytes) {
+  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (stream && IMG_isPNG(stream.get())) return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
+  if (stream && IMG_isJPG(stream.get())) return {IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
+  throw FormatError("The picture is neither a PNG nor a JPEG");
+}
+
+}  // namespace
+
+Color32 Color32::Of(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+Bitmap::Bitmap(int width, int height, Color32 fill)
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      pixels(static_cast<size_t>(this->width) * this->height, fill) {}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  const Surface loaded = LoadSurface(bytes);
+  if (!loaded) throw FormatError(fmt::format("The picture is damaged: {}", SDL_GetError()));
+  if (loaded->w > kMaxSide || loaded->h > kMaxSide) throw FormatError("The picture is too large");
+  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) throw FormatError(fmt::format("The picture cannot be converted: {}", SDL_GetError()));
+
+  Bitmap bitmap(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y) std::memcpy(bitmap.Row(y).data(), RowOf(*rgba, y), bitmap.Row(y).size_bytes());
+  return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  for (int y = 0; y < height; ++y) std::memcpy(RowOf(*surface, y), Row(y).data(), Row(y).size_bytes());
+
+  // Room for pixels that do not compress at all.
+  constexpr size_t kHeaderRoom = 4096;
+  std::string bytes(2 * Pixels().size_bytes() + kHeaderRoom, '\0');
+  const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
+  bytes.resize(SDL_RWtell(stream.get()));
+  return bytes;
+}
+
+size_t Bitmap::IndexOf(int x, int y) const {
+  if (x < 0 || x >= width) ThrowOutOfRange(x, width);
+  if (y < 0 || y >= height) ThrowOutOfRange(y, height);
+  return static_cast<size_t>(y) * width + x;
+}
+
+}  // namespace tarvil::inline engine

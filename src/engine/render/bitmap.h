@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+
+namespace tarvil::inline engine {
+
+/// A colour in four bytes, with straight alpha.
+struct Color32 {
+  uint8_t r = 255;
+  uint8_t g = 255;
+  uint8_t b = 255;
+  uint8_t a = 255;
+
+  static Color32 Of(Color color);
+  bool operator==(const Color32&) const = default;
+};
+
+/// Pixels in memory. As everywhere, y is up: the first row is the bottom one.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+  /// Reads a PNG or JPEG file's bytes; throws `FormatError`.
+  static Bitmap Decode(std::string_view bytes);
+  std::string EncodePng() const;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Color32& At(int x, int y) { return pixels[IndexOf(x, y)]; }
+  Color32 At(int x, int y) const { return pixels[IndexOf(x, y)]; }
+  std::span<Color32> Pixels() { return pixels; }
+  std::span<const Color32> Pixels() const { return pixels; }
+  std::span<Color32> Row(int y) { return Pixels().subspan(IndexOf(0, y), width); }
+  std::span<const Color32> Row(int y) const { return Pixels().subspan(IndexOf(0, y), width); }
+
+ private:
+  size_t IndexOf(int x, int y) const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<Color32> pixels;
+};
+
+}  // namespace tarvil::inline engine

@@ -1,0 +1,46 @@
+#include "engine/render/texture.h"
+
+#include "engine/reflect/reflect.h"
+
+namespace tarvil::inline engine {
+
+TARVIL_ENUM(TextureWrap, Clamp, Repeat)
+TARVIL_REFLECT(Texture, Object) {}
+TARVIL_REFLECT(RenderTexture, Texture) {}
+
+Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
+
+Ref<Texture> Texture::Decode(std::string_view bytes) {
+  auto texture = MakeRef<Texture>(Bitmap::Decode(bytes));
+  texture->mipmaps = true;
+  return texture;
+}
+
+void Texture::SetPixels(Bitmap bitmap) {
+  pixels = std::move(bitmap);
+  width = pixels.Width();
+  height = pixels.Height();
+  staleFrom = 0;
+  staleTo = height;
+}
+
+void Texture::SetRegion(int x, int y, const Bitmap& region) {
+  if (region.Pixels().empty()) return;
+  if (x < 0 || y < 0 || x + region.Width() > pixels.Width() || y + region.Height() > pixels.Height()) {
+    throw std::out_of_range("The region lies outside the texture");
+  }
+  for (int row = 0; row < region.Height(); ++row) std::ranges::copy(region.Row(row), &pixels.At(x, y + row));
+  MarkStale(y, y + region.Height());
+}
+
+void Texture::MarkStale(int fromRow, int toRow) {
+  staleFrom = staleFrom < staleTo ? std::min(staleFrom, fromRow) : fromRow;
+  staleTo = std::max(staleTo, toRow);
+}
+
+void RenderTexture::Resize(int newWidth, int newHeight) {
+  width = std::max(newWidth, 1);
+  height = std::max(newHeight, 1);
+}
+
+}  // namespace tarvil::inline engine

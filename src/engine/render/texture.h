@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu_copy.h"
+#include "engine/scene/object.h"
+
+namespace tarvil::inline engine {
+
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture to draw with. Its coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
+class Texture : public Object {
+ public:
+  Texture() = default;
+  explicit Texture(Bitmap bitmap);
+
+  /// From a PNG or JPEG file's bytes, with mipmaps; throws `FormatError`.
+  static Ref<Texture> Decode(std::string_view bytes);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Vector2 Size() const { return {width, height}; }
+  /// Empty for a render texture.
+  const Bitmap& Pixels() const { return pixels; }
+
+  void SetPixels(Bitmap bitmap);
+  /// Replaces the pixels whose bottom left corner is at (x, y); only those rows are sent to the device again.
+  void SetRegion(int x, int y, const Bitmap& region);
+
+  /// For the interface. Materials always repeat their texture.
+  TextureWrap wrap = TextureWrap::Clamp;
+  bool mipmaps = false;
+
+ private:
+  friend class RenderTexture;
+  friend class GpuTexture;
+
+  void MarkStale(int fromRow, int toRow);
+
+  int width = 0;
+  int height = 0;
+  Bitmap pixels;
+  int staleFrom = 0;
+  int staleTo = 0;
+  std::unique_ptr<GpuCopy> gpuCopy;
+};
+
+/// A texture that a camera draws into.
+class RenderTexture : public Texture {
+ public:
+  RenderTexture() : RenderTexture(1, 1) {}
+  RenderTexture(int width, int height) { Resize(width, height); }
+
+  /// A new size loses the picture.
+  void Resize(int newWidth, int newHeight);
+};
+
+}  // namespace tarvil::inline engine
