@@ -25,7 +25,8 @@ struct Kind {
 
 const std::array<Kind, 4> kKinds{{
     {".model.yaml", ".glb", [](const Value& recipe, RecipeFiles&) { return EncodeGlb(BuildModel(recipe)); }},
-    {".picture.yaml", ".png", [](const Value& recipe, RecipeFiles& files) { return EncodePng(BuildPicture(recipe, files)); }},
+    {".picture.yaml", ".png",
+     [](const Value& recipe, RecipeFiles& files) { return EncodePng(BuildPicture(recipe, files)); }},
     {".sound.yaml", ".wav", [](const Value& recipe, RecipeFiles&) { return BuildSound(recipe); }},
     {".svg", ".png", nullptr},
 }};
@@ -44,8 +45,10 @@ Ledger ReadLedger(const Path& path) {
   Path recipe;
   Path file;
   for (std::string role; stream >> recipe >> role;) {
-    if (role == "fingerprint") stream >> ledger[recipe].fingerprint;
-    else if (stream >> file) (role == "input" ? ledger[recipe].inputs : ledger[recipe].outputs).insert(file);
+    if (role == "fingerprint")
+      stream >> ledger[recipe].fingerprint;
+    else if (stream >> file)
+      (role == "input" ? ledger[recipe].inputs : ledger[recipe].outputs).insert(file);
   }
   return ledger;
 }
@@ -84,7 +87,8 @@ class Baker {
     std::vector<Job> jobs;
     for (const auto& file : fs::recursive_directory_iterator(source)) {
       const Path recipe = file.path().lexically_relative(source);
-      const auto kind = std::ranges::find_if(kKinds, [&](auto& kind) { return recipe.native().ends_with(kind.suffix); });
+      const auto kind =
+          std::ranges::find_if(kKinds, [&](auto& kind) { return recipe.native().ends_with(kind.suffix); });
       if (kind == kKinds.end()) continue;
       const auto known = ledger.find(recipe);
       jobs.push_back({recipe, &*kind, known == ledger.end() ? Entry() : known->second});
@@ -106,8 +110,9 @@ class Baker {
       }
     } catch (const std::exception& error) {
       job.entry.fingerprint = 0;
-      job.error = dynamic_cast<const RecipeError*>(&error) ? error.what()
-                                                          : fmt::format("{}: {}", (source / job.recipe).string(), error.what());
+      job.error = dynamic_cast<const RecipeError*>(&error)
+                      ? error.what()
+                      : fmt::format("{}: {}", (source / job.recipe).string(), error.what());
     }
   }
 
@@ -120,7 +125,9 @@ class Baker {
   std::map<Path, std::string> BakeAll(const Job& job, RecipeFiles& files) const {
     const std::string name = job.recipe.filename();
     const std::string stem = name.substr(0, name.size() - job.kind->suffix.size());
-    const auto pathOf = [&](const std::string& file) { return job.recipe.parent_path() / (file + std::string(job.kind->extension)); };
+    const auto pathOf = [&](const std::string& file) {
+      return job.recipe.parent_path() / (file + std::string(job.kind->extension));
+    };
     if (!job.kind->bake) return {{pathOf(stem), EncodePng(DecodeImage(files.Read(job.recipe), source / job.recipe))}};
 
     std::map<Path, std::string> results;
@@ -175,7 +182,8 @@ BakeReport BakeFolder(const Path& source, const Path& output) {
     after[job.recipe] = job.entry;
     for (const auto& path : job.entry.outputs) {
       if (made.insert(path).second) continue;
-      report.errors.push_back(fmt::format("{}:1: another recipe yields {} too", (source / job.recipe).string(), path.string()));
+      report.errors.push_back(
+          fmt::format("{}:1: another recipe yields {} too", (source / job.recipe).string(), path.string()));
     }
   }
   for (const auto& [recipe, entry] : before) {

@@ -27,19 +27,26 @@ class Parser {
   float Sum() {
     float value = Product();
     while (true) {
-      if (Take("+")) value += Product();
-      else if (Take("-")) value -= Product();
-      else return value;
+      if (Take("+"))
+        value += Product();
+      else if (Take("-"))
+        value -= Product();
+      else
+        return value;
     }
   }
 
   float Product() {
     float value = Term();
     while (true) {
-      if (Take("*")) value *= Term();
-      else if (Take("/")) value /= Term();
-      else if (Take("%")) value = std::fmod(value, Term());
-      else return value;
+      if (Take("*"))
+        value *= Term();
+      else if (Take("/"))
+        value /= Term();
+      else if (Take("%"))
+        value = std::fmod(value, Term());
+      else
+        return value;
     }
   }
 

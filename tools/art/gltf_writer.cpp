@@ -85,7 +85,8 @@ class Writer {
     accessor.bufferView = AddView(items);
     accessor.count = items.size();
     accessor.type = kTypes[sizeof(T) / sizeof(float) - 1];
-    accessor.componentType = std::is_integral_v<T> ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT : TINYGLTF_COMPONENT_TYPE_FLOAT;
+    accessor.componentType =
+        std::is_integral_v<T> ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT : TINYGLTF_COMPONENT_TYPE_FLOAT;
     return static_cast<int>(file.accessors.size()) - 1;
   }
 
@@ -135,7 +136,8 @@ class Writer {
     for (const auto& face : node.mesh) {
       for (const int corner : {0, 2, 1}) {
         byMaterial[face.material].Add(Flipped(face.corners[corner]), node.IsCollider() ? kUp : Flipped(face.Normal()),
-                                      face.colors[corner], face.Projected(corner) / model.materials[face.material].tile);
+                                      face.colors[corner],
+                                      face.Projected(corner) / model.materials[face.material].tile);
       }
     }
     tinygltf::Mesh mesh;
@@ -186,7 +188,8 @@ class Writer {
   void AddChannel(const Clip& clip, int times, int node, const char* path, Read read) {
     const auto rest = read(model.rest[node]);
     const auto moves = [&](const Pose& frame) { return glm::distance(read(frame[node]), rest) > kStill; };
-    if (std::ranges::none_of(model.clips, [&](const Clip& any) { return std::ranges::any_of(any.frames, moves); })) return;
+    if (std::ranges::none_of(model.clips, [&](const Clip& any) { return std::ranges::any_of(any.frames, moves); }))
+      return;
 
     std::vector<std::decay_t<decltype(rest)>> values;
     for (const auto& frame : clip.frames) {

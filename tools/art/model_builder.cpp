@@ -78,8 +78,10 @@ class Builder {
     entry.AllowOnly(keys);
     const auto seed = entry.Find("seed");
     for (const auto& copy : (seed ? entry.Seeded(static_cast<uint32_t>(seed->Number())) : entry).Copies()) {
-      if (copy.Flag("unlessBlocking")) AddUnlessBlocking(copy, context);
-      else AddCopy(copy, context);
+      if (copy.Flag("unlessBlocking"))
+        AddUnlessBlocking(copy, context);
+      else
+        AddCopy(copy, context);
       if (!copy.Flag("mirror")) continue;
       Context mirrored = context;
       mirrored.matrix = glm::scale(context.matrix, Vector3(-1, 1, 1));
@@ -114,7 +116,8 @@ class Builder {
   void Place(const Value& entry, Context& context) {
     Placement placement = Placement::Read(entry);
     const Matrix4 toModel = model.ToModel(context.node, model.rest) * context.matrix;
-    if (entry.Flag("drop")) placement.position.y += GroundUnder(toModel * Vector4(placement.position, 1), entry) - toModel[3].y;
+    if (entry.Flag("drop"))
+      placement.position.y += GroundUnder(toModel * Vector4(placement.position, 1), entry) - toModel[3].y;
     std::optional<Vector3> eye;
     if (const auto faced = entry.Find("face")) {
       eye = model.ToModel(model.NodeIndex(faced->Text(), *faced), model.rest)[3];
@@ -182,7 +185,8 @@ class Builder {
       }
     }
     if (context.hidden) return;
-    for (const auto& face : shape) model.nodes[context.node].mesh.push_back(Painted(face.Transformed(context.matrix), context));
+    for (const auto& face : shape)
+      model.nodes[context.node].mesh.push_back(Painted(face.Transformed(context.matrix), context));
   }
 
   static Triangle Painted(Triangle face, const Context& context) {

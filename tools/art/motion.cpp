@@ -93,7 +93,8 @@ Pose Poser::WithLimbsOnTargets(Pose pose) const {
     const float lower = glm::length(pose[limb.end].position);
     const float distance = std::min(glm::length(toTarget), upper + lower);
     const Vector3 direction = glm::normalize(toTarget);
-    const Vector3 hinge = glm::normalize(glm::cross(direction, Rotation(pose, model.nodes[limb.upper].parent) * limb.bend));
+    const Vector3 hinge =
+        glm::normalize(glm::cross(direction, Rotation(pose, model.nodes[limb.upper].parent) * limb.bend));
 
     const float along = (upper * upper - lower * lower + distance * distance) / (2 * distance);
     const float aside = std::sqrt(std::max(0.0f, upper * upper - along * along));

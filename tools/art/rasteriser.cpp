@@ -22,7 +22,8 @@ struct Face {
 void Light(Face& face, Vector3 normal, const Lighting& lighting, Quaternion view) {
   if (face.material->unlit) return;
   const Vector3 toSun = lighting.sun * -kForward;
-  face.light = lighting.ambient * (0.85f + 0.15f * normal.y) + lighting.sunColor * std::max(0.0f, glm::dot(normal, toSun));
+  face.light =
+      lighting.ambient * (0.85f + 0.15f * normal.y) + lighting.sunColor * std::max(0.0f, glm::dot(normal, toSun));
   const float gloss = std::pow(std::max(0.0f, glm::dot(normal, glm::normalize(toSun - view * kForward))), 10.0f);
   const float rim = std::max(0.0f, glm::dot(normal, view * glm::normalize(Vector3(0.7f, 0.6f, 0.45f))));
   face.glint = lighting.studio * (Vector3(0.1f) * gloss + Vector3(0.14f, 0.18f, 0.24f) * rim);
@@ -99,7 +100,8 @@ class Canvas {
       if (from.position.z >= kNear) kept[count++] = from;
       if ((from.position.z >= kNear) == (to.position.z >= kNear)) continue;
       const float cut = (kNear - from.position.z) / (to.position.z - from.position.z);
-      kept[count++] = {Lerp(from.position, to.position, cut), Lerp(from.color, to.color, cut), Lerp(from.uv, to.uv, cut)};
+      kept[count++] = {Lerp(from.position, to.position, cut), Lerp(from.color, to.color, cut),
+                       Lerp(from.uv, to.uv, cut)};
     }
     for (int i = 2; i < count; ++i) Fill(face, {kept[0], kept[i - 1], kept[i]});
   }
@@ -113,13 +115,16 @@ class Canvas {
 
   void Fill(const Face& face, const std::array<Vertex, 3>& vertices) {
     const auto a = Project(vertices[0].position), b = Project(vertices[1].position), c = Project(vertices[2].position);
-    const auto area = [](glm::dvec2 p, glm::dvec2 q, glm::dvec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const auto area = [](glm::dvec2 p, glm::dvec2 q, glm::dvec2 r) {
+      return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
     const double whole = area(a, b, c);
     if (whole <= 0) return;
     const glm::dvec2 limit(image.size);
     const glm::ivec2 low = glm::clamp(glm::min(a, glm::min(b, c)), glm::dvec2(0), limit);
     const glm::ivec2 high = glm::clamp(glm::max(a, glm::max(b, c)) + 1.0, glm::dvec2(0), limit);
-    const Vector3 scale = 1.0f / (Vector3(vertices[0].position.z, vertices[1].position.z, vertices[2].position.z) * float(whole));
+    const Vector3 scale =
+        1.0f / (Vector3(vertices[0].position.z, vertices[1].position.z, vertices[2].position.z) * float(whole));
     for (int y = low.y; y < high.y; ++y) {
       for (int x = low.x; x < high.x; ++x) {
         const glm::dvec2 pixel(x + 0.5, y + 0.5);

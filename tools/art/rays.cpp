@@ -21,11 +21,23 @@ float OpenSky(const Obstacles& obstacles, Vector3 point, Vector3 normal, float r
   return static_cast<float>(open) / kSkyRays;
 }
 
-/// A point just inside the corner and above the face, where neighbouring faces do not count as cover.
-Vector3 SamplePoint(const Triangle& face, int corner, float reach) {
+struct Sample {
+  Vector3 point;
+  float openSky;
+};
+
+/// Looks at the sky from just inside a corner. A corner buried in other shapes would blacken its whole face, so the
+/// look moves towards the middle until it is in the open.
+Sample SampleCorner(const Obstacles& obstacles, const Triangle& face, int corner, float reach) {
+  constexpr float kBuried = 0.2f;
   const Vector3 inward = face.Center() - face.corners[corner];
-  return face.corners[corner] + inward * std::min(0.3f, reach * 0.04f / glm::length(inward)) +
-         face.Normal() * reach * 0.02f;
+  Sample sample{};
+  for (const float share : {std::min(0.3f, reach * 0.04f / glm::length(inward)), 0.45f, 1.0f}) {
+    sample.point = face.corners[corner] + inward * share + face.Normal() * reach * 0.02f;
+    sample.openSky = OpenSky(obstacles, sample.point, face.Normal(), reach);
+    if (sample.openSky > kBuried) break;
+  }
+  return sample;
 }
 
 }  // namespace
@@ -104,8 +116,8 @@ void BakeShade(Model& model, const Value& shade) {
       const Triangle face = local.Transformed(toModel);
       const float sunlit = Clamp01(3 * glm::dot(face.Normal(), toSun));
       for (int corner = 0; corner < 3; ++corner) {
-        const Vector3 point = SamplePoint(face, corner, reach);
-        local.colors[corner] *= Lerp(cornerColor, Vector3(1), OpenSky(obstacles, point, face.Normal(), reach));
+        const auto [point, openSky] = SampleCorner(obstacles, face, corner, reach);
+        local.colors[corner] *= Lerp(cornerColor, Vector3(1), openSky);
         if (sunlit > 0 && obstacles.Block(point, point + toSun * kSunDistance)) {
           local.colors[corner] *= Lerp(Vector3(1), shadowColor, sunlit);
         }

@@ -20,7 +20,7 @@ struct Value::Scope {
   std::shared_ptr<Dice> dice;
   std::map<std::string, Value, std::less<>> variables;
   /// Unlike variables, these are read with the variables of the place that uses them.
-  std::map<std::string, Value, std::less<>> definitions;
+  std::map<std::string, std::shared_ptr<const Data>, std::less<>> definitions;
 };
 
 namespace {
@@ -55,7 +55,7 @@ Value Value::Child(const std::shared_ptr<const Data>& child) const {
   Value value(child, scope);
   for (int depth = 0; IsAlias(value.data->text); ++depth) {
     if (depth == kDeepestAlias) value.Fail("this definition refers to itself");
-    value = value.Variable(std::string_view(value.data->text).substr(1));
+    value = value.Lookup(std::string_view(value.data->text).substr(1));
   }
   return value;
 }
@@ -159,16 +159,19 @@ Vector3 Value::Rgb(std::string_view key, Vector3 fallback) const {
 }
 
 Value Value::Variable(std::string_view name) const {
+  const Value found = Lookup(name);
+  return found.Child(found.data);
+}
+
+Value Value::Lookup(std::string_view name) const {
   for (const Scope* level = scope.get(); level; level = level->outer.get()) {
     if (const auto found = level->variables.find(name); found != level->variables.end()) return found->second;
     if (const auto found = level->definitions.find(name); found != level->definitions.end()) {
-      return found->second.SeenFrom(*this);
+      return {found->second, scope};
     }
   }
   Fail(fmt::format("'{}' is not defined", name));
 }
-
-Value Value::SeenFrom(const Value& other) const { return {data, other.scope}; }
 
 Value Value::Literal(float number) const {
   return {std::make_shared<Data>(Data{.place = data->place, .text = fmt::format("{}", number)}), scope};
@@ -183,8 +186,10 @@ Value Value::With(const Value& variables) const {
   for (auto& [name, value] : variables.Entries()) {
     // A random number is drawn once, so that every use of the variable agrees; `=` asks for the same of any sum.
     const std::string& text = value.data->text;
-    if (text.starts_with('=')) value = Literal(Evaluate(text.substr(1), value));
-    else if (text.find('~') != text.npos) value = Literal(value.Number());
+    if (text.starts_with('='))
+      value = Literal(Evaluate(text.substr(1), value));
+    else if (text.find('~') != text.npos)
+      value = Literal(value.Number());
     inner->variables.emplace(name, value);
   }
   return {data, inner};
@@ -225,7 +230,7 @@ Value RecipeFiles::Open(const Path& path) {
   auto scope = std::make_shared<Value::Scope>(Value::Scope{.dice = std::make_shared<Dice>()});
   std::set<std::string> included;
   Define(recipe, *scope, included);
-  return recipe.SeenFrom(Value(nullptr, scope));
+  return {recipe.data, scope};
 }
 
 Value RecipeFiles::Open(const Value& reference) { return Open(Locate(reference)); }
@@ -256,7 +261,8 @@ void RecipeFiles::Define(const Value& recipe, Value::Scope& scope, std::set<std:
     if (included.insert(reference.Text()).second) Define(Parse(Locate(reference)), scope, included);
   }
   if (const auto definitions = recipe.Find("define")) {
-    for (const auto& [name, value] : definitions->Entries()) scope.definitions.insert_or_assign(name, value);
+    const Value::Data& map = *definitions->data;
+    for (std::size_t i = 0; i < map.keys.size(); ++i) scope.definitions[map.keys[i]] = map.items[i];
   }
 }
 

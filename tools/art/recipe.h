@@ -44,7 +44,8 @@ class Value {
 
   /// With every `$name` replaced.
   std::string Text() const;
-  /// Evaluates `+ - * / % < >`, brackets, `$name`, `sin`, `cos`, `floor`, and `a~b` for a random number between the two.
+  /// Evaluates `+ - * / % < >`, brackets, `$name`, `sin`, `cos`, `floor`, and `a~b` for a random number between the
+  /// two.
   float Number() const;
   std::vector<float> Numbers(std::size_t atLeast) const;
   Vector2 Pair() const;
@@ -59,8 +60,6 @@ class Value {
   bool Flag(std::string_view key) const { return Number(key, 0) != 0; }
 
   Value Variable(std::string_view name) const;
-  /// This piece as it reads in the place of `other`: with the variables that `other` sees.
-  Value SeenFrom(const Value& other) const;
   /// This piece with the entries of the map `variables` as further variables.
   Value With(const Value& variables) const;
   /// This piece with the entries of its own map `key`, if it has one, as further variables.
@@ -74,6 +73,10 @@ class Value {
   [[noreturn]] void Fail(std::string_view message) const;
 
  private:
+  friend class RecipeFiles;
+
+  Value Lookup(std::string_view name) const;
+  /// Follows the child if it is just `$name`.
   Value Child(const std::shared_ptr<const Data>& child) const;
   Value WithVariable(std::string name, Value value) const;
   Value Literal(float number) const;

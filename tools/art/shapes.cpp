@@ -74,11 +74,12 @@ Mesh Turned(Mesh mesh, const Matrix4& matrix) {
 Ring Rectangle(Vector3 center, Vector2 size, float cut) {
   const Vector2 half = size * 0.5f;
   const Vector2 inner = half - cut;
-  const Outline corners = cut > 0 ? Outline{{half.x, inner.y}, {inner.x, half.y}, {-inner.x, half.y}, {-half.x, inner.y}}
-                                  : Outline{half, {-half.x, half.y}};
+  const Outline corners = cut > 0
+                              ? Outline{{half.x, inner.y}, {inner.x, half.y}, {-inner.x, half.y}, {-half.x, inner.y}}
+                              : Outline{half, {-half.x, half.y}};
   Ring ring;
   for (const float side : {1.0f, -1.0f}) {
-    for (const Vector2 corner : corners) ring.push_back(center + side * Vector3(corner.x, 0, corner.y));
+    for (const Vector2& corner : corners) ring.push_back(center + side * Vector3(corner.x, 0, corner.y));
   }
   return ring;
 }
@@ -167,12 +168,13 @@ Outline Inset(const Outline& outline, float distance) {
 Mesh Plate(const Outline& outline, const Value& node, float bevel) {
   const auto at = [](const Outline& points, float z) {
     Ring ring;
-    for (const Vector2 point : points) ring.emplace_back(point, z);
+    for (const Vector2& point : points) ring.emplace_back(point, z);
     return ring;
   };
   const float half = node["width"].Number() / 2;
   if (const auto peak = node.Find("peak")) {
-    return Skin({at(outline, half), at(outline, -half), at(Outline(outline.size(), Vector2(0)), -half - peak->Number())});
+    return Skin(
+        {at(outline, half), at(outline, -half), at(Outline(outline.size(), Vector2(0)), -half - peak->Number())});
   }
   if (bevel <= 0) return Skin({at(outline, half), at(outline, -half)});
   const Outline inner = Inset(outline, bevel);
@@ -260,7 +262,7 @@ Mesh Terrain(const Value& terrain) {
     for (const auto& hill : hills) {
       height += hill[3] * (1 - glm::smoothstep(0.0f, hill[2], glm::distance(spot, Vector2(hill[0], hill[1]))));
     }
-    for (const Vector2 wave : waves) height += wave.y * (Noise(spot / wave.x, 7) - 0.5f);
+    for (const Vector2& wave : waves) height += wave.y * (Noise(spot / wave.x, 7) - 0.5f);
     return Vector3(spot.x, height, spot.y);
   };
   Mesh mesh;
@@ -285,7 +287,8 @@ Mesh MakeShape(const Value& node, bool coarse) {
   }
   if (const auto radii = node.Find("ball")) return Ball(radii->Triple(), node);
   if (const auto sections = node.Find("lathe")) return Lathe(*sections, node);
-  if (const auto sections = node.Find("tube")) return Turned(Lathe(*sections, node), glm::mat4_cast(FromEuler({90, 0, 0})));
+  if (const auto sections = node.Find("tube"))
+    return Turned(Lathe(*sections, node), glm::mat4_cast(FromEuler({90, 0, 0})));
   if (const auto sections = node.Find("loft")) return Loft(*sections, node.Number("round", 0.28f));
   if (const auto points = node.Find("beam")) return Beams(*points, node["width"].Number());
   if (const auto points = node.Find("plate")) return Plate(ReadOutline(*points), node, bevel);

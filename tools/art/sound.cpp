@@ -30,7 +30,9 @@ class Glide {
 };
 
 struct LowPass {
-  float Filter(float sample, float cutoff) { return level += (sample - level) * std::min(1.0f, kTurn * cutoff / kRate); }
+  float Filter(float sample, float cutoff) {
+    return level += (sample - level) * std::min(1.0f, kTurn * cutoff / kRate);
+  }
   float level = 0;
 };
 
@@ -81,8 +83,10 @@ void AddVoices(Samples& track, const Value& voices, bool loop) {
   for (const auto& entry : voices.Items()) {
     entry.AllowOnly("wave pitch note below above start length attack fall gain voices each repeat with if");
     for (const auto& voice : entry.Copies()) {
-      if (const auto inner = voice.Find("voices")) AddVoices(track, *inner, loop);
-      else Mix(track, Synthesise(voice), SampleCount(voice.Number("start", 0)), 1, loop);
+      if (const auto inner = voice.Find("voices"))
+        AddVoices(track, *inner, loop);
+      else
+        Mix(track, Synthesise(voice), SampleCount(voice.Number("start", 0)), 1, loop);
     }
   }
 }
@@ -120,7 +124,8 @@ std::string BuildSound(const Value& recipe) {
   AddVoices(track, recipe["voices"], loop);
 
   const Samples dry = track;
-  for (const auto& echo : recipe.Items("echoes")) Mix(track, dry, SampleCount(echo[0].Number()), echo[1].Number(), loop);
+  for (const auto& echo : recipe.Items("echoes"))
+    Mix(track, dry, SampleCount(echo[0].Number()), echo[1].Number(), loop);
   const std::size_t fade = loop ? 0 : std::min(track.size(), SampleCount(kClickGuardSeconds));
   for (std::size_t i = 0; i < fade; ++i) track[track.size() - 1 - i] *= static_cast<float>(i) / fade;
 
