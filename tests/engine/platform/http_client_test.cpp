@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/errors.h"
+#include "engine/platform/http_tasks.h"
+#include "engine/platform/outside/crash_reporter.h"
 #include "support/test_http_server.h"
+#include "support/world_test.h"
 
 namespace tarvil {
 namespace {
@@ -23,7 +26,7 @@ HttpResponse Fetch(const HttpRequest& request) {
   return transfer.Response();
 }
 
-struct Http : testing::Test {
+struct Http : WorldTest {
   Http() { server.Put("/file", "0123456789"); }
 
   TestHttpServer server;
@@ -88,6 +91,26 @@ TEST_F(Http, ATransferTellsRefusalsFromNetworkErrors) {
     EXPECT_TRUE(response.IsNetworkError()) << url;
     EXPECT_EQ(response.body, "");
   }
+}
+
+TEST_F(Http, TasksEndWithAnAnswerOrACancel) {
+  server.Misbehave("/slow", {.neverAnswer = true});
+  CancellationSource source;
+  const auto slow = HttpGet(server.Url("/slow"), source.Token());
+  const auto file = HttpGet(server.Url("/file"));
+  ASSERT_TRUE(StepUntil([&] { return file.IsDone(); }));
+  EXPECT_EQ(file.Result().body, "0123456789");
+  source.Cancel();
+  Step();
+  EXPECT_TRUE(slow.WasCancelled());
+}
+
+TEST_F(Http, CrashReportsLeaveOnlyOnceAnEndpointIsSet) {
+  CrashReporter::Get().Send({.text = "kept"});
+  CrashReporter::Get().SetEndpoint(server.Url("/file"));
+  CrashReporter::Get().Send({.text = "posted"});
+  ASSERT_TRUE(StepUntil([&] { return !server.Requests().empty(); }));
+  EXPECT_EQ(Json::Parse(server.Requests().at(0).body)["text"], Json("posted"));
 }
 
 }  // namespace

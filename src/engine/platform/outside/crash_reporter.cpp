@@ -1,8 +1,16 @@
 #include "engine/platform/outside/crash_reporter.h"
 
 #include "engine/base/date_time.h"
+#include "engine/base/log.h"
+#include "engine/platform/http_tasks.h"
 
 namespace tarvil::inline engine {
+namespace {
+
+/// An error on every frame must not use up the process's sockets.
+constexpr size_t kMaxPostsAtOnce = 8;
+
+}  // namespace
 
 void LocalCrashReporter::Send(const CrashReport& report) {
   Json tags = Json::Object();
@@ -14,6 +22,18 @@ void LocalCrashReporter::Send(const CrashReport& report) {
                       {"tags", tags},
                       {"metadata", metadata}};
   file.Append(entry);
+
+  std::erase_if(posts, [](const Task<>& post) { return post.IsDone(); });
+  if (!endpoint.empty() && posts.size() < kMaxPostsAtOnce) posts.push_back(Post(endpoint, entry.Dump()));
+}
+
+Task<> LocalCrashReporter::Post(std::string url, std::string json) {
+  try {
+    const HttpResponse response = co_await HttpPostJson(url, json);
+    if (response.IsError()) Log::Warning("A crash report was not delivered: {}", response.error);
+  } catch (const std::exception& error) {
+    Log::Warning("A crash report was not sent: {}", error.what());
+  }
 }
 
 }  // namespace tarvil::inline engine

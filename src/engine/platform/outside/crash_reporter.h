@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/async/task.h"
 #include "engine/base/ordered_map.h"
 #include "engine/platform/outside/json_lines_file.h"
 #include "engine/platform/outside/outside_service.h"
@@ -40,6 +41,9 @@ class LocalCrashReporter : public CrashReporter {
   std::vector<Json> Reports() const { return file.ReadAll(); }
 
  private:
+  static Task<> Post(std::string url, std::string json);
+
+  std::vector<Task<>> posts;
   std::string endpoint;
   Json metadata = Json::Object();
   JsonLinesFile file{"crash-reports.jsonl"};
