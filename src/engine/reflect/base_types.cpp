@@ -1,4 +1,6 @@
 #include "engine/base/color.h"
+#include "engine/base/curve.h"
+#include "engine/base/date_time.h"
 #include "engine/base/math.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"
@@ -32,6 +34,28 @@ bool ReadRect(Rect& rect, const Json& json, JsonReader& reader) {
   if (!json.IsArray()) return false;
   const auto parts = reader.Read<Vector4>(json);
   rect = {{parts.x, parts.y}, {parts.z, parts.w}};
+  return true;
+}
+
+/// `[time, value]` or `[time, value, inTangent, outTangent]`
+bool ReadCurveKey(CurveKey& key, const Json& json, JsonReader& reader) {
+  if (!json.IsArray()) return false;
+  const Vector4 parts = json.Items().size() == 2 ? Vector4(reader.Read<Vector2>(json), 0, 0) : reader.Read<Vector4>(json);
+  key = {parts.x, parts.y, parts.z, parts.w};
+  return true;
+}
+
+/// A list of keys, or `linear` or `ease` from (0, 0) to (1, 1).
+bool ReadCurve(Curve& curve, const Json& json, JsonReader& reader) {
+  if (json.IsArray()) {
+    reader.ReadInto(curve.keys, json);
+  } else if (json == Json("linear")) {
+    curve = Curve::Linear();
+  } else if (json == Json("ease")) {
+    curve = Curve::EaseInOut();
+  } else {
+    return false;
+  }
   return true;
 }
 
@@ -76,6 +100,21 @@ TARVIL_REFLECT(Color) {
   TARVIL_FIELDS(r, g, b, a);
   type.ReadWith<ReadColor>();
 }
+
+TARVIL_REFLECT(CurveKey) {
+  TARVIL_FIELDS(time, value, inTangent, outTangent);
+  type.ReadWith<ReadCurveKey>();
+}
+
+TARVIL_REFLECT(Curve) {
+  TARVIL_FIELDS(keys);
+  type.ReadWith<ReadCurve>();
+}
+
+TARVIL_REFLECT(GradientKey) { TARVIL_FIELDS(time, color); }
+TARVIL_REFLECT(Gradient) { TARVIL_FIELDS(keys); }
+TARVIL_REFLECT(DateTime) { TARVIL_METHODS(UnixSeconds); }
+TARVIL_REFLECT(TimeSpan) { TARVIL_METHODS(TotalSeconds); }
 
 TARVIL_REFLECT(Rect) {
   TARVIL_FIELDS(min, size);

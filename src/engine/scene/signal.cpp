@@ -15,6 +15,3 @@ void SignalBase::RunBindings(const Value& raised) const {
 }
 
 }  // namespace tarvil::inline engine
-namespace tarvil::inline engine {
-bool ReadSignalBindings(SignalBase&, const Type*, const Json&, JsonReader&) { return false; }
-}  // namespace tarvil::inline engine

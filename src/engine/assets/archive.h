@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+
+namespace tarvil::inline engine {
+
+/// Named files: the game's packed resources, or a bundle. Names are looked up, never used as paths on the disk.
+class Archive {
+ public:
+  virtual ~Archive() = default;
+
+  /// Opens a zip file and checks all of it. Throws `FormatError` for one that is missing, cut, corrupt or oversized.
+  static std::shared_ptr<Archive> Open(const Path& file);
+
+  virtual const std::vector<std::string>& Entries() const = 0;
+  virtual std::string Read(const std::string& entry) const = 0;
+  virtual Json ReadDocument(const std::string& entry) const { return Json::Parse(Read(entry)); }
+};
+
+/// "rifles/svk.glb" gives "svk.glb", "rifles/svk", "svk" and ".glb".
+std::string_view EntryFileName(std::string_view entry);
+std::string_view EntryWithoutExtension(std::string_view entry);
+std::string_view EntryStem(std::string_view entry);
+std::string_view EntryExtension(std::string_view entry);
+
+}  // namespace tarvil::inline engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/async/task.h"
+#include "engine/base/ref.h"
+#include "engine/scene/scene.h"
+
+namespace tarvil::inline engine {
+
+enum class LoadMode {
+  /// Replaces every loaded scene.
+  Single,
+  Additive,
+};
+
+/// A load or unload that is spread over frames.
+struct SceneOperation {
+  /// Where progress waits while activation is held.
+  static constexpr float kReady = 0.9f;
+
+  bool IsDone() const { return task.IsDone(); }
+
+  float progress = 0;
+  /// Set it to false to hold the scene back when it has been read.
+  bool allowActivation = true;
+  /// True for success; a failure has been logged.
+  Task<bool> task;
+};
+
+/// Loads the scenes of the game's resources and of open bundles. A name is looked up in those lists, ignoring case.
+class SceneLoader {
+ public:
+  /// The paths of the scenes that ship with the game.
+  static List<String> BuildList();
+  static bool CanLoad(std::string_view name);
+
+  /// Unset, with the reason logged, when there is no such scene or it cannot be read. Then nothing is unloaded.
+  static Handle<Scene> Load(std::string_view name, LoadMode mode);
+  static Ref<SceneOperation> LoadAsync(std::string_view name, LoadMode mode);
+  static Ref<SceneOperation> UnloadAsync(std::string_view name);
+};
+
+}  // namespace tarvil::inline engine
