@@ -19,7 +19,7 @@ std::optional<SceneFile> FindSceneFile(std::string_view name) {
   if (const auto resources = AssetLibrary::Get().Resources()) bundles.Insert(0, resources);
   for (const Handle<Bundle>& bundle : bundles) {
     for (const String& path : bundle->ScenePaths()) {
-      if (path == name || EqualsIgnoringCase(EntryStem(path), name)) return SceneFile{bundle, path};
+      if (path == name || EqualsIgnoreCase(EntryStem(path), name)) return SceneFile{bundle, path};
     }
   }
   return std::nullopt;

@@ -213,7 +213,9 @@ Handle<Object> SceneReader::FindTarget(const Json& at, std::string_view text, co
     if (found == objectsById.end()) throw DocumentError(at, "the object referred to has been left out");
     object = found->second;
   } else {
-    const auto load = [&](const Type& type) { return Blaming(at, [&] { return AssetLibrary::Get().Load(path, type); }); };
+    const auto load = [&](const Type& type) {
+      return Blaming(at, [&] { return AssetLibrary::Get().Load(path, type); });
+    };
     const Ref<Asset> asset = load(assetType);
     if (!asset) throw DocumentError(at, fmt::format("there is no asset {}; an object is written \"@Name\"", path));
     if (!asset.As<Template>()) return asset.Get();

@@ -41,7 +41,8 @@ class SceneReader : public JsonReader {
   bool ReadHandle(Instance target, const Json& json);
   bool ReadRef(Instance target, const Json& json);
   Handle<Object> FindTarget(const Json& at, std::string_view text, const Type& assetType) const;
-  bool TryBind(SignalBinding& binding, std::string_view name, const Type* argument, const std::optional<Json>& constant);
+  bool TryBind(SignalBinding& binding, std::string_view name, const Type* argument,
+               const std::optional<Json>& constant);
 
   std::unordered_map<int64_t, Handle<SceneObject>> objectsById;
 };

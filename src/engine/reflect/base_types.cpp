@@ -40,7 +40,8 @@ bool ReadRect(Rect& rect, const Json& json, JsonReader& reader) {
 /// `[time, value]` or `[time, value, inTangent, outTangent]`
 bool ReadCurveKey(CurveKey& key, const Json& json, JsonReader& reader) {
   if (!json.IsArray()) return false;
-  const Vector4 parts = json.Items().size() == 2 ? Vector4(reader.Read<Vector2>(json), 0, 0) : reader.Read<Vector4>(json);
+  const Vector4 parts =
+      json.Items().size() == 2 ? Vector4(reader.Read<Vector2>(json), 0, 0) : reader.Read<Vector4>(json);
   key = {parts.x, parts.y, parts.z, parts.w};
   return true;
 }
