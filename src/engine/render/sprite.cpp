@@ -5,14 +5,21 @@
 namespace tarvil::inline engine {
 
 TARVIL_REFLECT(SliceBorder) { TARVIL_FIELDS(left, bottom, right, top); }
-TARVIL_REFLECT(Sprite, Object) { TARVIL_FIELDS(name, texture, rect, border); }
+TARVIL_REFLECT(Sprite, Asset) {
+  TARVIL_STORED_PROPERTIES(Texture);
+  TARVIL_FIELDS(rect, border);
+}
 
 Ref<Sprite> Sprite::Create(const Ref<Texture>& texture, String name) {
   auto sprite = MakeRef<Sprite>();
   sprite->name = std::move(name);
-  sprite->texture = texture;
-  sprite->rect = {{}, texture->Size()};
+  sprite->SetTexture(texture);
   return sprite;
+}
+
+void Sprite::SetTexture(const Ref<Texture>& value) {
+  texture = value;
+  if (texture && rect == Rect()) rect.size = texture->Size();
 }
 
 }  // namespace tarvil::inline engine

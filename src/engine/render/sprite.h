@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/string.h"
 #include "engine/render/texture.h"
 
 namespace tarvil::inline engine {
@@ -16,15 +15,17 @@ struct SliceBorder {
 };
 
 /// A named part of a texture, for the interface.
-class Sprite : public Object {
+class Sprite : public Asset {
  public:
   /// The whole of `texture`.
   static Ref<Sprite> Create(const Ref<Texture>& texture, String name = "");
 
+  /// A sprite that has no rectangle yet takes the whole texture.
+  void SetTexture(const Ref<Texture>& value);
+  Ref<Texture> GetTexture() const { return texture; }
   /// `rect` in texture coordinates.
   Rect UvRect() const { return {rect.min / texture->Size(), rect.size / texture->Size()}; }
 
-  String name;
   Ref<Texture> texture;
   /// In pixels, from the bottom left.
   Rect rect;

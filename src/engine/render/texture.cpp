@@ -5,8 +5,11 @@
 namespace tarvil::inline engine {
 
 TARVIL_ENUM(TextureWrap, Clamp, Repeat)
-TARVIL_REFLECT(Texture, Object) {}
-TARVIL_REFLECT(RenderTexture, Texture) {}
+TARVIL_REFLECT(Texture, Asset) {}
+TARVIL_REFLECT(RenderTexture, Texture) {
+  type.Property<&Self::Size, &Self::SetSize>("size");
+  type.Store("size");
+}
 
 Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
 

@@ -3,18 +3,18 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/assets/asset.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_copy.h"
-#include "engine/scene/object.h"
 
 namespace tarvil::inline engine {
 
 enum class TextureWrap { Clamp, Repeat };
 
 /// A picture to draw with. Its coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
-class Texture : public Object {
+class Texture : public Asset {
  public:
   Texture() = default;
   explicit Texture(Bitmap bitmap);
@@ -58,6 +58,7 @@ class RenderTexture : public Texture {
 
   /// A new size loses the picture.
   void Resize(int newWidth, int newHeight);
+  void SetSize(Vector2 size) { Resize(RoundToInt(size.x), RoundToInt(size.y)); }
 };
 
 }  // namespace tarvil::inline engine
