@@ -1,0 +1,61 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/md5.h"
+#include "engine/platform/folders.h"
+#include "engine/scene/world.h"
+#include "pack/packer.h"
+
+namespace tarvil::pack {
+namespace {
+
+/// Changes with any source, and with this program, which holds the classes that the sources are checked against.
+std::string StampOf(const std::vector<Path>& roots) {
+  Md5 sum;
+  const auto add = [&](const Path& file) {
+    sum.Add(fmt::format("{} {}\n", file.string(), std::filesystem::last_write_time(file).time_since_epoch().count()));
+  };
+  add(ProgramFolder() / "tarvil-pack");
+  const SourceTree sources(roots);
+  for (const auto& [name, file] : sources.Files()) add(file);
+  return sum.Finish();
+}
+
+int Pack(const std::vector<Path>& roots, const Path& output) {
+  const Path stampFile = output / "data" / ".stamp";
+  const std::string stamp = StampOf(roots);
+  if (ReadFile(stampFile) == stamp) return 0;
+
+  // Neither the last run's output nor the developer's saved game has a say in the check.
+  const Path scratch = output / ".pack";
+  Folders::SetPackaged(scratch);
+  Folders::SetPersistent(scratch);
+
+  World world;
+  Packer packer(roots);
+  for (const std::string& error : packer.Errors()) fmt::print(stderr, "{}\n", error);
+  if (!packer.Errors().empty()) return 1;
+  packer.Write(output);
+  ReplaceFile(stampFile, stamp);
+  return 0;
+}
+
+}  // namespace
+}  // namespace tarvil::pack
+
+int main(int argc, char** argv) {
+  std::vector<tarvil::Path> roots;
+  tarvil::Path output;
+  CLI::App options("Checks Tarvil's assets and packs them.", "tarvil-pack");
+  options.add_option("--source", roots, "A folder of sources; several are seen as one")->required();
+  options.add_option("--out", output, "Where data/ and server-content/ go")->required();
+  CLI11_PARSE(options, argc, argv);
+
+  try {
+    return tarvil::pack::Pack(roots, output);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tarvil-pack: {}\n", error.what());
+    return 1;
+  }
+}
