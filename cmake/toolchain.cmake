@@ -13,6 +13,8 @@ add_compile_options(
   -Wall -Wextra -Werror
   # Records are filled by naming only the fields that matter, and the type registry stores their offsets.
   -Wno-missing-field-initializers -Wno-invalid-offsetof
+  # The standard library's own stable sort trips this one.
+  -Wno-deprecated-declarations
   -fcolor-diagnostics -pthread
   "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)

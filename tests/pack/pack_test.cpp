@@ -77,7 +77,7 @@ class Packing : public WorldTest {
 };
 
 TEST_F(Packing, TemplatesTakeArgumentsOverridesAndChildrenAndKeepTheirOwnNames) {
-  ASSERT_THAT(Pack({{"Room.scene.yaml", R"(
+  ASSERT_THAT(Pack({{"Room.scene.yaml", R"yaml(
 - name: Room
   children:
     - {name: Switch, components: [Lamp: {level: 100}]}
@@ -89,7 +89,7 @@ TEST_F(Packing, TemplatesTakeArgumentsOverridesAndChildrenAndKeepTheirOwnNames) 
       overrides: {Bulb: {name: Spot, position: [0, 2, 0]}}
       children: [{name: Cord}, {name: Bulb}]
     - {name: Right, use: fitting, shade: true}
-)"}}),
+)yaml"}}),
               ElementsAre());
   const auto room = SceneLoader::Load("Room", LoadMode::Single)->RootObjects()[0];
   const auto lamp = [&](const char* path) { return room->Find(path)->GetComponent<Lamp>(); };

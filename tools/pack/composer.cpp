@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* kThemeFile = "theme.yaml";
 constexpr std::string_view kSettings[] = {"name", "active", "layer", "tag", "position", "rotation", "scale"};
-constexpr std::string_view kStructure[] = {"use", "when", "unless", "slot", "rect", "components", "children", "overrides"};
+constexpr std::string_view kStructure[] = {"use",  "when",       "unless",   "slot",
+                                           "rect", "components", "children", "overrides"};
 
 bool IsObjectKey(std::string_view key) {
   return std::ranges::count(kSettings, key) > 0 || std::ranges::count(kStructure, key) > 0;

@@ -90,7 +90,9 @@ void ResolveIn(Node& node, Node& fileRoot, int file) {
   const auto resolveText = [&](Json& text) {
     RewriteReferences(text, [&](const std::string& reference) {
       int writtenIn = 0, holder = 0, used = 0;
-      if (std::sscanf(reference.c_str(), "{%d,%d}%n", &writtenIn, &holder, &used) != 2 || writtenIn != file) {return reference;}
+      if (std::sscanf(reference.c_str(), "{%d,%d}%n", &writtenIn, &holder, &used) != 2 || writtenIn != file) {
+        return reference;
+      }
       return fmt::format("#{}", Resolve(text, fileRoot, holder, reference.substr(used)));
     });
   };

@@ -59,7 +59,8 @@ void Package::Write(const Path& file) const {
   std::filesystem::create_directories(file.parent_path());
   Zip zip(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
   const bool written =
-      zip && std::ranges::all_of(contents, [&](auto& entry) { return AddEntry(zip.get(), entry.first, entry.second); }) &&
+      zip &&
+      std::ranges::all_of(contents, [&](auto& entry) { return AddEntry(zip.get(), entry.first, entry.second); }) &&
       zip_set_archive_comment(zip.get(), comment.data(), comment.size()) == 0 && zip_close(zip.get()) == 0;
   if (!written) throw std::runtime_error("Cannot write " + file.string());
   std::ignore = zip.release();

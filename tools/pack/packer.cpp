@@ -85,7 +85,8 @@ void Packer::AddTerms(const std::string& file) {
 
 Package& Packer::PackageFor(const std::string& file) {
   if (!file.starts_with(kBundlesFolder)) return *resources;
-  const std::string name = file.substr(kBundlesFolder.size(), file.find('/', kBundlesFolder.size()) - kBundlesFolder.size());
+  const std::string name =
+      file.substr(kBundlesFolder.size(), file.find('/', kBundlesFolder.size()) - kBundlesFolder.size());
   auto& bundle = bundles[name];
   if (bundle) return *bundle;
 
@@ -134,7 +135,8 @@ void Packer::Write(const Path& folder) {
   resources->Write(packaged / AssetLibrary::kResourcesFile);
   if (sources.Has(kPlanFile)) BundlePlan::Read(sources.Document(kPlanFile)).Write(bundles, packaged, served);
   for (const auto& [file, path] : sources.Files()) {
-    if (file.starts_with(kServerFolder)) WriteIfChanged(served / file.substr(kServerFolder.size()), sources.Bytes(file));
+    if (file.starts_with(kServerFolder))
+      WriteIfChanged(served / file.substr(kServerFolder.size()), sources.Bytes(file));
   }
 }
 

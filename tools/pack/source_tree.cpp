@@ -10,7 +10,8 @@ namespace tarvil::pack {
 namespace {
 
 bool IsSource(const Path& file) {
-  constexpr std::string_view kNotPacked[] = {".model.yaml", ".picture.yaml", ".sound.yaml", ".part.yaml", ".svg", ".md"};
+  constexpr std::string_view kNotPacked[] = {".model.yaml", ".picture.yaml", ".sound.yaml",
+                                             ".part.yaml",  ".svg",          ".md"};
   const std::string name = file.filename().string();
   return !name.starts_with('.') && std::ranges::none_of(kNotPacked, [&](auto end) { return name.ends_with(end); });
 }
