@@ -68,7 +68,7 @@ class Builder {
   void Add(const Value& entry, Context context) {
     static const std::string keys = fmt::format(
         "{} name at turn scale color top vary material solid hidden use with children each repeat if mirror seed drop "
-        "face seen notes unlessBlocking",
+        "under face seen notes unlessBlocking",
         kShapeKeys);
     if (++context.depth > kDeepestNesting) entry.Fail("this part uses itself");
     if (entry.IsList()) {
@@ -151,13 +151,13 @@ class Builder {
   }
 
   float GroundUnder(Vector3 point, const Value& entry) const {
-    const Vector3 from(point.x, kDropHeight, point.z);
+    const Vector3 from(point.x, entry.Number("under", kDropHeight), point.z);
     float nearest = 1;
     for (const auto& face : collider) {
       nearest = std::min(nearest, Intersect(face, from, kUp * -2.0f * kDropHeight).value_or(1));
     }
     if (nearest == 1) entry.Fail("there is nothing solid to drop on");
-    return kDropHeight * (1 - 2 * nearest);
+    return from.y - 2 * kDropHeight * nearest;
   }
 
   void ReadLook(const Value& entry, Context& context) const {

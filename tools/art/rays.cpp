@@ -4,6 +4,8 @@ namespace tarvil::art {
 namespace {
 
 constexpr int kLeafSize = 4;
+/// Triangles overlap by this much, or a ray could slip between two of them.
+constexpr float kSeam = 1e-4f;
 constexpr int kSkyRays = 8;
 constexpr float kSunDistance = 120;
 
@@ -53,7 +55,7 @@ std::optional<float> Intersect(const Triangle& triangle, Vector3 from, Vector3 s
   const float u = glm::dot(offset, across);
   const float v = glm::dot(span, normal);
   const float fraction = glm::dot(second, normal);
-  if (u < 0 || v < 0 || u + v > 1 || fraction < 0 || fraction > 1) return std::nullopt;
+  if (u < -kSeam || v < -kSeam || u + v > 1 + kSeam || fraction < 0 || fraction > 1) return std::nullopt;
   return fraction;
 }
 

@@ -197,12 +197,16 @@ Value Value::With(const Value& variables) const {
 
 Value Value::WithOwn(std::string_view key) const {
   const auto variables = Find(key);
-  return variables ? With(*variables) : *this;
+  if (!variables) return *this;
+  return With(variables->IsMap() ? *variables : Variable(variables->Text()));
 }
 
 std::vector<Value> Value::Copies() const {
   std::vector<Value> variants;
-  for (const auto& item : Items("each")) variants.push_back(item.IsMap() ? With(item) : WithVariable("it", item));
+  for (const auto& item : Items("each")) {
+    const Value variant = item.IsMap() ? With(item) : WithVariable("it", item);
+    variants.push_back(variant.WithVariable("index", Literal(variants.size())));
+  }
   if (!Find("each")) variants.push_back(*this);
 
   std::vector<Value> copies;

@@ -62,9 +62,9 @@ class Value {
   Value Variable(std::string_view name) const;
   /// This piece with the entries of the map `variables` as further variables.
   Value With(const Value& variables) const;
-  /// This piece with the entries of its own map `key`, if it has one, as further variables.
+  /// This piece with the entries of the map that its `key` holds or names, if any, as further variables.
   Value WithOwn(std::string_view key) const;
-  /// One copy for each item of `each` and each of `repeat`'s turns (`$i`), less those whose `if` is zero.
+  /// One copy for each item of `each` (`$index`) and each of `repeat`'s turns (`$i`), less those whose `if` is zero.
   std::vector<Value> Copies() const;
   /// This piece with a random source of its own.
   Value Seeded(uint32_t seed) const;
