@@ -37,7 +37,7 @@ Poser::Poser(const Model& model, const Value& recipe) : model(model) {
 Pose Poser::MakePose(const std::vector<Value>& layers) const { return WithLimbsOnTargets(Layered(layers)); }
 
 Clip Poser::MakeClip(const Value& recipe) const {
-  recipe.AllowOnly("name pose keys each with");
+  recipe.AllowOnly("name pose keys each repeat with if");
   Clip clip{recipe["name"].Text()};
   Pose previous;
   for (const auto& key : recipe["keys"].Items()) {
