@@ -157,7 +157,8 @@ models:
 }
 
 TEST_F(Bakery, ALoopCarriesItsTailToTheStart) {
-  Put("s.sound.yaml", "{each: [0, 1], file: s$it, loop: $it, length: 0.5, voices: {wave: saw, start: 0.4, length: 0.3}}");
+  Put("s.sound.yaml",
+      "{each: [0, 1], file: s$it, loop: $it, length: 0.5, voices: {wave: saw, start: 0.4, length: 0.3}}");
   ASSERT_THAT(Bake().errors, IsEmpty());
   constexpr std::size_t kHeader = 44;
   const std::string silence(1000, '\0');
