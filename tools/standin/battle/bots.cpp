@@ -1,0 +1,57 @@
+#include "standin/battle/battle.h"
+
+// How the server plays its own fighters.
+
+namespace tarvil::standin {
+namespace {
+
+/// Nobody is shot at, and no bot shoots, so soon after appearing.
+constexpr double kGraceSeconds = 3;
+constexpr double kRevengeChance = 0.6;
+constexpr double kHeadshotChance = 0.12;
+/// More than this would be no fair fight.
+constexpr int kMostBotsOnOnePerson = 2;
+
+}  // namespace
+
+void Battle::PlayBot(Fighter& bot) {
+  const BotSkill& skill = location.bots;
+  After(skill.secondsBetweenShots * realm.RandomReal(0.6, 1.4), [this, &bot, &skill] {
+    if (bot.left) return;
+    PlayBot(bot);
+    if (!bot.IsAlive() || realm.Now() - bot.spawnedAt < kGraceSeconds) return;
+    Fighter* target = ChooseTarget(bot);
+    if (!target) return;
+
+    // A bot's first shot at a person misses: the tracer gives it away, and the person gets to answer.
+    const bool isWarning = std::exchange(bot.target, target->id) != target->id && target->person;
+    const bool hits = !isWarning && realm.Chance(skill.hitChance * (100 - target->values.botInvis) / 100);
+    Shoot(bot, hits ? target : nullptr, realm.Chance(kHeadshotChance));
+    if (bot.outcome.shots % bot.values.ammo == 0) Broadcast("event.game.reload", {{"playerID", bot.id}});
+  });
+}
+
+bool Battle::CanBeTargeted(const Fighter& bot, const Fighter& fighter) const {
+  if (!AreEnemies(bot, fighter) || !fighter.IsFighting() || realm.Now() - fighter.spawnedAt < kGraceSeconds)
+    return false;
+  if (!fighter.person) return true;
+  const auto aimsAtThem = [&](const Fighter& other) {
+    return &other != &bot && other.IsFighting() && other.target == fighter.id;
+  };
+  return fighter.peer && std::ranges::count_if(fighters, aimsAtThem) < kMostBotsOnOnePerson;
+}
+
+Fighter* Battle::ChooseTarget(const Fighter& bot) {
+  std::vector<Fighter*> candidates;
+  for (Fighter& fighter : fighters) {
+    if (CanBeTargeted(bot, fighter)) candidates.push_back(&fighter);
+  }
+  if (candidates.empty()) return nullptr;
+
+  Fighter* attacker = bot.attackers.empty() ? nullptr : Find(bot.attackers.back());
+  if (Contains(candidates, attacker) && realm.Chance(kRevengeChance)) return attacker;
+  Fighter* current = Find(bot.target);
+  return Contains(candidates, current) ? current : realm.Pick(candidates);
+}
+
+}  // namespace tarvil::standin

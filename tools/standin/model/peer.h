@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/json.h"
+
+namespace tarvil::standin {
+
+/// The server's end of one WebSocket.
+class Peer {
+ public:
+  virtual ~Peer() = default;
+
+  virtual void Send(std::string frame) = 0;
+  /// Closes once everything sent so far is out. The server hears of it later, never inside this call.
+  virtual void Close() = 0;
+  /// Reads nothing for a while, so that even pings go unanswered.
+  virtual void Stall(double seconds) = 0;
+
+  void SendEvent(std::string_view name, const Json& data) {
+    Send(Json{{"type", "event"}, {"name", name}, {"data", data}}.Dump());
+  }
+};
+
+}  // namespace tarvil::standin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standin/model/codec.h"
+#include "standin/transport/http.h"
+
+namespace tarvil::standin {
+
+enum class FaultKind { delay, drop, error, close, stall, cut, corrupt, ignore_range };
+BOOST_DESCRIBE_ENUM(FaultKind, delay, drop, error, close, stall, cut, corrupt, ignore_range)
+
+/// One way to misbehave on purpose. The README says what each kind does.
+struct Fault {
+  /// A command's name, "*" for every command, or, starting with "/", a piece of a request's path.
+  std::string on;
+  FaultKind kind = FaultKind::error;
+  /// Negative: until the faults are cleared.
+  int times = -1;
+  double seconds = 2;
+  size_t bytes = 0;
+  int code = 500;
+  std::string message = "Injected fault.";
+};
+STANDIN_FIELDS(Fault, on, times, seconds, bytes, code, message)
+
+class Faults {
+ public:
+  /// Throws `FormatError` for a description that names no fault.
+  void Add(const Json& description);
+  void Clear() { faults.clear(); }
+
+  // These use the fault up once.
+  std::optional<Fault> TakeForCommand(const std::string& name);
+  std::optional<Fault> TakeForPath(const std::string& path);
+
+ private:
+  std::optional<Fault> Take(std::vector<Fault>::iterator found);
+
+  std::vector<Fault> faults;
+};
+
+void Spoil(Response& response, const Fault& fault);
+
+}  // namespace tarvil::standin
