@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/scene_object.h"
+#include "engine/scene/component.h"
 
 namespace tarvil::inline engine {
 
@@ -15,6 +15,13 @@ class Scene : public Tracked {
   /// False while it is still being loaded.
   bool IsLoaded() const { return loaded; }
   List<Handle<SceneObject>> RootObjects() const;
+  /// On the root objects themselves, hidden ones too, in order.
+  template <class T>
+  List<Handle<T>> ComponentsOnRoots() const {
+    auto found = List<Handle<T>>::Empty();
+    for (const auto& root : roots) found.AddRange(root->GetComponents<T>());
+    return found;
+  }
 
   const String name;
   const String path;

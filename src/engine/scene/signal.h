@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene_object.h"
@@ -61,6 +62,8 @@ using SignalString = Signal<String>;
 using SignalColor = Signal<Color>;
 using SignalVector2 = Signal<Vector2>;
 using SignalVector3 = Signal<Vector3>;
+using SignalDateTime = Signal<DateTime>;
+using SignalTimeSpan = Signal<TimeSpan>;
 using SignalSceneObject = Signal<Handle<SceneObject>>;
 using SignalTransform = SignalSceneObject;
 
