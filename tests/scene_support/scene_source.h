@@ -10,7 +10,8 @@ namespace tarvil {
 /// Throws `DocumentError` for a mistake in it.
 Handle<Scene> LoadSceneSource(const std::string& yaml, const std::string& name = "Test");
 
-/// The first active or hidden object of that name in any loaded scene, and its component; they throw when there is none.
+/// The first active or hidden object of that name in any loaded scene, and its component; they throw when there is
+/// none.
 Handle<SceneObject> ObjectNamed(std::string_view name);
 
 template <class T>

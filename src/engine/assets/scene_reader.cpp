@@ -9,6 +9,7 @@ namespace tarvil::inline engine {
 namespace {
 
 constexpr std::string_view kObjectPrefix = "@#";
+constexpr std::string_view kObjectItself = ":SceneObject";
 
 /// Runs `read`, and blames `at` for a failure that names no place of its own.
 auto Blaming(const Json& at, const auto& read) {
@@ -45,15 +46,6 @@ Handle<Object> ComponentOf(const Json& at, const SceneObject& object, const Type
     if (InstanceOf(*component).type->IsA(wanted)) return component.get();
   }
   throw DocumentError(at, fmt::format("{} has no {}", object.GetPath(), wanted.name));
-}
-
-/// The object and its components, or just the component or asset.
-std::vector<Handle<Object>> CandidatesIn(const Handle<Object>& target) {
-  std::vector<Handle<Object>> candidates{target};
-  if (const auto object = target.As<SceneObject>()) {
-    for (const auto& component : object->ComponentSpan()) candidates.emplace_back(component.get());
-  }
-  return candidates;
 }
 
 /// What stands between a binding's brackets: JSON where it can be, and a plain text otherwise.
@@ -234,18 +226,23 @@ SignalBinding SceneReader::ReadBinding(const Json& at, std::string_view text, co
   const size_t dot = text.rfind('.');
   if (dot == std::string_view::npos) throw DocumentError(at, "expected a binding such as \"@Object.Member\"");
   const std::string_view name = text.substr(dot + 1);
-  const Handle<Object> target = FindTarget(at, text.substr(0, dot), TypeOf<Asset>());
+  std::string_view targetText = text.substr(0, dot);
+  const bool meansTheObject = targetText.ends_with(kObjectItself);
+  if (meansTheObject) targetText.remove_suffix(kObjectItself.size());
+  const Handle<Object> target = FindTarget(at, targetText, TypeOf<Asset>());
+  const auto object = target.As<SceneObject>();
 
   std::vector<SignalBinding> fitting;
-  for (const Handle<Object>& candidate : CandidatesIn(target)) {
+  const auto consider = [&](const Handle<Object>& candidate) {
     SignalBinding binding{candidate};
-    if (!TryBind(binding, name, argument, constant)) continue;
-    if (candidate == target) return binding;
-    fitting.push_back(std::move(binding));
+    if (TryBind(binding, name, argument, constant)) fitting.push_back(std::move(binding));
+  };
+  if (object && !meansTheObject) {
+    for (const auto& component : object->ComponentSpan()) consider(component.get());
   }
+  if (fitting.empty()) consider(target);
   if (fitting.size() == 1) return fitting.front();
 
-  const auto object = target.As<SceneObject>();
   const std::string where = object ? object->GetPath().str() : InstanceOf(*target).type->name;
   if (!fitting.empty()) throw DocumentError(at, fmt::format("several components of {} have {}; name one", where, name));
   const std::string given = constant ? constant->Dump() : argument ? argument->name : "no argument";

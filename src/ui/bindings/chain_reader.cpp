@@ -10,7 +10,8 @@ using Mode = UniNode::Mode;
 using Kind = Type::Kind;
 
 UniNode Mapper(std::string_view name) {
-  return {.m_MemberName = name, .m_TypeName = TypeOf<UniMappers>().fullName, .m_Mode = Mode::mapStatic, .m_NodeCount = 1};
+  return {
+      .m_MemberName = name, .m_TypeName = TypeOf<UniMappers>().fullName, .m_Mode = Mode::mapStatic, .m_NodeCount = 1};
 }
 
 /// Steps that bring a value to a type that the next member may take.
@@ -83,8 +84,9 @@ class ChainReader {
     for (const Conversion& conversion : ConversionsOf(type)) {
       const Member* method = UniUtils::GetMethod(owner, name, *conversion.result);
       if (!method || !method->isStatic) continue;
-      return Add({.m_MemberName = name, .m_TypeName = owner.fullName, .m_Mode = Mode::mapStatic, .targetMember = method},
-                 conversion.steps);
+      return Add(
+          {.m_MemberName = name, .m_TypeName = owner.fullName, .m_Mode = Mode::mapStatic, .targetMember = method},
+          conversion.steps);
     }
     throw DocumentError(at, fmt::format("{} has no static method {} that takes {}", owner.name, name, type.name));
   }
@@ -97,7 +99,8 @@ class ChainReader {
         if (!isLast && (member->parameters.empty() || member->type->Is(Kind::Void))) {
           throw DocumentError(at, member->name + " converts nothing, so no step can follow it");
         }
-        return Add({target, member->name, nullptr, isLast ? Mode::invoke : Mode::map, 0, constant, member}, conversion.steps);
+        return Add({target, member->name, nullptr, isLast ? Mode::invoke : Mode::map, 0, constant, member},
+                   conversion.steps);
       } catch (const DocumentError&) {
         if (!firstFailure) firstFailure = std::current_exception();
       }

@@ -86,7 +86,8 @@ size_t UniAction::Invoke(const Value& value, size_t index) const {
 
 size_t UniAction::Skip(size_t index) const {
   if (index >= nodes.size()) return index;
-  for (int children = nodes[index].m_NodeCount; children > 0 && index < nodes.size(); --children) index = Skip(index + 1);
+  for (int children = nodes[index].m_NodeCount; children > 0 && index < nodes.size(); --children)
+    index = Skip(index + 1);
   return index;
 }
 

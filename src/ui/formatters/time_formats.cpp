@@ -8,7 +8,9 @@
 namespace tarvil::ui {
 namespace {
 
-String WithStop(int amount, std::string_view unit) { return Format("{0:D2} {1}. ", amount, Localization::GetCommon(unit)); }
+String WithStop(int amount, std::string_view unit) {
+  return Format("{0:D2} {1}. ", amount, Localization::GetCommon(unit));
+}
 
 }  // namespace
 

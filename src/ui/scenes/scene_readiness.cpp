@@ -48,7 +48,9 @@ TARVIL_REFLECT(DelayLoadScene, Component) {
   TARVIL_FIELDS(delayBeforeLoadingAndroid, delayBeforeLoadingOtherPlatform, sceneReference);
 }
 
-Ref<IAsyncOperation> AsyncSceneLoader::LoadRecursively(const String& sceneName) { return Started(LoadAndWait, sceneName); }
+Ref<IAsyncOperation> AsyncSceneLoader::LoadRecursively(const String& sceneName) {
+  return Started(LoadAndWait, sceneName);
+}
 
 Ref<IAsyncOperation> AsyncSceneLoader::WaitAsyncOperations(const Handle<Scene>& scene) {
   if (!scene) return AsyncOperationConst::Done();
