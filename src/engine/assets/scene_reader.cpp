@@ -48,6 +48,18 @@ Handle<Object> ComponentOf(const Json& at, const SceneObject& object, const Type
   throw DocumentError(at, fmt::format("{} has no {}", object.GetPath(), wanted.name));
 }
 
+/// The components of an object that have a member of that name, or else just the target.
+std::vector<Handle<Object>> OwnersOfMember(const Handle<Object>& target, std::string_view name) {
+  std::vector<Handle<Object>> owners;
+  if (const auto object = target.As<SceneObject>()) {
+    for (const auto& component : object->ComponentSpan()) {
+      if (InstanceOf(*component).type->FindMember(name)) owners.emplace_back(component.get());
+    }
+  }
+  if (owners.empty()) owners.push_back(target);
+  return owners;
+}
+
 /// What stands between a binding's brackets: JSON where it can be, and a plain text otherwise.
 Json ParseConstant(const Json& at, std::string_view text) {
   Json constant;
@@ -233,14 +245,10 @@ SignalBinding SceneReader::ReadBinding(const Json& at, std::string_view text, co
   const auto object = target.As<SceneObject>();
 
   std::vector<SignalBinding> fitting;
-  const auto consider = [&](const Handle<Object>& candidate) {
+  for (const Handle<Object>& candidate : meansTheObject ? std::vector{target} : OwnersOfMember(target, name)) {
     SignalBinding binding{candidate};
     if (TryBind(binding, name, argument, constant)) fitting.push_back(std::move(binding));
-  };
-  if (object && !meansTheObject) {
-    for (const auto& component : object->ComponentSpan()) consider(component.get());
   }
-  if (fitting.empty()) consider(target);
   if (fitting.size() == 1) return fitting.front();
 
   const std::string where = object ? object->GetPath().str() : InstanceOf(*target).type->name;
