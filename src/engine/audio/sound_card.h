@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+struct Mix_Chunk;
+
+namespace tarvil::inline engine {
+
+/// The device's sound output, as numbered channels that each play one clip.
+class SoundCard {
+ public:
+  /// Null, with the reason logged, where there is none.
+  static std::unique_ptr<SoundCard> Open(int channelCount);
+  ~SoundCard();
+
+  void Play(int channel, const Ref<AudioClip>& clip, bool loop);
+  void Stop(int channel);
+  void SetVolume(int channel, float volume);
+  void SetPaused(bool paused);
+
+ private:
+  /// A clip in the device's format.
+  struct Converted {
+    Ref<AudioClip> clip;
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
+  };
+
+  SoundCard() = default;
+  Mix_Chunk* ChunkOf(const Ref<AudioClip>& clip);
+
+  std::vector<Converted> converted;
+};
+
+}  // namespace tarvil::inline engine
