@@ -1,5 +1,7 @@
 #include "engine/render/screen.h"
 
+#include "engine/render/painter.h"
+
 namespace tarvil::inline engine {
 namespace {
 
@@ -13,6 +15,6 @@ int Screen::Height() { return size.y; }
 
 void Screen::SetSize(int width, int height) { size = {std::max(width, 1), std::max(height, 1)}; }
 
-Ref<Texture> Screen::Capture() { return MakeRef<Texture>(Bitmap(Width(), Height(), Color32::Of(Color::Black()))); }
+Ref<Texture> Screen::Capture() { return MakeRef<Texture>(Painter::Get().Capture()); }
 
 }  // namespace tarvil::inline engine

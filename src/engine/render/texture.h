@@ -32,7 +32,7 @@ class Texture : public Asset {
   /// Replaces the pixels whose bottom left corner is at (x, y); only those rows are sent to the device again.
   void SetRegion(int x, int y, const Bitmap& region);
 
-  /// For the interface. Materials always repeat their texture.
+  /// For the interface and for effects. A mesh always repeats its texture.
   TextureWrap wrap = TextureWrap::Clamp;
   bool mipmaps = false;
 

@@ -1,0 +1,180 @@
+#include "engine/render/internal/camera_pass.h"
+
+#include "engine/render/internal/gpu_copies.h"
+#include "engine/render/screen.h"
+#include "engine/render/stage.h"
+
+namespace tarvil::inline engine {
+namespace {
+
+constexpr float kLeastRenderScale = 0.05f;
+
+const Light* LightOf(Layer layer) {
+  for (const Light* light : Stage::Current().lights | std::views::reverse) {
+    if (light->cullingMask.Has(layer)) return light;
+  }
+  return nullptr;
+}
+
+void Clear(const std::optional<Color>& color) {
+  if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+}  // namespace
+
+void DrawInto(RenderTexture* target) {
+  if (target) return GpuTexture::DrawInto(*target);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+CameraPass::CameraPass(FrameStats& stats) : stats(stats) {
+  glBindVertexArray(effectArray);
+  glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
+  GpuMesh::DescribeVertices();
+}
+
+void CameraPass::Draw(const Handle<Camera>& camera, RenderTexture* screen) {
+  camera->beforeRender.Invoke();
+  Announce(camera);
+  if (!camera) return;
+
+  RenderTexture* target = camera->targetTexture ? camera->targetTexture.Get() : screen;
+  Handle<PostEffect> effect = camera->GetComponent<PostEffect>();
+  if (effect && !effect->IsEnabled()) effect = nullptr;
+  if (effect || camera->renderScale < 1) {
+    DrawThroughTexture(*camera, effect, target);
+  } else {
+    DrawInto(target);
+    DrawView(*camera, camera->PixelRect(), target ? target->Size() : Screen::Size(), false);
+  }
+
+  if (!camera->afterRender.HasListeners()) return;
+  glFinish();
+  camera->afterRender.Invoke();
+}
+
+void CameraPass::Announce(const Handle<Camera>& camera) {
+  // By index, since a listener may enable and disable renderers.
+  const auto& renderers = Stage::Current().renderers;
+  for (size_t i = 0; i < renderers.size() && camera; ++i) {
+    if (camera->cullingMask.Has(renderers[i]->sceneObject->layer)) renderers[i]->willRender.Invoke(camera);
+  }
+}
+
+void CameraPass::DrawThroughTexture(const Camera& camera, const Handle<PostEffect>& effect, RenderTexture* target) {
+  // The texture only grows, so a scale that changes with every frame costs no allocation.
+  const Rect pixels = camera.PixelRect();
+  const Vector2 used = glm::max(glm::floor(pixels.size * Clamp(camera.renderScale, kLeastRenderScale, 1.0f)), 1.0f);
+  scratch.SetSize(glm::max(scratch.Size(), pixels.size));
+  DrawInto(&scratch);
+  DrawView(camera, {{}, used}, used, true);
+
+  DrawInto(target);
+  SetViewport(pixels);
+  composite.Draw(scratch, used, effect, camera.clear == CameraClear::Depth);
+  stats.CountDraw(3);
+}
+
+void CameraPass::DrawView(const Camera& camera, const Rect& pixels, Vector2 surfaceSize, bool ownsSurface) {
+  const Handle<Environment> environment = Environment::Current();
+  const bool showsSky = environment && camera.clear == CameraClear::Sky;
+  std::optional<Color> background;
+  if (!showsSky && camera.clear != CameraClear::Depth) background = camera.backgroundColor;
+  if (ownsSurface && camera.clear == CameraClear::Depth) background = Color::Clear();
+
+  SetViewport(pixels);
+  SetScissor(pixels);
+  SetCapability(GL_SCISSOR_TEST, pixels != Rect{{}, surfaceSize});
+  Clear(background);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+
+  view = {camera.Projection() * camera.WorldToView(), camera.sceneObject->GetPosition()};
+  if (environment && environment->fog) view.haze = environment;
+  Collect(camera);
+  DrawItems(solid);
+  if (showsSky) {
+    sky.Draw(camera, *environment);
+    stats.CountDraw(3);
+  }
+  DrawItems(blended);
+}
+
+void CameraPass::Collect(const Camera& camera) {
+  solid.clear();
+  blended.clear();
+  effectCorners.clear();
+  const Frustum frustum(view.worldToClip);
+  for (Renderer* renderer : Stage::Current().renderers) {
+    if (!camera.cullingMask.Has(renderer->sceneObject->layer)) continue;
+    if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
+      CollectMesh(*meshRenderer, frustum);
+    } else if (auto* effect = dynamic_cast<EffectRenderer*>(renderer)) {
+      CollectEffect(*effect, camera);
+    }
+  }
+  if (!effectCorners.empty()) Stream<MeshVertex>(GL_ARRAY_BUFFER, effectBuffer, effectCorners);
+  std::ranges::sort(solid, {}, [](const Item& item) { return std::pair(item.distance, item.first); });
+  std::ranges::sort(blended, {}, [](const Item& item) { return std::pair(-item.distance, item.first); });
+}
+
+void CameraPass::CollectMesh(const MeshRenderer& renderer, const Frustum& frustum) {
+  const Bounds bounds = renderer.GetBounds();
+  if (!frustum.Touches(bounds)) return;
+  const SceneObject& object = *renderer.sceneObject;
+  Mesh& mesh = *renderer.mesh;
+  std::optional<Frustum> localFrustum;
+  if (mesh.Clusters().size() > mesh.Parts().size()) localFrustum.emplace(view.worldToClip * object.LocalToWorld());
+
+  // Ground and other wide things have a near centre but lie behind most else, so the far corner counts.
+  const float distance = glm::length(glm::max(glm::abs(bounds.min - view.eye), glm::abs(bounds.max - view.eye)));
+  for (const Mesh::Cluster& cluster : mesh.Clusters()) {
+    if (localFrustum && !localFrustum->Touches(cluster.bounds)) continue;
+    Add({&object, &renderer.MaterialOf(mesh.Parts()[cluster.part]), &mesh, cluster.firstIndex, cluster.indexCount,
+         distance});
+  }
+}
+
+void CameraPass::CollectEffect(EffectRenderer& renderer, const Camera& camera) {
+  const auto first = static_cast<uint32_t>(effectCorners.size());
+  renderer.AddTriangles(camera, effectCorners);
+  if (effectCorners.size() == first) return;
+  const float distance = glm::distance(renderer.sceneObject->GetPosition(), view.eye);
+  Add({renderer.sceneObject.Get(), renderer.ShownMaterial().Get(), nullptr, first,
+       static_cast<uint32_t>(effectCorners.size()) - first, distance});
+}
+
+void CameraPass::Add(const Item& item) {
+  if (std::isnan(item.distance)) return;
+  auto& items = item.material->blending == Blending::Opaque ? solid : blended;
+  if (!items.empty()) {
+    Item& last = items.back();
+    const bool isAlike = last.object == item.object && last.material == item.material && last.mesh == item.mesh;
+    if (isAlike && last.first + last.count == item.first) {
+      last.count += item.count;
+      return;
+    }
+  }
+  items.push_back(item);
+}
+
+void CameraPass::DrawItems(std::span<const Item> items) {
+  if (items.empty()) return;
+  shader.Begin(view);
+  for (const Item& item : items) {
+    shader.Apply(*item.material, LightOf(item.object->layer), !item.mesh);
+    shader.Place(item.mesh ? item.object->LocalToWorld() : Matrix4(1));
+    if (item.mesh) {
+      GpuMesh::Bind(*item.mesh);
+      DrawIndexed(item.first, item.count);
+    } else {
+      glBindVertexArray(effectArray);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first), static_cast<GLsizei>(item.count));
+    }
+    stats.CountDraw(item.count);
+  }
+}
+
+}  // namespace tarvil::inline engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/internal/gl.h"
+#include "engine/render/overlay.h"
+#include "engine/render/painter.h"
+
+namespace tarvil::inline engine {
+
+/// Draws the interface's batch, in as many goes as there are cameras between its layers.
+class OverlayPass {
+ public:
+  explicit OverlayPass(FrameStats& stats);
+
+  void Begin(const OverlayBatch& batch);
+  /// Draws what has not been drawn yet and lies under that order.
+  void DrawBelow(int64_t order);
+
+ private:
+  struct Program : GlProgram {
+    explicit Program(std::string_view defines);
+
+    GLint pixelSize = Uniform("pixelSize");
+  };
+
+  FrameStats& stats;
+  Program plain;
+  Program textured;
+  GlObject vertexArray{GlObject::Kind::VertexArray};
+  GlObject vertices{GlObject::Kind::Buffer};
+  GlObject indices{GlObject::Kind::Buffer};
+  std::span<const OverlayBatch::Draw> pending;
+};
+
+}  // namespace tarvil::inline engine

@@ -1,0 +1,80 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/internal/camera_pass.h"
+#include "engine/render/internal/overlay_pass.h"
+#include "engine/render/screen.h"
+#include "engine/render/stage.h"
+
+namespace tarvil::inline engine {
+
+struct Painter::Passes {
+  explicit Passes(FrameStats& stats) : camera(stats), overlay(stats) {}
+
+  void SortCameras() {
+    const auto rank = [](const Handle<Camera>& camera) { return std::pair(!camera->targetTexture, camera->order); };
+    cameras.clear();
+    for (Camera* each : Stage::Current().cameras) {
+      cameras.insert(std::ranges::upper_bound(cameras, rank(each), {}, rank), each);
+    }
+  }
+
+  CameraPass camera;
+  OverlayPass overlay;
+  std::vector<Handle<Camera>> cameras;
+};
+
+Painter::Painter() = default;
+
+Painter::~Painter() {
+  if (!passes) return;
+  passes.reset();
+  GlObject::ForgetAll();
+}
+
+void Painter::Attach() {
+  passes = std::make_unique<Passes>(stats);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+}
+
+void Painter::OnPhase(FramePhase phase) {
+  if (phase == FramePhase::Render && passes && drawsFrames) Draw(nullptr);
+}
+
+Bitmap Painter::Capture() {
+  Bitmap picture(Screen::Width(), Screen::Height());
+  if (passes) {
+    RenderTexture screen(picture.Width(), picture.Height());
+    Draw(&screen);
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    DrawInto(nullptr);
+  }
+  for (Color32& pixel : picture.Pixels()) pixel.a = 255;
+  return picture;
+}
+
+void Painter::Draw(RenderTexture* screen) {
+  stats = {};
+  passes->overlay.Begin(World::System<Overlay>().Collect());
+  passes->SortCameras();
+
+  const auto drawsAside = [](const Handle<Camera>& camera) { return static_cast<bool>(camera->targetTexture); };
+  const auto onScreen = std::ranges::partition_point(passes->cameras, drawsAside);
+  for (const Handle<Camera>& camera : std::span(passes->cameras.begin(), onScreen)) {
+    if (camera) passes->camera.Draw(camera, screen);
+  }
+
+  DrawInto(screen);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const Handle<Camera>& camera : std::span(onScreen, passes->cameras.end())) {
+    if (!camera) continue;
+    passes->overlay.DrawBelow(camera->order);
+    passes->camera.Draw(camera, screen);
+    DrawInto(screen);
+  }
+  passes->overlay.DrawBelow(std::numeric_limits<int64_t>::max());
+}
+
+}  // namespace tarvil::inline engine
