@@ -1,0 +1,62 @@
+#include "network/connection/web_socket_connection.h"
+
+#include "engine/base/log.h"
+#include "engine/reflect/enums.h"
+
+namespace tarvil::inline network {
+
+void WebSocketConnectionImpl::Connect(const ConnectingInfo& info) {
+  if (HasSocket()) return AbstractConnection::Connect(info);
+
+  Abort();
+  AbstractConnection::Connect(info);
+  Log::Info("Connect to {}", info.UrlForLog());
+  isDisconnected = false;
+  webClient = std::make_unique<WebSocket>(info.workUrl, MakeHandlers(info));
+  webClient->Connect();
+}
+
+WebSocketHandlers WebSocketConnectionImpl::MakeHandlers(const ConnectingInfo& info) {
+  return {
+      .onOpen = [this] { OnEventConnected(); },
+      .onMessage = [this](const std::string& data) { OnEventDataReceived(data); },
+      .onPong = [this] { PingResponse(true); },
+      .onError = [](const std::string& message) { Log::Warning("WebSocketConnectionImpl.OnError({})", message); },
+      .onClose =
+          [this, info](const std::string& reason, uint16_t code) {
+            OnEventDisconnect(reason);
+            Log::Info("Connection close. address = {}, type = {}, reason = {}, code = {}", info.UrlForLog(), EnumName(info.typeServer), reason, code);
+          },
+  };
+}
+
+void WebSocketConnectionImpl::SendToServer(const std::string& json) {
+  if (HasSocket() && !webClient->Send(json)) Log::Error("A message was not sent: the connection is not open.");
+}
+
+void WebSocketConnectionImpl::PingAsync(std::function<void(bool)> completed) {
+  PingResponse(false);
+  {
+    const std::scoped_lock lock(pongMutex);
+    pongHandler = std::move(completed);
+  }
+  if (!HasSocket()) return PingResponse(false);
+  webClient->Ping([this](bool sent) {
+    if (!sent) PingResponse(false);
+  });
+}
+
+void WebSocketConnectionImpl::PingResponse(bool value) {
+  std::unique_lock lock(pongMutex);
+  const auto handler = std::exchange(pongHandler, nullptr);
+  lock.unlock();
+  if (handler) handler(value);
+}
+
+void WebSocketConnectionImpl::Disconnect() {
+  if (!HasSocket()) return;
+  isDisconnected = true;
+  webClient->Close();
+}
+
+}  // namespace tarvil::inline network

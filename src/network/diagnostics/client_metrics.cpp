@@ -1,0 +1,53 @@
+#include "network/diagnostics/client_metrics.h"
+
+#include "engine/base/text.h"
+
+namespace tarvil::inline network {
+namespace {
+
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+
+int64_t WholeMilliseconds(TimeSpan span) { return span.Ticks() / TimeSpan::kTicksPerMillisecond; }
+
+}  // namespace
+
+void TimeSeriesMeasure::Add(int64_t ticks) {
+  const double milliseconds = TimeSpan::FromTicks(ticks).TotalMilliseconds();
+  total += milliseconds;
+  min = measureCount == 0 ? milliseconds : std::min(min, milliseconds);
+  max = std::max(max, milliseconds);
+  ++measureCount;
+}
+
+String TimeSeriesMeasure::ToString() const {
+  return fmt::format("Avr: {}, Max: {}, Min: {}, TotalSum: {}, TotalCount: {}", WholeMilliseconds(Avr()), WholeMilliseconds(Max()), WholeMilliseconds(Min()), WholeMilliseconds(TotalSum()), measureCount);
+}
+
+ClientMetrics& ClientMetrics::Instance() {
+  static ClientMetrics metrics;
+  return metrics;
+}
+
+void ClientMetrics::AddMeasure(std::string_view name, int64_t ticks) {
+  const std::scoped_lock lock(mutex);
+  measures[std::string(name)].Add(ticks);
+}
+
+TimeSeriesMeasure ClientMetrics::GetMetric(std::string_view name) {
+  const std::scoped_lock lock(mutex);
+  return measures[std::string(name)];
+}
+
+String ClientMetrics::ToString() const {
+  const std::scoped_lock lock(mutex);
+  std::vector<std::string> lines;
+  for (const auto& [name, series] : measures) lines.push_back(fmt::format("{}: {}", name, series.ToString()));
+  return Join(lines, "\n");
+}
+
+MeasuredScope::~MeasuredScope() {
+  const auto elapsed = std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now() - start);
+  ClientMetrics::Instance().AddMeasure(name, elapsed.count());
+}
+
+}  // namespace tarvil::inline network

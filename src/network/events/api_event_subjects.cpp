@@ -1,0 +1,50 @@
+#include "network/events/api_event_subjects.h"
+
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "network/diagnostics/client_metrics.h"
+#include "network/events/events_from_server.h"
+
+namespace tarvil::inline network {
+namespace {
+
+/// "ChatService.OnCreate" for "void tarvil::social::ChatService::OnCreate()".
+std::string LabelOf(std::source_location subscriber) {
+  const std::string function = Replace(subscriber.function_name(), "(anonymous namespace)::", "");
+  const std::string qualified = Split(Split(function, '(').front(), ' ').back();
+  const std::vector<std::string> scopes = Split(Replace(qualified, "::", "."), '.');
+  return Join(std::span(scopes).last(std::min<size_t>(2, scopes.size())), ".");
+}
+
+}  // namespace
+
+void ApiEventSubjects::AddSubject(const Ref<ServerEvent>& listener) {
+  subjects[listener->Name()] = {listener->DataType(), "event_logic__" + listener->Name()};
+  intake.AddListener(listener);
+}
+
+Subscription ApiEventSubjects::AddHandler(const String& name, CallbackBase handler, Callback<Value> call, std::source_location subscriber) {
+  const auto subscription = std::make_shared<Subscription>();
+  const std::string metric = fmt::format("event_handler__{}__{}", name, LabelOf(subscriber));
+  *subscription = subjects.at(name).records.Subscribe([=](const Value& record) {
+    if (!handler) return subscription->Dispose();
+    if (record.IsAbsent()) return Log::Exception(NullError("event is null. eventName=" + name.str()));
+    const MeasuredScope measured(metric);
+    call(record);
+  });
+  return *subscription;
+}
+
+void ApiEventSubjects::OnEvent(const String& name, const Value& record) {
+  const Subject& subject = subjects.at(name);
+  const MeasuredScope measured(subject.metric);
+  subject.records.InvokeUnguarded(record);
+}
+
+void ApiEventSubjects::Emulate(const String& name, const String& dataText) {
+  const auto found = subjects.find(name);
+  if (found == subjects.end()) return Log::Error("subscribers not found for event {}", name);
+  OnEvent(name, ReadEventData(*found->second.dataType, dataText.empty() ? Json() : Json::Parse(dataText)));
+}
+
+}  // namespace tarvil::inline network

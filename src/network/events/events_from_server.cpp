@@ -1,0 +1,117 @@
+#include "network/events/events_from_server.h"
+
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "network/diagnostics/api_monitor.h"
+#include "network/diagnostics/client_metrics.h"
+#include "network/json/pretty_json.h"
+
+namespace tarvil::inline network {
+namespace {
+
+void LogParseError(const SeverEventJson& event) {
+  Log::Error("ParseError - {} - {}", event.nameEvent, PrettyJson::FormatJson(event.data));
+}
+
+}  // namespace
+
+void EventsFromServer::EventJson(Json frame, ServerType serverType, bool isCustom) {
+  const std::scoped_lock lock(queuesMutex);
+  stackRawInfoJsons.push_back({std::move(frame), serverType, isCustom});
+  queuesChanged.notify_all();
+}
+
+void EventsFromServer::WaitUntilParsed() {
+  std::unique_lock lock(queuesMutex);
+  queuesChanged.wait(lock, [this] { return stackRawInfoJsons.empty(); });
+}
+
+void EventsFromServer::ParseFrames(const std::stop_token& stop) {
+  std::unique_lock lock(queuesMutex);
+  while (queuesChanged.wait(lock, stop, [this] { return !stackRawInfoJsons.empty(); }) && !stop.stop_requested()) {
+    const RawInfoJson raw = std::move(stackRawInfoJsons.front());
+    lock.unlock();
+    Guarded([&] { Parse(raw); });
+    lock.lock();
+    stackRawInfoJsons.pop_front();
+    queuesChanged.notify_all();
+  }
+}
+
+void EventsFromServer::Parse(const RawInfoJson& raw) {
+  const Json& name = raw.frame["name"];
+  const Json& data = raw.frame["data"];
+  SeverEventJson event{
+      .data = data.IsNull() ? "" : data.Dump(),
+      .isCustom = raw.isCustom,
+      .nameEvent = name.IsNull() ? "" : Replace(name.AsText(), "\"", ""),
+      .serverType = raw.serverType,
+  };
+  const Type* dataType = DataTypeOf(event.nameEvent);
+  if (dataType && !Guarded([&] { event.deserializedData = ReadEventData(*dataType, data); })) return LogParseError(event);
+
+  const std::scoped_lock lock(queuesMutex);
+  stackReadyJsonData.push_back(std::move(event));
+}
+
+void EventsFromServer::UpdateMainThread() {
+  std::unique_lock lock(queuesMutex);
+  const std::vector<SeverEventJson> ready = std::exchange(stackReadyJsonData, {});
+  lock.unlock();
+  if (ready.empty()) return;
+
+  const MeasuredScope measured("EventsFromServer.OnUpdateMainThread");
+  for (const SeverEventJson& event : ready) OnHandlerJson(event);
+}
+
+void EventsFromServer::OnHandlerJson(const SeverEventJson& event) {
+  const std::vector<Ref<ServerEvent>> named = ListenersOf(event.nameEvent);
+  if (named.empty()) {
+    ApiMonitorConnector::UpdateDontFindEventHandler(event);
+    Log::Warning("Dont find handler: {}", event.nameEvent);
+  }
+  for (const Ref<ServerEvent>& listener : named) {
+    const bool delivered = Guarded([&] {
+      ApiMonitorConnector::UpdateEvent(event);
+      if (listener->MakeEvent(event)) listener->InvokeJson();
+    });
+    if (!delivered) LogParseError(event);
+  }
+}
+
+const Type* EventsFromServer::DataTypeOf(const String& name) {
+  const std::scoped_lock lock(listenersMutex);
+  const auto found = listeners.find(name);
+  return found == listeners.end() ? nullptr : found->second.front()->DataType();
+}
+
+std::vector<Ref<ServerEvent>> EventsFromServer::ListenersOf(const String& name) {
+  const std::scoped_lock lock(listenersMutex);
+  const auto found = listeners.find(name);
+  return found == listeners.end() ? std::vector<Ref<ServerEvent>>() : found->second;
+}
+
+void EventsFromServer::AddListener(const Ref<ServerEvent>& listener) {
+  const String name = listener->Name();
+  const std::scoped_lock lock(listenersMutex);
+  auto& named = listeners[name];
+  if (std::find(named.begin(), named.end(), listener) == named.end()) named.push_back(listener);
+}
+
+bool EventsFromServer::RemoveListener(const Ref<ServerEvent>& listener) {
+  if (!listener) return true;
+  const String name = listener->Name();
+  const std::scoped_lock lock(listenersMutex);
+  const auto found = listeners.find(name);
+  if (found == listeners.end()) return false;
+  std::erase(found->second, listener);
+  if (found->second.empty()) listeners.erase(found);
+  return true;
+}
+
+void EventsFromServer::RemoveAllEventListeners() {
+  const std::scoped_lock lock(listenersMutex);
+  listeners.clear();
+}
+
+}  // namespace tarvil::inline network
