@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <optional>
+
 #include "core/frame/frame_callback_hub.h"
 #include "engine/async/scheduler.h"
 #include "network/dispatch/threads_controller.h"

@@ -1,6 +1,7 @@
 #include "core/frame/frame_callback_hub.h"
 
 #include <algorithm>
+
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline core {

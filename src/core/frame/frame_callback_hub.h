@@ -16,7 +16,9 @@ class FrameCallbackHub final : public Component {
   static void RemoveAllListeners();
 
   /// For a routine that is to outlive scenes.
-  static Routine StartRoutineInstance(Routine routine) { return CreateInstanceIfNeed()->StartRoutine(std::move(routine)); }
+  static Routine StartRoutineInstance(Routine routine) {
+    return CreateInstanceIfNeed()->StartRoutine(std::move(routine));
+  }
   static void StopRoutineInstance(const Routine& routine) { routine.Stop(); }
 
   static Handle<FrameCallbackHub> CreateInstanceIfNeed();

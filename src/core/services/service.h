@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tarvil::inline core {
 
 /// Marks a class that `Services` can hold. It is a `Component` too, or else derives from `Tracked`.

@@ -2,6 +2,7 @@
 
 #include <ranges>
 #include <typeindex>
+
 #include "core/frame/frame_callback_hub.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"

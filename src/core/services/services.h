@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
+
 #include "core/services/service.h"
 #include "network/client/network_controller.h"
 

@@ -24,7 +24,8 @@ AnyReply ReadReply(const Type& dataType, const Json& frame) {
 /// Waits for the query in its first step, and completes the slot in its second.
 class ApiRequestWWW::ResultWait final : public SteppedRoutine {
  public:
-  ResultWait(Handle<ApiRequestWWW> request, std::shared_ptr<ServerCommandQuery> query) : request(std::move(request)), query(std::move(query)) {}
+  ResultWait(Handle<ApiRequestWWW> request, std::shared_ptr<ServerCommandQuery> query)
+      : request(std::move(request)), query(std::move(query)) {}
 
   std::shared_ptr<SteppedRoutine> Current() const override { return isWaiting && request ? query : nullptr; }
 
@@ -42,18 +43,23 @@ class ApiRequestWWW::ResultWait final : public SteppedRoutine {
 };
 
 Ref<DebugInfoApiQuery> ApiRequestWWW::CreateDebugInfoApi(const CommandApi& command) {
-  const Ref<DebugInfoApiQuery> info = DebugInfoApiQuery{.apiName = command.GetCommandName(), .prettyJsonString = command.GetJsonWithParams(), .serverType = EnumName(command.GetServerType())};
+  const Ref<DebugInfoApiQuery> info = DebugInfoApiQuery{.apiName = command.GetCommandName(),
+                                                        .prettyJsonString = command.GetJsonWithParams(),
+                                                        .serverType = EnumName(command.GetServerType())};
   ApiMonitorConnector::Log(info);
   ApiMonitorConnector::Update(info);
   return info;
 }
 
-void ApiRequestWWW::SendBackToReply(const Ref<CommandApi>& command, const Type& dataType, Callback<AnyReply> onBackReply) {
-  Send(command, {this, [this, &dataType, onBackReply](const ErrorContext& context, const Json& result) {
-    if (!context.isNetworkError) return onBackReply(ReadReply(dataType, result));
-    onError(context);
-    onBackReply({.error = ErrorData{.code = ErrorData::kNoConnection, .message = "Network error", .details = "Network error"}});
-  }});
+void ApiRequestWWW::SendBackToReply(const Ref<CommandApi>& command, const Type& dataType,
+                                    Callback<AnyReply> onBackReply) {
+  Send(command,
+       {this, [this, &dataType, onBackReply](const ErrorContext& context, const Json& result) {
+          if (!context.isNetworkError) return onBackReply(ReadReply(dataType, result));
+          onError(context);
+          onBackReply({.error = ErrorData{
+                           .code = ErrorData::kNoConnection, .message = "Network error", .details = "Network error"}});
+        }});
 }
 
 void ApiRequestWWW::Send(const Ref<CommandApi>& command, Completion completion) {
@@ -62,7 +68,8 @@ void ApiRequestWWW::Send(const Ref<CommandApi>& command, Completion completion) 
   if (client && command->TypeProtocol() == CommandApi::Protocol::WebSocket) {
     return MainThreadUpdater::StartRoutine(std::make_shared<ResultWait>(this, client->SendQuery(command)));
   }
-  Log::Warning("Dont fine connection by type {} - Command - {}", EnumName(command->GetServerType()), command->GetCommandName());
+  Log::Warning("Dont fine connection by type {} - Command - {}", EnumName(command->GetServerType()),
+               command->GetCommandName());
   Complete({.isNetworkError = true, .reason = "not connection"}, nullptr);
 }
 
@@ -72,7 +79,8 @@ void ApiRequestWWW::Complete(const ErrorContext& context, const Json& result) {
 }
 
 ApiRequestsPool::ApiRequestsPool(NetworkController& controller) {
-  for (int i = 0; i < kInitSize; ++i) FreeRequest(*requests.emplace_back(std::make_unique<ApiRequestWWW>(controller, *this)));
+  for (int i = 0; i < kInitSize; ++i)
+    FreeRequest(*requests.emplace_back(std::make_unique<ApiRequestWWW>(controller, *this)));
 }
 
 Handle<ApiRequestWWW> ApiRequestsPool::PopFreeRequest() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "network/client/server_command_query.h"
 #include "network/commands/network_reply.h"
 

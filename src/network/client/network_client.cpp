@@ -14,7 +14,8 @@ constexpr double kPingPauseSeconds = 1;
 
 }  // namespace
 
-NetworkClient::NetworkClient(Ref<AbstractConnection> newConnection, EventsFromServer& eventsFromServer, RequestQueue& queue)
+NetworkClient::NetworkClient(Ref<AbstractConnection> newConnection, EventsFromServer& eventsFromServer,
+                             RequestQueue& queue)
     : connection(std::move(newConnection)), eventsFromServer(eventsFromServer), queue(queue) {
   connection->SetEventListener(this);
   opened.SetAction({this, &NetworkClient::OnOpened});
@@ -39,7 +40,8 @@ void NetworkClient::Abandon() {
 Subscription NetworkClient::OnConnect(Callback<> onConnected, Callback<DisconnectedException> onClosed) {
   if (isOpenTold) onConnected();
   if (closeReason) onClosed(*closeReason);
-  return connectStream.Subscribe([=](const std::optional<DisconnectedException>& reason) { reason ? onClosed(*reason) : onConnected(); });
+  return connectStream.Subscribe(
+      [=](const std::optional<DisconnectedException>& reason) { reason ? onClosed(*reason) : onConnected(); });
 }
 
 std::shared_ptr<ServerCommandQuery> NetworkClient::SendQuery(Ref<CommandApi> command) {
@@ -91,7 +93,9 @@ void NetworkClient::ReleaseEarlyEvents() {
   for (Json& frame : frames) OnEventFrame(std::move(frame));
 }
 
-void NetworkClient::EventDataReceived(AbstractConnection&, std::string_view data) { UpdateMessage("", DecodeUtf8(data)); }
+void NetworkClient::EventDataReceived(AbstractConnection&, std::string_view data) {
+  UpdateMessage("", DecodeUtf8(data));
+}
 
 void NetworkClient::UpdateMessage(const String& errorText, const std::string& text) {
   if (text.empty()) return;

@@ -12,7 +12,9 @@ namespace tarvil::inline network {
 
 /// One connection to one server, and the traffic on it: one request in flight at a time, results matched by id, events
 /// passed to the intake. It serves a single connect; the controller makes a new one for the next.
-class NetworkClient final : public Tracked, public std::enable_shared_from_this<NetworkClient>, private IConnectionEventsListener {
+class NetworkClient final : public Tracked,
+                            public std::enable_shared_from_this<NetworkClient>,
+                            private IConnectionEventsListener {
  public:
   NetworkClient(Ref<AbstractConnection> connection, EventsFromServer& eventsFromServer, RequestQueue& queue);
   ~NetworkClient() override { Abandon(); }

@@ -25,7 +25,8 @@ NetworkController::NetworkController()
   onConnectSafeEvent.SetAction([](const Ref<AbstractConnection>& connection) { onConnectEvent.Invoke(connection); });
   onDisconnectSafeEvent.SetAction({this, &NetworkController::RaiseDisconnect});
 
-  onConnectEvent.Subscribe(this, [this](const Ref<AbstractConnection>& connection) { SetConnectedFlag(connection->GetServerType(), true); });
+  onConnectEvent.Subscribe(
+      this, [this](const Ref<AbstractConnection>& connection) { SetConnectedFlag(connection->GetServerType(), true); });
   onDisconnectEvent.Subscribe(this, [this](const Ref<AbstractConnection>& connection) {
     // The close of a replaced connection says nothing about its successor.
     SetConnectedFlag(connection->GetServerType(), IsConnectToServer(connection->GetServerType()));
@@ -45,7 +46,8 @@ Ref<NetworkClient> NetworkController::ConnectToServer(const ConnectingInfo& info
   if (!queue) queue = std::make_unique<RequestQueue>();
 
   const auto client = MakeRef<NetworkClient>(makeConnection(), *eventsFromServer, *queue);
-  client->onConnectEvent = {this, [this](const Ref<AbstractConnection>& connection) { onConnectSafeEvent.Invoke(connection); }};
+  client->onConnectEvent = {
+      this, [this](const Ref<AbstractConnection>& connection) { onConnectSafeEvent.Invoke(connection); }};
   client->onDisconnectEvent = {this, &NetworkController::OnDisconnect};
   client->onHookSendJsonToServer = [this](const std::string& text, AbstractConnection& connection) {
     return !localHookServer || localHookServer->OnHookSendJsonToServer(text, connection);
@@ -84,7 +86,8 @@ void NetworkController::Dispose() {
 }
 
 void NetworkController::OnDisconnect(const Ref<AbstractConnection>& connection) {
-  const auto found = std::ranges::find_if(clients, [&](const auto& client) { return client->Connection() == connection; });
+  const auto found =
+      std::ranges::find_if(clients, [&](const auto& client) { return client->Connection() == connection; });
   if (found != clients.end()) {
     closingClients.push_back(*found);
     clients.erase(found);
@@ -104,7 +107,9 @@ Ref<NetworkClient> NetworkController::GetClientByServerType(ServerType type) con
   return nullptr;
 }
 
-Observable<int32_t>& NetworkController::GetPingToServerProp(ServerType type) { return pingToServer.try_emplace(type, 0).first->second; }
+Observable<int32_t>& NetworkController::GetPingToServerProp(ServerType type) {
+  return pingToServer.try_emplace(type, 0).first->second;
+}
 
 Observable<bool>& NetworkController::GetServerConnectionProperty(ServerType type) {
   return connectedToServer.try_emplace(type, IsConnectToServer(type)).first->second;
@@ -143,7 +148,8 @@ void NetworkController::SendBlocking(const Ref<CommandApiImpl>& command, Receive
   if (uiListener) uiListener->StartBlocking();
   receiver.callback = [this, command, dialog, callback = receiver.callback](const AnyReply& reply) {
     // A dialog that fails must not leave the interface blocked.
-    if (uiListener && reply.error && dialog == ErrorDialog::Show) Guarded([&] { uiListener->ShowWindowError(command, reply.error); });
+    if (uiListener && reply.error && dialog == ErrorDialog::Show)
+      Guarded([&] { uiListener->ShowWindowError(command, reply.error); });
     if (uiListener) uiListener->StopBlocking();
     callback(reply);
   };
@@ -179,14 +185,17 @@ void NetworkController::AddEventListeners(const List<Ref<ServerEvent>>& listener
   for (const Ref<ServerEvent>& listener : listeners) AddEventListener(listener);
 }
 
-void NetworkController::RemoveEventListener(const Ref<ServerEvent>& listener) { eventsFromServer->RemoveListener(listener); }
+void NetworkController::RemoveEventListener(const Ref<ServerEvent>& listener) {
+  eventsFromServer->RemoveListener(listener);
+}
 
 void NetworkController::RemoveEventListeners(const List<Ref<ServerEvent>>& listeners) {
   for (const Ref<ServerEvent>& listener : listeners) RemoveEventListener(listener);
 }
 
 void NetworkController::EmulateEvent(Json frame) {
-  eventsFromServer->EventJson(frame.IsText() ? Json::Parse(frame.AsText()) : std::move(frame), ServerType::LobbyServer, false);
+  eventsFromServer->EventJson(frame.IsText() ? Json::Parse(frame.AsText()) : std::move(frame), ServerType::LobbyServer,
+                              false);
 }
 
 void NetworkController::SendCustomEventMessage(const std::string& frameText, ServerType type) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+
 #include "engine/async/task.h"
 #include "network/client/send_api_command_queue.h"
 #include "network/commands/ui_listener.h"
@@ -72,7 +73,8 @@ class NetworkController final : public Tracked {
     SendBlocking(MakeCommand(method, param), Receive<R>(std::move(callback)), ErrorDialog::Show);
   }
   template <class P, class R>
-  void SendWithBlockingWithoutError(ApiMethod<P, R> method, const std::type_identity_t<P>& param, ReplyCallback<R> callback = {}) {
+  void SendWithBlockingWithoutError(ApiMethod<P, R> method, const std::type_identity_t<P>& param,
+                                    ReplyCallback<R> callback = {}) {
     SendBlocking(MakeCommand(method, param), Receive<R>(std::move(callback)), ErrorDialog::Skip);
   }
   /// An error is in the reply, not thrown. The task never ends before the next frame.
@@ -108,7 +110,8 @@ class NetworkController final : public Tracked {
 
   /// All handlers of an event share one record. One that throws makes those after it miss that event.
   template <class T>
-  Subscription AddEventListener(ApiEvent<T> apiEvent, const std::type_identity_t<Callback<Ref<T>>>& handler, std::source_location subscriber = std::source_location::current()) {
+  Subscription AddEventListener(ApiEvent<T> apiEvent, const std::type_identity_t<Callback<Ref<T>>>& handler,
+                                std::source_location subscriber = std::source_location::current()) {
     return apiEventSubjects.Subscribe(apiEvent, handler, subscriber);
   }
   void AddEventListener(const Ref<ServerEvent>& listener);

@@ -6,7 +6,11 @@
 namespace tarvil::inline network {
 
 ServerCommandQuery::ServerCommandQuery(Ref<CommandApi> newCommand, std::shared_ptr<int32_t> idCounter)
-    : command(std::move(newCommand)), debugInfo(DebugInfoApiQuery{}), idCounter(std::move(idCounter)), method(command->GetCommandName()), paramsString(command->GetJsonWithParams()) {
+    : command(std::move(newCommand)),
+      debugInfo(DebugInfoApiQuery{}),
+      idCounter(std::move(idCounter)),
+      method(command->GetCommandName()),
+      paramsString(command->GetJsonWithParams()) {
   debugInfo->apiName = method;
   debugInfo->sendJsonString = PrettyJson::FormatJson(FormatFrame());
   debugInfo->prettyJsonString = PrettyJson::FormatJson(paramsString);
@@ -14,7 +18,8 @@ ServerCommandQuery::ServerCommandQuery(Ref<CommandApi> newCommand, std::shared_p
 }
 
 std::string ServerCommandQuery::FormatFrame() const {
-  return fmt::format(R"({{"type": "method",  "id": "{0}","name": "{1}","data":  {2} }})", *idCounter, method, paramsString);
+  return fmt::format(R"({{"type": "method",  "id": "{0}","name": "{1}","data":  {2} }})", *idCounter, method,
+                     paramsString);
 }
 
 std::string ServerCommandQuery::BeginSend() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
 #include "network/commands/command_api.h"
 #include "network/diagnostics/api_monitor.h"
 #include "network/dispatch/main_thread_updater.h"

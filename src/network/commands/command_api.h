@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+
 #include "network/commands/descriptors.h"
 
 namespace tarvil::inline network {
@@ -53,7 +54,8 @@ class CommandApi {
 /// The command that a descriptor's send makes.
 class CommandApiImpl : public CommandApi {
  public:
-  CommandApiImpl(String urlPref, const Value& param, ServerType serverType) : CommandApi(param), urlPref(std::move(urlPref)), serverType(serverType) {}
+  CommandApiImpl(String urlPref, const Value& param, ServerType serverType)
+      : CommandApi(param), urlPref(std::move(urlPref)), serverType(serverType) {}
 
   ServerType GetServerType() const override { return serverType; }
   String UrlPref() const override { return urlPref; }

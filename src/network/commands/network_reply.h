@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+
 #include "engine/base/callback.h"
 #include "engine/reflect/reflect.h"
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
 #include "engine/base/string.h"
 #include "network/connection/server_type.h"
 

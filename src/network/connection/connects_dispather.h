@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "network/connection/abstract_connection.h"
 
 namespace tarvil::inline network {

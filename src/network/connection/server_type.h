@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tarvil::inline network {
 
 enum class ServerType {

@@ -25,7 +25,8 @@ WebSocketHandlers WebSocketConnectionImpl::MakeHandlers(const ConnectingInfo& in
       .onClose =
           [this, info](const std::string& reason, uint16_t code) {
             OnEventDisconnect(reason);
-            Log::Info("Connection close. address = {}, type = {}, reason = {}, code = {}", info.UrlForLog(), EnumName(info.typeServer), reason, code);
+            Log::Info("Connection close. address = {}, type = {}, reason = {}, code = {}", info.UrlForLog(),
+                      EnumName(info.typeServer), reason, code);
           },
   };
 }

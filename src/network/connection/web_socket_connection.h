@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+
 #include "engine/platform/web_socket.h"
 #include "network/connection/abstract_connection.h"
 

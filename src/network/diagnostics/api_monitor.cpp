@@ -4,11 +4,13 @@
 
 namespace tarvil::inline network {
 
-TARVIL_RECORD(DebugInfoApiQuery, Record, apiName, errorJsonString, id, isSelect, prettyJsonString, replyJsonString, sendJsonString, serverType)
+TARVIL_RECORD(DebugInfoApiQuery, Record, apiName, errorJsonString, id, isSelect, prettyJsonString, replyJsonString,
+              sendJsonString, serverType)
 
 void ApiDebugger::UpdateEvent(const SeverEventJson& event) {
   if (!onUpdate.HasListeners()) return;
-  Update(DebugInfoApiQuery{.apiName = event.nameEvent, .replyJsonString = event.data, .serverType = EnumName(event.serverType)});
+  Update(DebugInfoApiQuery{
+      .apiName = event.nameEvent, .replyJsonString = event.data, .serverType = EnumName(event.serverType)});
 }
 
 }  // namespace tarvil::inline network

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/base/event.h"
 #include "network/events/server_event.h"
 
@@ -42,7 +43,9 @@ class ApiMonitorConnector {
   static void UpdateCountQuery(int32_t count) { Forward(&IApiMonitor::UpdateCountQuery, count); }
   static void Update(const Ref<DebugInfoApiQuery>& info) { Forward(&IApiMonitor::Update, info); }
   static void UpdateEvent(const SeverEventJson& event) { Forward(&IApiMonitor::UpdateEvent, event); }
-  static void UpdateDontFindEventHandler(const SeverEventJson& event) { Forward(&IApiMonitor::UpdateDontFindEventHandler, event); }
+  static void UpdateDontFindEventHandler(const SeverEventJson& event) {
+    Forward(&IApiMonitor::UpdateDontFindEventHandler, event);
+  }
   static void Log(const Ref<DebugInfoApiQuery>& info) { Forward(&IApiMonitor::Log, info); }
   static void LogEvent(const Ref<DebugInfoApiQuery>& info) { Forward(&IApiMonitor::LogEvent, info); }
   static void LogEventNoFind(const Ref<DebugInfoApiQuery>& info) { Forward(&IApiMonitor::LogEventNoFind, info); }

@@ -20,7 +20,8 @@ void TimeSeriesMeasure::Add(int64_t ticks) {
 }
 
 String TimeSeriesMeasure::ToString() const {
-  return fmt::format("Avr: {}, Max: {}, Min: {}, TotalSum: {}, TotalCount: {}", WholeMilliseconds(Avr()), WholeMilliseconds(Max()), WholeMilliseconds(Min()), WholeMilliseconds(TotalSum()), measureCount);
+  return fmt::format("Avr: {}, Max: {}, Min: {}, TotalSum: {}, TotalCount: {}", WholeMilliseconds(Avr()),
+                     WholeMilliseconds(Max()), WholeMilliseconds(Min()), WholeMilliseconds(TotalSum()), measureCount);
 }
 
 ClientMetrics& ClientMetrics::Instance() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <mutex>
 #include <string_view>
+
 #include "engine/base/date_time.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/string.h"
@@ -23,7 +24,9 @@ class TimeSeriesMeasure {
   String ToString() const;
 
  private:
-  TimeSpan UnlessEmpty(double milliseconds) const { return TimeSpan::FromMilliseconds(measureCount > 0 ? milliseconds : -1); }
+  TimeSpan UnlessEmpty(double milliseconds) const {
+    return TimeSpan::FromMilliseconds(measureCount > 0 ? milliseconds : -1);
+  }
 
   // In milliseconds.
   double total = 0;

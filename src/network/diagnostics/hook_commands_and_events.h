@@ -26,7 +26,9 @@ class HookCommandsAndEvents final : public Tracked, public IHookCommandsAndEvent
   bool OnHookEventsFromServer(const SeverEventJson& event) override { return event.isCustom; }
 
   // `data` and `reply` are records or `Json`. Without a connection of that type, these do nothing.
-  static void SendEvent(const auto& data, const String& eventName, ServerType serverType) { InjectEvent(ToJson(data), eventName, serverType); }
+  static void SendEvent(const auto& data, const String& eventName, ServerType serverType) {
+    InjectEvent(ToJson(data), eventName, serverType);
+  }
   void SendReply(int64_t id, const auto& reply, ServerType serverType) { InjectReply(id, ToJson(reply), serverType); }
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/base/callback.h"
 
 namespace tarvil::inline network {

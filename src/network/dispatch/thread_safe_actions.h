@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
 #include "network/dispatch/main_thread_updater.h"
 
 // Any thread may trigger these; their callbacks run on the main thread. The namespace keeps them apart from the
@@ -34,7 +35,8 @@ class ActionThreadSafeValue : public Tracked {
 
  private:
   void CreateUpdaterIfNeed() {
-    if (!std::exchange(isInit, true)) MainThreadUpdater::AddListener({this, &ActionThreadSafeValue::OnUpdate}, isHighPriority);
+    if (!std::exchange(isInit, true))
+      MainThreadUpdater::AddListener({this, &ActionThreadSafeValue::OnUpdate}, isHighPriority);
   }
 
   void OnUpdate() {
@@ -54,7 +56,9 @@ class ActionThreadSafe {
  public:
   explicit ActionThreadSafe(bool isHighPriority = false) : trigger(isHighPriority) {}
 
-  void SetAction(Callback<> action) { trigger.SetAction([action = std::move(action)] { action(); }); }
+  void SetAction(Callback<> action) {
+    trigger.SetAction([action = std::move(action)] { action(); });
+  }
   void RemoveAction() { trigger.RemoveAction(); }
   void Invoke() { trigger.Invoke(true); }
 

@@ -1,9 +1,10 @@
 #include "network/dispatch/threads_controller.h"
 
-#include <pthread.h>
-
 #include <thread>
 #include <vector>
+
+#include <pthread.h>
+
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 
@@ -61,7 +62,8 @@ Ref<ThreadContext> ThreadsController::StartThread(Callback<std::any> onThread, s
   // An ended run of the same work would otherwise take the stop that is meant for this one.
   std::erase_if(registry.threads, [](const Ref<ThreadContext>& thread) { return thread->HasEnded(); });
 
-  const auto thread = MakeRef<ThreadContext>(fmt::format("{}ThreadsControllerThread", ++registry.indexThread), std::move(onThread));
+  const auto thread =
+      MakeRef<ThreadContext>(fmt::format("{}ThreadsControllerThread", ++registry.indexThread), std::move(onThread));
   std::thread([thread, argument = std::move(objInThread)] { thread->Run(argument); }).detach();
   return registry.threads.emplace_back(thread);
 }

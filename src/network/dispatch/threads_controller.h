@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
 

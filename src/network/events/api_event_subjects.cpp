@@ -23,7 +23,8 @@ void ApiEventSubjects::AddSubject(const Ref<ServerEvent>& listener) {
   intake.AddListener(listener);
 }
 
-Subscription ApiEventSubjects::AddHandler(const String& name, CallbackBase handler, Callback<Value> call, std::source_location subscriber) {
+Subscription ApiEventSubjects::AddHandler(const String& name, CallbackBase handler, Callback<Value> call,
+                                          std::source_location subscriber) {
   const auto subscription = std::make_shared<Subscription>();
   const std::string metric = fmt::format("event_handler__{}__{}", name, LabelOf(subscriber));
   *subscription = subjects.at(name).records.Subscribe([=](const Value& record) {

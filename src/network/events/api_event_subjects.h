@@ -2,6 +2,7 @@
 
 #include <map>
 #include <source_location>
+
 #include "engine/base/event.h"
 #include "network/events/server_event.h"
 
@@ -36,7 +37,8 @@ class ApiEventSubjects {
   };
 
   void AddSubject(const Ref<ServerEvent>& listener);
-  Subscription AddHandler(const String& name, CallbackBase handler, Callback<Value> call, std::source_location subscriber);
+  Subscription AddHandler(const String& name, CallbackBase handler, Callback<Value> call,
+                          std::source_location subscriber);
   void OnEvent(const String& name, const Value& record);
 
   EventsFromServer& intake;

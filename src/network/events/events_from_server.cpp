@@ -48,7 +48,8 @@ void EventsFromServer::Parse(const RawInfoJson& raw) {
       .serverType = raw.serverType,
   };
   const Type* dataType = DataTypeOf(event.nameEvent);
-  if (dataType && !Guarded([&] { event.deserializedData = ReadEventData(*dataType, data); })) return LogParseError(event);
+  if (dataType && !Guarded([&] { event.deserializedData = ReadEventData(*dataType, data); }))
+    return LogParseError(event);
 
   const std::scoped_lock lock(queuesMutex);
   stackReadyJsonData.push_back(std::move(event));

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
 #include "network/events/server_event.h"
 
 namespace tarvil::inline network {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/base/callback.h"
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
@@ -73,7 +74,8 @@ class EventServerBase : public ServerEvent {
 template <class T>
 class EventServerBaseApiEvent final : public EventServerBase<T> {
  public:
-  EventServerBaseApiEvent(ApiEvent<T> apiEvent, Callback<Ref<T>> onEvent) : EventServerBase<T>(std::move(onEvent)), apiEvent(apiEvent) {}
+  EventServerBaseApiEvent(ApiEvent<T> apiEvent, Callback<Ref<T>> onEvent)
+      : EventServerBase<T>(std::move(onEvent)), apiEvent(apiEvent) {}
 
   String Name() const override { return apiEvent.eventName; }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -20,10 +21,19 @@ using Kind = Type::Kind;
 struct NamedEnums {
   std::mutex mutex;
   std::set<const Type*> types = {
-      &TypeOf<BattleType>(), &TypeOf<ClanInviteType>(), &TypeOf<ClanMemberDeleteCauseType>(), &TypeOf<ClanEntryType>(),
-      &TypeOf<ClanRoleType>(), &TypeOf<ClanHistoryRecordType>(), &TypeOf<GroupHistoryRecordType>(), &TypeOf<GroupMode>(),
-      &TypeOf<PriceDataTypes>(), &TypeOf<FriendshipRequestEntityState>(), &TypeOf<TournamentState>(),
-      &TypeOf<ChallengeType>(), &TypeOf<InviteDeleteCauseType>(),
+      &TypeOf<BattleType>(),
+      &TypeOf<ClanInviteType>(),
+      &TypeOf<ClanMemberDeleteCauseType>(),
+      &TypeOf<ClanEntryType>(),
+      &TypeOf<ClanRoleType>(),
+      &TypeOf<ClanHistoryRecordType>(),
+      &TypeOf<GroupHistoryRecordType>(),
+      &TypeOf<GroupMode>(),
+      &TypeOf<PriceDataTypes>(),
+      &TypeOf<FriendshipRequestEntityState>(),
+      &TypeOf<TournamentState>(),
+      &TypeOf<ChallengeType>(),
+      &TypeOf<InviteDeleteCauseType>(),
   };
 };
 
@@ -118,7 +128,8 @@ void CustomImporters::Register(const Type& enumType) {
 
 int32_t CustomImporters::ParseEnum(const Type& enumType, std::string_view value, bool ignoreCase) {
   if (const auto found = FindEnumValue(enumType, value, ignoreCase)) return *found;
-  Log::Error("Requested value '{}' was not found. - Info -> {} - {} - {}", value, enumType.fullName, value, ToText(ignoreCase));
+  Log::Error("Requested value '{}' was not found. - Info -> {} - {} - {}", value, enumType.fullName, value,
+             ToText(ignoreCase));
   return 0;
 }
 

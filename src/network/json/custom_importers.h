@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/reflect/json_mapping.h"
 
 namespace tarvil::inline network {

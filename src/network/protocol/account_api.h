@@ -11,10 +11,12 @@ inline constexpr ApiEvent<AccountInfoChanged> account_info_change{"event.account
 inline constexpr ApiEvent<AccountInfo> account_info{"event.account_info"};
 }  // namespace ClientEvents::account
 
-using AuthorizationLoginUuid = NamedCommand<"auth.login.uuid", DeviceLoginParams, AuthLogReply, ServerType::Authorization>;
+using AuthorizationLoginUuid =
+    NamedCommand<"auth.login.uuid", DeviceLoginParams, AuthLogReply, ServerType::Authorization>;
 using AuthLoginUUID = NamedCommand<"auth.login.uuid", DeviceLoginParams, AuthLogReply, ServerType::Authorization>;
 using AuthLoginGPG = NamedCommand<"auth.login.gpg", AuthCodeParams, AuthLogReply, ServerType::Authorization>;
-using AuthLoginGameCenter = NamedCommand<"auth.login.game_center", GameCenterParams, AuthLogReply, ServerType::Authorization>;
+using AuthLoginGameCenter =
+    NamedCommand<"auth.login.game_center", GameCenterParams, AuthLogReply, ServerType::Authorization>;
 using AuthBindGPG = NamedCommand<"auth.bind.gpg", AuthCodeParams, AuthLogReply>;
 using AuthBindGameCenter = NamedCommand<"auth.bind.game_center", GameCenterParams, AuthLogReply>;
 using AuthUnbindGPG = NamedCommand<"auth.unbind.gpg", NoParams, AuthLogReply>;

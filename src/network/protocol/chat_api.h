@@ -17,6 +17,7 @@ inline constexpr ApiEvent<ChatMessageData> chat_message{"event.chat.message"};
 
 using EventChatGroupNewMessage = NamedEvent<"event.chat.group.new_message", ChatMessage>;
 using EventChatPrivateNewMessage = NamedEvent<"event.chat.private.new_message", PrivateChatUpdateData>;
-using EventChatPublicNewMessages = NamedEvent<"event.chat.public.new_messages", ChatMessageListData, ServerType::LobbyServer>;
+using EventChatPublicNewMessages =
+    NamedEvent<"event.chat.public.new_messages", ChatMessageListData, ServerType::LobbyServer>;
 
 }  // namespace tarvil::inline network

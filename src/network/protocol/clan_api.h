@@ -11,10 +11,12 @@ inline constexpr ApiMethod<ClanUuidParam, ClanData> get_info{"clan.get_info"};
 inline constexpr ApiMethod<ClanUuidParam, ClanMembersList> get_members{"clan.get_members"};
 inline constexpr ApiMethod<ClanHistoryParam, ClanHistoryData> history{"clan.history"};
 inline constexpr ApiMethod<ClanUserUuidParam, NoReply> invite_clan_to_user_cancel{"clan.invite_clan_to_user.cancel"};
-inline constexpr ApiMethod<ClanClanUUIDAndAcceptParam, NoReply> invite_clan_to_user_response{"clan.invite_clan_to_user.response"};
+inline constexpr ApiMethod<ClanClanUUIDAndAcceptParam, NoReply> invite_clan_to_user_response{
+    "clan.invite_clan_to_user.response"};
 inline constexpr ApiMethod<ClanUserUuidParam, NoReply> invite_clan_to_user_send{"clan.invite_clan_to_user.send"};
 inline constexpr ApiMethod<ClanUuidParam, NoReply> invite_user_to_clan_cancel{"clan.invite_user_to_clan.cancel"};
-inline constexpr ApiMethod<ClanUserUUIDAndAcceptParam, NoReply> invite_user_to_clan_response{"clan.invite_user_to_clan.response"};
+inline constexpr ApiMethod<ClanUserUUIDAndAcceptParam, NoReply> invite_user_to_clan_response{
+    "clan.invite_user_to_clan.response"};
 inline constexpr ApiMethod<ClanUuidParam, NoReply> invite_user_to_clan_send{"clan.invite_user_to_clan.send"};
 inline constexpr ApiMethod<ClanUserUuidParam, NoReply> kick{"clan.kick"};
 inline constexpr ApiMethod<NoParams, NoReply> leave{"clan.leave"};

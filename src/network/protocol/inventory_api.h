@@ -54,20 +54,26 @@ namespace ClientEvents::inventory {
 inline constexpr ApiEvent<DailyRewardData> daily_reward{"event.daily.login_reward"};
 inline constexpr ApiEvent<CrudDataUserArmor> crud_user_armor{"crud_user_armor"};
 inline constexpr ApiEvent<CrudDataUserArmorComponent> crud_user_armor_component{"crud_user_armor_component"};
-inline constexpr ApiEvent<CrudDataUserArmorComponentDelivery> crud_user_armor_component_delivery{"crud_user_armor_component_delivery"};
+inline constexpr ApiEvent<CrudDataUserArmorComponentDelivery> crud_user_armor_component_delivery{
+    "crud_user_armor_component_delivery"};
 inline constexpr ApiEvent<CrudDataUserArmorAddon> crud_user_armor_addon{"crud_user_armor_addon"};
-inline constexpr ApiEvent<CrudDataUserArmorAddonInstalled> crud_user_armor_addon_installed{"crud_user_armor_addon_installed"};
+inline constexpr ApiEvent<CrudDataUserArmorAddonInstalled> crud_user_armor_addon_installed{
+    "crud_user_armor_addon_installed"};
 inline constexpr ApiEvent<CrudDataUserArmorCamo> crud_user_armor_camo{"crud_user_armor_camo"};
-inline constexpr ApiEvent<CrudDataUserArmorCamoInstalled> crud_user_armor_camo_installed{"crud_user_armor_camo_installed"};
+inline constexpr ApiEvent<CrudDataUserArmorCamoInstalled> crud_user_armor_camo_installed{
+    "crud_user_armor_camo_installed"};
 inline constexpr ApiEvent<CrudDataUserArmorSmartSetupData> crud_user_armor_smart_setup{"crud_user_armor_smart_setup"};
 inline constexpr ApiEvent<CrudDataUserArmorSmartLevelData> crud_user_armor_smart_level{"crud_user_armor_smart_level"};
 inline constexpr ApiEvent<CrudDataUserRifle> crud_user_rifle{"crud_user_rifle"};
 inline constexpr ApiEvent<CrudDataUserRifleComponent> crud_user_rifle_component{"crud_user_rifle_component"};
-inline constexpr ApiEvent<CrudDataUserRifleComponentDelivery> crud_user_rifle_component_delivery{"crud_user_rifle_component_delivery"};
+inline constexpr ApiEvent<CrudDataUserRifleComponentDelivery> crud_user_rifle_component_delivery{
+    "crud_user_rifle_component_delivery"};
 inline constexpr ApiEvent<CrudDataUserRifleAddon> crud_user_rifle_addon{"crud_user_rifle_addon"};
-inline constexpr ApiEvent<CrudDataUserRifleAddonInstalled> crud_user_rifle_addon_installed{"crud_user_rifle_addon_installed"};
+inline constexpr ApiEvent<CrudDataUserRifleAddonInstalled> crud_user_rifle_addon_installed{
+    "crud_user_rifle_addon_installed"};
 inline constexpr ApiEvent<CrudDataUserRifleCamo> crud_user_rifle_camo{"crud_user_rifle_camo"};
-inline constexpr ApiEvent<CrudDataUserRifleCamoInstalled> crud_user_rifle_camo_installed{"crud_user_rifle_camo_installed"};
+inline constexpr ApiEvent<CrudDataUserRifleCamoInstalled> crud_user_rifle_camo_installed{
+    "crud_user_rifle_camo_installed"};
 inline constexpr ApiEvent<CrudDataUserRifleSmartSetupData> crud_user_rifle_smart_setup{"crud_user_rifle_smart_setup"};
 inline constexpr ApiEvent<CrudDataUserRifleSmartLevelData> crud_user_rifle_smart_level{"crud_user_rifle_smart_level"};
 inline constexpr ApiEvent<CrudUserInsigniaData> crud_user_insignia{"crud_user_insignia"};
