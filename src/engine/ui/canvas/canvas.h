@@ -21,6 +21,8 @@ class Canvas final : public UiComponent {
   Handle<Canvas> Outer() const;
   void FitToScreen();
 
+  void Affect(Inherited& state) const override;
+
   /// Higher is in front, across all scenes; of equal ones, that of the scene loaded later.
   int32_t order = 0;
   Vector2 referenceResolution{1280, 720};
@@ -29,6 +31,8 @@ class Canvas final : public UiComponent {
   void OnCreate() override { FitToScreen(); }
   void OnEnable() override;
   void OnDisable() override;
+
+  bool coversScreen = false;
 };
 
 /// Fades a subtree, or takes it out of input.

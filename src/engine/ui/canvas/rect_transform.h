@@ -98,6 +98,7 @@ class RectTransform final : public Component, public PositionDriver {
   void OnAncestryChanged() override;
 
   void SetLength(Axis axis, float length);
+  void AdoptParent();
   Vector2 AnchorSpan() const;
   Vector2 AnchorPoint() const;
   void Resolve(bool pivotMoved = false);

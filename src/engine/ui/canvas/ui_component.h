@@ -40,6 +40,7 @@ class UiComponent : public Component {
   virtual void Paint(Painter& /*painter*/, const Inherited& /*state*/) {}
   virtual bool CatchesPointerAt(Vector2 /*screenPoint*/) const { return false; }
   virtual LayoutWish MeasureContent(Axis /*axis*/) { return {}; }
+  virtual bool ArrangesChildren() const { return false; }
   /// Sizes its own object; then `ArrangeChildren` runs. All widths are settled before any height.
   virtual void ArrangeSelf(Axis /*axis*/) {}
   virtual void ArrangeChildren(Axis /*axis*/) {}
@@ -52,6 +53,8 @@ class UiComponent : public Component {
   void OnDisable() override { MarkLayoutDirty(); }
 
   void MarkLayoutDirty() const;
+  /// False in a template, and while its fields are being read or copied.
+  bool IsInScene() const { return static_cast<bool>(sceneObject->GetScene()); }
   /// Stores the value and tells whether it is a new one.
   template <class T>
   static bool Change(T& field, std::type_identity_t<T> value) {

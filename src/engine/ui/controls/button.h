@@ -17,6 +17,9 @@ class Button : public Control {
   /// For what lasts as long as the button is held.
   Signal<> onDown;
   Signal<> onUp;
+
+ protected:
+  void OnDisable() override;
 };
 
 }  // namespace tarvil::inline engine

@@ -32,6 +32,7 @@ class Toggle : public Control {
   friend class ToggleGroup;
 
   void Set(bool value, Notify notify);
+  void JoinParentGroup();
   void ShowState();
 
   bool on = false;

@@ -18,7 +18,7 @@ class Image : public Graphic {
   void SetSprite(Ref<Sprite> value);
   bool IsPreserveAspect() const { return preserveAspect; }
   void SetPreserveAspect(bool value) { ChangeLook(preserveAspect, value); }
-  /// The edges of the sprite, in its pixels, that keep their size while the middle stretches.
+  /// The edges of the sprite, in its pixels, that keep their size while the middle stretches; by default its own.
   Padding GetSlice() const { return slice; }
   void SetSlice(Padding value) { ChangeLook(slice, value); }
   /// Gives the rectangle the sprite's size.
@@ -46,8 +46,6 @@ class Image : public Graphic {
   void SetShadow(float value) { ChangeLook(shadow, value); }
   Color GetShadowColor() const { return shadowColor; }
   void SetShadowColor(Color value) { ChangeLook(shadowColor, value); }
-
-  LayoutWish MeasureContent(Axis axis) override;
 
   bool sideways = false;
   /// Draws nothing while it has no sprite, as suits a picture that code fills in.

@@ -24,6 +24,8 @@ struct RoundedShape {
   float rim = 0;
   /// Above 0, the edge fades out over this distance to either side.
   float blur = 0;
+  /// Leaves out the middle, for a shape that another will cover.
+  bool hollow = false;
 };
 
 /// What a graphic draws, in its object's space. It is kept until the graphic changes.

@@ -8,6 +8,7 @@ namespace tarvil::inline engine {
 class HitArea : public UiComponent {
  public:
   bool CatchesPointerAt(Vector2 screenPoint) const override;
+  bool HasKey(std::string_view name) const;
 
   /// A key that presses the object as a finger would, while a finger could: "Escape", "Space", "R". Several are
   /// separated by commas. Of the objects with the same key, the one in front gets it.

@@ -80,6 +80,7 @@ struct KeyModifiers {
 /// What has the keyboard, through `InputSystem::SetFocus`.
 class IKeyboardHandler {
  public:
+  /// The name is in lower case.
   virtual void OnKey(std::string_view key, KeyModifiers modifiers) = 0;
   virtual void OnTextTyped(std::string_view typed) = 0;
   virtual void OnFocusLost() = 0;

@@ -8,7 +8,7 @@
 /// Questions about what a player would see and could touch right now, for the scripted player and for tests.
 namespace tarvil::inline engine::probe {
 
-/// The active objects with that name, or whose path ends so ("Top/Back"); those drawn in front come first.
+/// The active objects with that name, or whose path ends so ("Top/Back"); those of the canvas in front come first.
 List<Handle<SceneObject>> FindObjects(std::string_view nameOrPath);
 
 /// Active, not faded out, and with some of its rectangle in the window and inside every mask above it.

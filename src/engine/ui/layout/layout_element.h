@@ -41,6 +41,8 @@ class LayoutElement final : public UiComponent {
 /// Gives its object the size that the content prefers.
 class SizeFitter final : public UiComponent {
  public:
+  bool Fits(Axis axis) const { return axis == kHorizontal ? width : height; }
+
   void ArrangeSelf(Axis axis) override;
   void OnRectChanged() override { MarkLayoutDirty(); }
 

@@ -15,6 +15,7 @@ class LayoutGroup : public UiComponent {
   Alignment GetAlign() const { return align; }
   void SetAlign(Alignment value) { ChangeLayout(align, value); }
 
+  bool ArrangesChildren() const override { return true; }
   void OnRectChanged() override { MarkLayoutDirty(); }
 
  protected:

@@ -15,6 +15,7 @@ class LoopingScroll : public Component {
  private:
   void OnLateUpdate() override { Wrap(); }
   void Wrap();
+  Axis LoopAxis() const { return view->horizontal ? kHorizontal : kVertical; }
 
   Handle<ScrollView> view;
   std::vector<Handle<RectTransform>> items;

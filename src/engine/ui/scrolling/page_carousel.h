@@ -29,6 +29,7 @@ class PageCarousel : public Component, public IDragHandler {
   void OnStart() override { LayOutPages(); }
   void OnUpdate() override;
   Handle<ScrollView> View() const { return GetComponent<ScrollView>(); }
+  float RestingX() const { return -pageSize.x * static_cast<float>(page); }
 
   int32_t page = 0;
   int32_t pageCount = 0;

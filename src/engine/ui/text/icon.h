@@ -4,8 +4,7 @@
 
 namespace tarvil::inline engine {
 
-/// A glyph of the icon font, by its name, as large as fits in the rectangle. With no name it takes no place in a
-/// layout.
+/// A glyph of the icon font, by its name, as large as fits in the rectangle.
 class Icon : public Graphic {
  public:
   Icon() { blocksInput = false; }
