@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 /// The gap left to a surface, so that the next sweep does not start inside it.
-constexpr float kSkin = 0.005f;
+/// It is less than a body falls in one step, so one at rest stays in touch with the ground.
+constexpr float kSkin = 0.002f;
 constexpr int kMostSlides = 3;
 
 }  // namespace
@@ -37,9 +38,9 @@ std::optional<RaycastHit> Rigidbody::Travel(float& seconds) {
 
   const CastFilter filter{collidesWith, sceneObject};
   const std::optional<RaycastHit> hit =
-      CollisionWorld::Get().Cast(way, distance + kSkin, filter, GetComponent<Collider>().Get());
-  const float travelled = hit ? std::max(hit->distance - kSkin, 0.0f) : distance;
-  sceneObject->SetPosition(way.PointAt(travelled));
+      CollisionWorld::Get().Cast(way, distance, filter, GetComponent<Collider>().Get());
+  const float travelled = hit ? hit->distance : distance;
+  sceneObject->SetPosition(way.PointAt(travelled) + (hit ? hit->normal * kSkin : Vector3()));
   seconds -= travelled / speed;
   return hit;
 }
