@@ -1,6 +1,6 @@
 #include "engine/render/screen.h"
 
-#include "engine/render/painter.h"
+#include "engine/render/render_system.h"
 
 namespace tarvil::inline engine {
 namespace {
@@ -15,6 +15,6 @@ int Screen::Height() { return size.y; }
 
 void Screen::SetSize(int width, int height) { size = {std::max(width, 1), std::max(height, 1)}; }
 
-Ref<Texture> Screen::Capture() { return MakeRef<Texture>(Painter::Get().Capture()); }
+Ref<Texture> Screen::Capture() { return MakeRef<Texture>(RenderSystem::Get().Capture()); }
 
 }  // namespace tarvil::inline engine

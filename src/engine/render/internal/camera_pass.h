@@ -4,7 +4,7 @@
 
 #include "engine/render/internal/screen_passes.h"
 #include "engine/render/internal/surface_shader.h"
-#include "engine/render/painter.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 
 namespace tarvil::inline engine {

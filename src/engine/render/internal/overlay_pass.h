@@ -2,7 +2,7 @@
 
 #include "engine/render/internal/gl.h"
 #include "engine/render/overlay.h"
-#include "engine/render/painter.h"
+#include "engine/render/render_system.h"
 
 namespace tarvil::inline engine {
 

@@ -19,11 +19,11 @@ struct FrameStats {
 };
 
 /// Draws the cameras and the interface. It is idle in a world without a window.
-class Painter : public WorldSystem {
+class RenderSystem : public WorldSystem {
  public:
-  Painter();
-  ~Painter() override;
-  static Painter& Get() { return World::System<Painter>(); }
+  RenderSystem();
+  ~RenderSystem() override;
+  static RenderSystem& Get() { return World::System<RenderSystem>(); }
 
   /// Starts to use the current graphics context, which must outlive the world.
   void Attach();

@@ -1,4 +1,4 @@
-#include "engine/render/painter.h"
+#include "engine/render/render_system.h"
 
 #include "engine/render/internal/camera_pass.h"
 #include "engine/render/internal/overlay_pass.h"
@@ -7,7 +7,7 @@
 
 namespace tarvil::inline engine {
 
-struct Painter::Passes {
+struct RenderSystem::Passes {
   explicit Passes(FrameStats& stats) : camera(stats), overlay(stats) {}
 
   void SortCameras() {
@@ -23,26 +23,26 @@ struct Painter::Passes {
   std::vector<Handle<Camera>> cameras;
 };
 
-Painter::Painter() = default;
+RenderSystem::RenderSystem() = default;
 
-Painter::~Painter() {
+RenderSystem::~RenderSystem() {
   if (!passes) return;
   passes.reset();
   GlObject::ForgetAll();
 }
 
-void Painter::Attach() {
+void RenderSystem::Attach() {
   passes = std::make_unique<Passes>(stats);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
 }
 
-void Painter::OnPhase(FramePhase phase) {
+void RenderSystem::OnPhase(FramePhase phase) {
   if (phase == FramePhase::Render && passes && drawsFrames) Draw(nullptr);
 }
 
-Bitmap Painter::Capture() {
+Bitmap RenderSystem::Capture() {
   Bitmap picture(Screen::Width(), Screen::Height());
   if (passes) {
     RenderTexture screen(picture.Width(), picture.Height());
@@ -54,7 +54,7 @@ Bitmap Painter::Capture() {
   return picture;
 }
 
-void Painter::Draw(RenderTexture* screen) {
+void RenderSystem::Draw(RenderTexture* screen) {
   stats = {};
   passes->overlay.Begin(World::System<Overlay>().Collect());
   passes->SortCameras();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "app/launch.h"
+#include "drive/driver.h"
+#include "support/standin_process.h"
+
+namespace tarvil {
+
+/// The real game without a display, played by the scripted player against the real stand-in server.
+///
+///     TEST_F(Journey, OpensTheShop) {
+///       Launch();
+///       player->Tap("Shop");
+///     }
+///
+/// A failed test leaves a picture of its last frame in failures/ beside the program.
+class Journey : public testing::Test {
+ protected:
+  /// Starts the stand-in with these options. Without this call, it starts with none when first needed.
+  StandinProcess& StartServer(std::vector<std::string> arguments) { return server.emplace(std::move(arguments)); }
+  StandinProcess& Server() { return server ? *server : StartServer({}); }
+
+  /// Starts the game on the stand-in. A second call is a second run on the same device.
+  void Launch(app::LaunchOptions options = {});
+  /// Starts in that scene, with no server.
+  void LaunchScene(std::string scene);
+  void Quit();
+
+  std::optional<drive::Driver> player;
+
+ private:
+  void TearDown() override;
+  void Start(app::LaunchOptions options);
+
+  std::optional<StandinProcess> server;
+  std::unique_ptr<Application> application;
+};
+
+}  // namespace tarvil

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/base/files.h"
+#include "support/temp_folder.h"
+
+namespace tarvil {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+  int status;
+  std::string output;
+  std::string errors;
+};
+
+/// Runs one of the programs with no display to find.
+Outcome RunProgram(std::string_view program, std::string_view options, std::string_view input = "") {
+  const TempFolder folder;
+  ReplaceFile(folder.GetPath() / "in", input);
+  const std::string command = fmt::format(
+      "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=\"$PWD\" '{}' "
+      "--data-dir data {} <in >out 2>errors",
+      folder.GetPath().string(), (ProgramFolder() / program).string(), options);
+  const int status = std::system(command.c_str());
+  return {WEXITSTATUS(status), ReadFile(folder.GetPath() / "out").value(),
+          ReadFile(folder.GetPath() / "errors").value()};
+}
+
+TEST(Programs, SayInOneLineWhyTheyCannotStart) {
+  const struct {
+    const char* program;
+    const char* options;
+    const char* words;
+  } cases[] = {
+      {"tarvil", "--fly", "--fly"},
+      {"tarvil", "--size 1280", "WxH"},
+      {"tarvil", "--server localhost", "HOST:PORT"},
+      {"tarvil", "", "display"},
+      {"tarvil-drive", "--scene Nowhere", "Nowhere"},
+  };
+  for (const auto& [program, options, words] : cases) {
+    SCOPED_TRACE(options);
+    const Outcome outcome = RunProgram(program, options);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, HasSubstr(words));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+  }
+}
+
+}  // namespace
+}  // namespace tarvil

@@ -1,0 +1,244 @@
+#include <GLES3/gl3.h>
+#include <gmock/gmock.h>
+
+#include "engine/platform/window/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/line_renderer.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/post_effect.h"
+#include "engine/render/effects/projector.h"
+#include "engine/render/lighting.h"
+#include "engine/render/overlay.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "scene_support/scene_source.h"
+
+namespace tarvil {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr int kSide = 100;
+
+MATCHER_P(Looks, expected, "looks #" + expected.ToHex()) {
+  constexpr int kTolerance = 6;
+  const Color32 wanted = Color32::Of(expected);
+  *result_listener << fmt::format("is ({}, {}, {})", arg.r, arg.g, arg.b);
+  return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= kTolerance;
+}
+
+/// A square window with a camera of 90 degrees at the origin: a point (x, y, 5) shows at pixel (50 + 10x, 50 + 10y).
+class Picture : public testing::Test {
+ protected:
+  Picture() { camera->fieldOfView = 90; }
+
+  void TearDown() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
+
+  template <class T>
+  static Handle<T> Spawn(Vector3 position = {}) {
+    const auto object = SceneObject::Create("Object");
+    object->SetPosition(position);
+    return object->AddComponent<T>();
+  }
+
+  static Handle<MeshRenderer> Card(Vector3 position, float side, Color color) {
+    const auto card = Spawn<MeshRenderer>(position);
+    card->sceneObject->SetLocalScale(Vector3(side));
+    card->mesh = Mesh::Quad();
+    card->OwnMaterial()->shader = Shader::Unlit;
+    card->material->color = color;
+    card->material->blending = color.a < 1 ? Blending::Alpha : Blending::Opaque;
+    return card;
+  }
+
+  static void Panel(int order, Rect rect, Color color, const Ref<Texture>& texture = {},
+                    std::optional<Rect> clip = {}) {
+    World::System<Overlay>().filling.Subscribe([=](OverlayBatch* batch) {
+      const auto corner = [&](float u, float v) {
+        return OverlayVertex{rect.min + rect.size * Vector2(u, v), {u, v}, Color32::Of(color)};
+      };
+      batch->SetOrder(order);
+      batch->SetClip(clip);
+      batch->AddQuads(texture, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    });
+  }
+
+  static Color32 At(int x, int y) { return Screen::Capture()->Pixels().At(x, y); }
+
+  Application application{{.width = kSide, .height = kSide, .headless = true}};
+  Handle<Camera> camera = Spawn<Camera>();
+};
+
+TEST_F(Picture, CanvasesAndCamerasComposeByOrder) {
+  camera->order = 5;
+  camera->clear = CameraClear::Depth;
+  Card({0, 0, 5}, 4, kGreen);
+  Panel(5, {{0, 0}, {50, 100}}, kBlue.WithAlpha(0.5f), {}, Rect{{0, 0}, {100, 50}});
+  Panel(4, {{0, 0}, {100, 100}}, kRed);
+
+  EXPECT_THAT(At(90, 90), Looks(kRed));
+  EXPECT_THAT(At(40, 60), Looks(kGreen));
+  EXPECT_THAT(At(40, 40), Looks(Color{0, 0.5f, 0.5f}));
+}
+
+TEST_F(Picture, ATextureShowsUprightAndFollowsItsRegions) {
+  const auto texture = MakeRef<Texture>(Bitmap(10, 10, Color32::Of(kRed)));
+  Panel(0, {{0, 0}, {100, 100}}, Color(), texture);
+  EXPECT_THAT(At(90, 90), Looks(kRed));
+
+  texture->SetRegion(5, 5, Bitmap(5, 5, Color32::Of(kBlue)));
+  texture->SetRegion(0, 0, Bitmap(3, 3, Color32::Of(kGreen.WithAlpha(0.5f))));
+  EXPECT_THAT(At(90, 90), Looks(kBlue));
+  EXPECT_THAT(At(10, 90), Looks(kRed));
+  EXPECT_THAT(At(10, 10), Looks(Color{0, 0.5f, 0}));
+}
+
+TEST_F(Picture, DepthBacksAndBlendingDecideWhatShows) {
+  Card({0, 0, 4}, 1, kBlue.WithAlpha(0.5f));
+  Card({0, 0, 5}, 4, kGreen);
+  Card({0, 0, 6}, 10, kRed);
+  Card({0, 0, 3}, 10, Color())->sceneObject->SetLocalEulerAngles({0, 180, 0});
+  Card({3, 3, 5}, 1, kBlue)->sceneObject->SetLocalScale({-1, 1, 1});
+
+  EXPECT_THAT(At(50, 50), Looks(Color{0, 0.5f, 0.5f}));
+  EXPECT_THAT(At(65, 50), Looks(kGreen));
+  EXPECT_THAT(At(80, 50), Looks(kRed));
+  EXPECT_THAT(At(80, 80), Looks(kBlue));
+}
+
+TEST_F(Picture, OnlyWhatIsInViewAndInTheMaskIsDrawn) {
+  camera->cullingMask = LayerMask::All().Without(Layer::Figures);
+  Card({0, 0, 5}, 1, kRed);
+  Card({0, 0, -5}, 1, kRed);
+  Card({20, 0, 5}, 1, kRed);
+  Card({0, 0, 4}, 1, kGreen)->sceneObject->layer = Layer::Figures;
+  Card({0, 0, 3}, 1, kGreen)->SetEnabled(false);
+
+  EXPECT_THAT(At(50, 50), Looks(kRed));
+  EXPECT_EQ(RenderSystem::Get().Stats().drawCalls, 1);
+}
+
+TEST_F(Picture, TheSunLightsItsLayersAndDistanceHazes) {
+  const auto card = Card({0, 0, 5}, 4, Color());
+  card->material->shader = Shader::Lit;
+  card->material->gloss = 0;
+  const auto sun = Spawn<Light>();
+  sun->color = {0.8f, 0, 0};
+  sun->ambient = Color::Black();
+  Spawn<Light>()->cullingMask = LayerMask::Of(Layer::Preview);
+  EXPECT_THAT(At(50, 50), Looks(sun->color));
+  sun->sceneObject->SetEulerAngles({0, 60, 0});
+  EXPECT_THAT(At(50, 50), Looks(Color{0.4f, 0, 0}));
+
+  const auto weather = Spawn<Environment>();
+  weather->horizon = kBlue;
+  weather->fogStart = 0;
+  weather->fogEnd = 10;
+  EXPECT_THAT(At(50, 50), Looks(Color{0.2f, 0, 0.5f}));
+  EXPECT_THAT(At(5, 5), Looks(kBlue));
+  weather->fog = false;
+  EXPECT_THAT(At(50, 50), Looks(Color{0.4f, 0, 0}));
+}
+
+TEST_F(Picture, ACameraKeepsToItsViewportOrItsTexture) {
+  Card({0, 2.5f, 5}, 5, kGreen);
+  camera->backgroundColor = kRed;
+  camera->viewport = {{0.5f, 0}, {0.5f, 0.5f}};
+  EXPECT_THAT(At(75, 40), Looks(kGreen));
+  EXPECT_THAT(At(75, 10), Looks(kRed));
+  EXPECT_THAT(At(25, 10), Looks(Color::Black()));
+
+  camera->viewport = {{0, 0}, {1, 1}};
+  camera->order = 10;
+  camera->targetTexture = MakeRef<RenderTexture>(32, 32);
+  Panel(0, {{0, 50}, {50, 50}}, Color(), camera->targetTexture);
+  for (const int side : {32, 64}) {
+    camera->targetTexture->Resize(side, side);
+    EXPECT_THAT(At(25, 90), Looks(kGreen));
+    EXPECT_THAT(At(25, 60), Looks(kRed));
+    EXPECT_THAT(At(75, 40), Looks(Color::Black()));
+  }
+}
+
+TEST_F(Picture, ASmallerScaleAndThePostEffectKeepThePictureInPlace) {
+  camera->backgroundColor = kBlue;
+  Card({2.5f, 0, 5}, 2, Color());
+  camera->renderScale = 0.5f;
+  EXPECT_THAT(At(75, 50), Looks(Color()));
+  EXPECT_THAT(At(99, 99), Looks(kBlue));
+
+  const auto effect = camera->sceneObject->AddComponent<PostEffect>();
+  effect->aberration = 0.1f;
+  EXPECT_THAT(At(89, 50), Looks(Color{1, 0, 1}));
+  effect->SetEnabled(false);
+  EXPECT_THAT(At(89, 50), Looks(kBlue));
+}
+
+TEST_F(Picture, ADecalStaysWithinItsSlabAndOnItsSurface) {
+  const auto near = Card({-2, 0, 5}, 4, kRed);
+  Card({0, 0, 6}, 12, kGreen);
+  const auto decal = Spawn<Projector>({0, 0, 4.5f});
+  decal->size = 4;
+  decal->color = kBlue;
+  EXPECT_THAT(At(48, 50), Looks(kBlue));
+  EXPECT_THAT(At(52, 50), Looks(kGreen));
+  EXPECT_THAT(At(20, 50), Looks(kRed));
+
+  near->sceneObject->SetPosition({1, 0, 5});
+  EXPECT_THAT(At(78, 50), Looks(kBlue));
+  near->sceneObject->DestroyNow();
+  EXPECT_THAT(At(78, 50), Looks(kGreen));
+}
+
+TEST_F(Picture, LinesAndParticlesFaceTheCamera) {
+  const auto line = Spawn<LineRenderer>({0, 3, 5});
+  line->points = {{-3, 0, 0}, {3, 0, 0}};
+  line->startWidth = line->endWidth = 2;
+  line->startColor = line->endColor = kRed;
+  const auto puff = Spawn<ParticleSystem>({0, -2, 5});
+  puff->speed = {};
+  puff->size = {2, 2};
+  puff->startColor = puff->endColor = kGreen;
+  application.RunFrame();
+
+  EXPECT_THAT(At(30, 80), Looks(kRed));
+  EXPECT_THAT(At(10, 80), Looks(Color::Black()));
+  EXPECT_THAT(At(50, 30), Looks(kGreen));
+}
+
+TEST_F(Picture, AModelWorksAsATemplateAndItsCamouflageCanBeSwapped) {
+  LoadSceneSource(R"(
+- {name: Soldier, use: battle/figure, position: [0, -1, 1.5], overrides: {Rifle: {active: false}}}
+)");
+  const auto countOf = [](Color color) {
+    const Bitmap picture = RenderSystem::Get().Capture();
+    return std::ranges::count(picture.Pixels(), Color32::Of(color));
+  };
+  const auto paint = MakeRef<Material>();
+  paint->shader = Shader::Unlit;
+  paint->vertexColors = false;
+  paint->color = kBlue;
+  for (const auto& piece : ObjectNamed("Soldier")->GetComponentsInChildren<MeshRenderer>()) piece->material = paint;
+  const auto whole = countOf(kBlue);
+  paint->replaces = "camo";
+
+  EXPECT_FALSE(ObjectNamed("Rifle")->IsActiveSelf());
+  EXPECT_GT(countOf(kBlue), whole / 4);
+  EXPECT_LT(countOf(kBlue), whole);
+}
+
+TEST(Assets, OutliveTheContextThatDrewThem) {
+  const auto mesh = Mesh::Quad();
+  mesh->Parts().front().material->shader = Shader::Unlit;
+  mesh->Parts().front().material->texture = MakeRef<Texture>(Bitmap(1, 1, Color32::Of(kGreen)));
+  for (int run = 0; run < 2; ++run) {
+    const Application application({.width = kSide, .height = kSide, .headless = true});
+    SceneObject::Create("Card")->AddComponent<MeshRenderer>()->mesh = mesh;
+    SceneObject::Create("Eye")->AddComponent<Camera>()->sceneObject->SetPosition({0, 0, -1});
+    EXPECT_THAT(RenderSystem::Get().Capture().At(50, 50), Looks(kGreen));
+  }
+}
+
+}  // namespace
+}  // namespace tarvil

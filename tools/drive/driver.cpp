@@ -1,0 +1,162 @@
+#include "drive/driver.h"
+
+#include "engine/render/render_system.h"
+#include "engine/ui/input/input_system.h"
+#include "engine/ui/input/probe.h"
+
+namespace tarvil::drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFinger = 0;
+constexpr int kDragSteps = 10;
+/// A target that never comes to rest is tapped after this long all the same.
+constexpr double kSettleSeconds = 1;
+constexpr float kRestingPixels = 0.5f;
+
+bool IsReady(const Handle<SceneObject>& object) {
+  return probe::IsVisible(object) && (!probe::IsControl(object) || probe::TapPoint(object));
+}
+
+Handle<SceneObject> FindReady(std::string_view name) { return probe::FindObjects(name).Find(IsReady); }
+
+/// Where a player would touch it now. A label or a picture stands for whatever control it lies on.
+std::optional<Vector2> FindTouchPoint(std::string_view name) {
+  const Handle<SceneObject> object = FindReady(name);
+  if (!object || InputSystem::Get().IsBlocked()) return std::nullopt;
+  return probe::TapPoint(object).value_or(probe::VisibleRect(object).Center());
+}
+
+DriveError NotReady(std::string_view name) {
+  const auto objects = probe::FindObjects(name);
+  if (objects.empty()) return DriveError(fmt::format("no active object is called {}", name));
+  if (!objects.Any(probe::IsVisible)) return DriveError(fmt::format("{} is not visible", name));
+  if (InputSystem::Get().IsBlocked())
+    return DriveError(fmt::format("input is blocked, so a tap would not reach {}", name));
+  const Handle<SceneObject> visible = objects.Find(probe::IsVisible);
+  const Handle<SceneObject> front = InputSystem::Get().HitTest(probe::VisibleRect(visible).Center());
+  if (!front || front->IsInside(visible)) return DriveError(fmt::format("{} takes no taps", name));
+  return DriveError(fmt::format("a tap on {} would reach {}", name, front->GetPath()));
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+  const bool isThere = text.starts_with(prefix);
+  if (isThere) text.remove_prefix(prefix.size());
+  return isThere;
+}
+
+}  // namespace
+
+void Driver::Frame() {
+  if (!application.RunFrame()) throw DriveError("the game has quit");
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
+  const auto start = Clock::now();
+  do {
+    Frame();
+    if (condition()) return true;
+  } while (std::chrono::duration<double>(Clock::now() - start).count() < seconds);
+  return false;
+}
+
+Handle<SceneObject> Driver::Wait(std::string_view name, double seconds) {
+  if (!RunUntil([&] { return Sees(name); }, seconds)) throw NotReady(name);
+  return FindReady(name);
+}
+
+void Driver::WaitUntilGone(std::string_view name, double seconds) {
+  WaitUntil([&] { return !probe::FindObjects(name).Any(probe::IsVisible); }, fmt::format("{} going away", name),
+            seconds);
+}
+
+void Driver::WaitForText(std::string_view text, double seconds) {
+  const auto contains = [&](const std::string& shown) { return shown.find(text) != std::string::npos; };
+  WaitUntil([&] { return std::ranges::any_of(Texts(), contains); }, fmt::format("\"{}\" showing", text), seconds);
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {
+  if (!RunUntil(condition, seconds)) throw DriveError(fmt::format("{} did not happen in {} s", what, seconds));
+}
+
+Vector2 Driver::Aim(std::string_view name) {
+  std::optional<Vector2> point;
+  Clock::time_point firstSeen;
+  const auto isAtRest = [&] {
+    const std::optional<Vector2> before = std::exchange(point, FindTouchPoint(name));
+    if (!point) {
+      const auto objects = probe::FindObjects(name);
+      if (!objects.empty()) probe::ScrollIntoView(objects.First());
+      return false;
+    }
+    if (!before) firstSeen = Clock::now();
+    const bool waitedEnough = std::chrono::duration<double>(Clock::now() - firstSeen).count() > kSettleSeconds;
+    return before && (glm::distance(*before, *point) < kRestingPixels || waitedEnough);
+  };
+  if (!RunUntil(isAtRest, kPatience)) throw NotReady(name);
+  return *point;
+}
+
+void Driver::Tap(std::string_view name) {
+  const Vector2 point = Aim(name);
+  InputSystem::Get().PointerDown(kFinger, point);
+  Frame();
+  InputSystem::Get().PointerUp(kFinger, point);
+  // The tap may have been on a button that quits.
+  application.RunFrame();
+}
+
+void Driver::Type(std::string_view name, std::string_view text) {
+  InputSystem::Get().SetFocus(nullptr);
+  Tap(name);
+  if (!InputSystem::Get().WantsText()) throw DriveError(fmt::format("{} takes no text", name));
+  Key("Ctrl+A");
+  Key("Backspace");
+  InputSystem::Get().TypeText(text);
+  Frame();
+}
+
+void Driver::Drag(std::string_view name, Vector2 offset) {
+  const Vector2 start = Aim(name);
+  InputSystem::Get().PointerDown(kFinger, start);
+  for (int step = 1; step <= kDragSteps; ++step) {
+    Frame();
+    InputSystem::Get().PointerMove(kFinger, start + offset * (static_cast<float>(step) / kDragSteps));
+  }
+  Frame();
+  InputSystem::Get().PointerUp(kFinger, start + offset);
+  Frame();
+}
+
+void Driver::Key(std::string_view key) {
+  KeyModifiers modifiers;
+  modifiers.control = TakePrefix(key, "Ctrl+");
+  modifiers.shift = TakePrefix(key, "Shift+");
+  InputSystem::Get().KeyDown(key, modifiers);
+  application.RunFrame();
+  InputSystem::Get().KeyUp(key);
+  application.RunFrame();
+}
+
+void Driver::Sleep(double seconds) {
+  RunUntil([] { return false; }, seconds);
+}
+
+bool Driver::Sees(std::string_view name) { return static_cast<bool>(FindReady(name)); }
+
+std::vector<std::string> Driver::Texts() {
+  std::vector<std::string> texts;
+  for (const String& text : probe::VisibleTexts()) texts.emplace_back(std::string_view(text));
+  return texts;
+}
+
+std::vector<std::string> Driver::Controls() {
+  std::vector<std::string> paths;
+  for (const auto& control : probe::ReachableControls()) paths.emplace_back(std::string_view(control->GetPath()));
+  return paths;
+}
+
+void Driver::Shot(const Path& file) { ReplaceFile(absolute(file), RenderSystem::Get().Capture().EncodePng()); }
+
+}  // namespace tarvil::drive
