@@ -1,5 +1,7 @@
 #include "core/images/images_collection.h"
 
+#include "engine/reflect/json_mapping.h"
+#include "scene_support/scene_source.h"
 #include "support/world_test.h"
 
 namespace tarvil {
@@ -36,6 +38,22 @@ TEST_F(ImageCollections, JoinedOnesAreOneListWithoutFallback) {
   EXPECT_EQ(avatars->GetImage("bot"), avatars->GetImageIndex(1));
   EXPECT_FALSE(avatars->GetImage("Male1"));
   EXPECT_EQ(avatars->GetCollectionByName("SALE"), avatars->imagesCollections[1]);
+}
+
+TEST_F(ImageCollections, AFolderFollowsTheListedPicturesOnceAlsoInACopy) {
+  LoadSceneSource(R"(
+- name: Icons
+  components:
+    - ImagesCollection:
+        folder: inventory/components
+        images: [inventory/components/vest, {sprite: inventory/components/scope, name: sight, hidden: true}]
+)");
+  const auto images = Instantiate(ComponentOn<ImagesCollection>("Icons"))->GetAllImages();
+  ASSERT_EQ(images.Count(), 10);
+  EXPECT_EQ(images[0]->name, "vest");
+  EXPECT_EQ(images[1]->name, "sight");
+  EXPECT_EQ(images[2]->name, "barrel");
+  EXPECT_THROW(LoadSceneSource("- {name: None, components: [ImagesCollection: {folder: nowhere}]}"), DocumentError);
 }
 
 }  // namespace
