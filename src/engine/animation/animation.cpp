@@ -7,7 +7,7 @@ namespace tarvil::inline engine {
 
 TARVIL_REFLECT(Animation, ClipPlayer) {
   TARVIL_FIELDS(clips, playOnEnable);
-  TARVIL_METHODS(Play, Stop, Rewind);
+  TARVIL_METHODS(Play, Stop, Rewind, SetDuration);
 }
 
 void Animation::Play(const String& name) {
@@ -22,6 +22,11 @@ void Animation::Play(const String& name) {
 void Animation::Stop() {
   playing = nullptr;
   Seek(0);
+}
+
+void Animation::SetDuration(float seconds) {
+  constexpr float kShortest = 0.001f;
+  speed = 1 / std::max(seconds, kShortest);
 }
 
 void Animation::Sample(const String& name, float normalizedTime) {

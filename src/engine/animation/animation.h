@@ -16,6 +16,8 @@ class Animation : public ClipPlayer {
   /// An unknown name is logged. Hiding the object stops the clip.
   void Play(const String& name);
   void Stop();
+  /// Sets the speed at which a clip one second long takes that many seconds.
+  void SetDuration(float seconds);
   /// Takes the clip that is playing back to its start.
   void Rewind() { Seek(0); }
   /// Shows a clip at a share of its length, in 0..1, without playing it.
