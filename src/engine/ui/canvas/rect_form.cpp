@@ -66,7 +66,7 @@ void Apply(const RectForm& form, RectTransform& rect) {
 }
 
 bool ReadRectTransform(RectTransform& rect, const Json& json, JsonReader& reader) {
-  Apply(json.IsText() ? RectForm{.anchor = reader.Read<Anchors>(json)} : reader.Read<RectForm>(json), rect);
+  Apply(reader.Read<RectForm>(json), rect);
   return true;
 }
 

@@ -9,9 +9,15 @@ namespace tarvil::inline engine {
 TARVIL_REFLECT(LocalizedText, Component) {
   TARVIL_FIELDS(parameters, onLocalized);
   TARVIL_STORED_PROPERTIES(Term);
-  TARVIL_METHODS(SetTerm, SetParameter, SetValue, SetNumber);
+  TARVIL_METHODS(SetTerm, SetParameter, SetValue);
+  // Under its own name it would clash with the label's in every binding.
+  type.Method<&Self::SetNumber>("SetValue");
   type.Mark("term", IsTerm{});
 }
+
+TARVIL_REFLECT(LanguageChooser, Component) { TARVIL_METHODS(Choose); }
+
+void LanguageChooser::Choose(String language) { Terms::SetLanguage(language); }
 
 void LocalizedText::SetTerm(String value) {
   term = std::move(value);

@@ -34,4 +34,10 @@ class LocalizedText : public Component {
   Subscriptions subscriptions;
 };
 
+/// Lets a scene's bindings switch the language.
+class LanguageChooser : public Component {
+ public:
+  void Choose(String language);
+};
+
 }  // namespace tarvil::inline engine
