@@ -2,6 +2,9 @@
 
 #include <csignal>
 
+#include "app/service_list.h"
+#include "core/game_state/network_values.h"
+#include "core/services/services.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/base/culture.h"
 #include "engine/platform/device.h"
@@ -13,6 +16,8 @@ std::unique_ptr<Application> Launch(const LaunchOptions& options) {
   if (!options.dataDir.empty()) Folders::SetPersistent(options.dataDir);
   Folders::PreparePersistent();
   Culture::SetCurrent(Culture::Of(Device::Current().locale));
+  if (!options.server.empty()) NetworkValues::defaultDomen = options.server;
+  Services::SetStartUp(&CreateServices);
 
   auto application = std::make_unique<Application>(
       WindowOptions{.title = "Tarvil", .width = options.width, .height = options.height, .headless = options.headless});

@@ -49,6 +49,14 @@ class Services {
     return Add(Handle<T>(service.get()));
   }
 
+  /// For the few that everything relies on: a test need not add them.
+  template <ServiceClass T>
+  static T& GetOrCreate() {
+    InitServices();
+    const Handle<T> service = Get<T>();
+    return service ? *service : *Create<T>();
+  }
+
   /// A modal message is shown in the question window; any other is dropped.
   static void SystemMessage(const String& message, bool isModal);
   /// Set by the service that has the question window.

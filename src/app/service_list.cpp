@@ -1,0 +1,128 @@
+#include "app/service_list.h"
+
+#include "core/analytics/analytics_service.h"
+#include "core/game_state/game_info.h"
+#include "core/game_state/lobby_authorization_service.h"
+#include "core/game_state/network_values.h"
+#include "core/game_state/ping_service.h"
+#include "core/game_state/update_events_from_server.h"
+#include "core/game_state/user_state_service.h"
+#include "core/server_data/preload_server_constants_service.h"
+#include "core/server_data/region_services.h"
+#include "core/server_data/server_resources_service.h"
+#include "core/services/service_templates.h"
+#include "core/services/services.h"
+#include "core/settings/client_settings_service.h"
+#include "core/settings/saved_settings.h"
+#include "core/settings/settings_service.h"
+#include "core/sound/sfx_service.h"
+
+namespace tarvil::app {
+
+namespace {
+
+/// A component on an object of its own.
+template <class T>
+void AddObject() {
+  Services::Add(ServiceTemplates::CreateServiceByTypeDontDestroy<T>());
+}
+
+/// A copy of one of the templates in assets/ServiceTemplates.asset.yaml.
+template <class T>
+void AddTemplate() {
+  Services::Add(ServiceTemplates::CreateServiceFromTemplate<T>());
+}
+
+void CreateGameState() {
+  Services::Create<GameInfo>();
+  const auto addresses = Services::Create<NetworkValues>();
+  // Before any service starts a download.
+  if (const String saved = SavedSettings::Instance()->serverUrl; !saved.empty()) addresses->SetWorkServerDomain(saved);
+  Services::Create<UpdateEventsFromServer>();
+  Services::Create<LobbyAuthorizationService>();
+}
+
+}  // namespace
+
+// While a service is made it finds only those above it, and server events reach the services in this order.
+void CreateServices() {
+  CreateGameState();
+
+  AddTemplate<AnalyticsService>();
+
+  // AddTemplate<ui::UiService>();
+
+  Services::Create<SetupService>();
+  AddObject<PreloadServerConstantsService>();
+  AddObject<ServerResourcesService>();
+
+  // AddObject<social::ChatService>();
+
+  AddObject<PingService>();
+  // AddTemplate<ui::ReconnectService>();
+
+  // AddObject<social::GroupService>();
+
+  // AddTemplate<metagame::TutorialService>();
+
+  // AddObject<content::DownloadAssetsService>();
+
+  // AddTemplate<ui::DownloadAssetsUiService>();
+
+  // AddTemplate<content::ImageDownloaderService>();
+
+  AddTemplate<SfxService>();
+
+  // AddObject<metagame::AchievementsService>();
+
+  // AddObject<inventory::InventoryService>();
+
+  // AddObject<social::ClanService>();
+
+  // AddObject<metagame::TournamentGroupService>();
+
+  // AddTemplate<ui::PreloadSceneDispatcher>();
+
+  // AddObject<shop_tools::ShopService>();
+
+  // AddTemplate<social::SystemMessageService>();
+
+  AddObject<UserStateService>();
+  Services::Create<ClientSettingsService>();
+
+  // Services::Add(SceneObject::CreatePersistent("PushSdkService")->AddComponent<shop_tools::PushSdkService>());
+
+  AddObject<RegionServices>();
+
+  // AddObject<shop_tools::CrashReportSettingsService>();
+
+  // AddObject<social::FriendsService>();
+
+  // AddTemplate<social::FriendsServiceUi>();
+
+  // Services::Create<metagame::AccountService>();
+
+  // Services::Create<metagame::TournamentSoloService>();
+
+  // Services::Create<metagame::DailyPersonalTasksService>()->Init();
+
+  // Services::Create<shop_tools::PushService>();
+
+  // Services::Create<metagame::DailyLocationTasksService>();
+
+  // Services::Create<metagame::DailyTasksService>();
+
+  // Services::Create<battle::BattleService>()->Init();
+
+  // Services::Create<battle::MatchmakingService>();
+
+  // Services::Create<battle::RewardService>();
+
+  // Services::Create<ui::QueueService>();
+
+  Services::Create<SettingsService>()->Init();
+
+  // Services::Create<metagame::AnnouncementService>();
+}
+
+}  // namespace tarvil::app
