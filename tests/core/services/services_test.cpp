@@ -1,0 +1,107 @@
+#include "core/services/services.h"
+
+#include "core/services/service_templates.h"
+#include "engine/reflect/reflect.h"
+#include "network/protocol/clan_api.h"
+#include "network_support/network_test.h"
+#include "support/log_capture.h"
+
+namespace tarvil {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> journal;
+
+struct Early : Tracked, IServiceInit {
+  ~Early() override { journal.push_back("~early"); }
+  void Init() override { journal.push_back("early.Init"); }
+};
+
+struct Late : Tracked, IService {
+  Late() { journal.push_back(Services::Get<Early>() ? "late sees early" : "late is alone"); }
+  ~Late() override { journal.push_back(Services::Get<Early>() ? "~late sees early" : "~late is alone"); }
+};
+
+struct Special : Late {};
+
+struct ClanWatcher : Component, IService {
+  void OnCreate() override { Network().AddEventListener(ClientEvents::clan::crud, {this, &ClanWatcher::LoadMembers}); }
+
+  Task<> LoadMembers(Ref<CrudClanData> change) {
+    const auto reply = co_await Network().SendAsync(ClientApi::clanApi::get_members, {.clanUuid = change->create->uuid});
+    members = reply.HasError() ? -reply.error->code : reply.data->list.Count();
+  }
+
+  int members = 0;
+};
+
+using ServicesTest = WorldTest;
+
+TEST_F(ServicesTest, FirstUseRunsTheListOnceAndResetUndoesItBackwards) {
+  journal.clear();
+  Services::SetStartUp([] {
+    Services::Create<Early>();
+    Services::Create<Late>();
+  });
+  EXPECT_TRUE(journal.empty());
+  EXPECT_TRUE(Services::Get<Late>());
+  Services::InitServices();
+  Services::Reset();
+  Services::SetStartUp(nullptr);
+
+  EXPECT_THAT(journal, ElementsAre("late sees early", "early.Init", "~late sees early", "~early"));
+  EXPECT_FALSE(Services::Get<Early>());
+  EXPECT_THROW(Network(), NullError);
+}
+
+TEST_F(ServicesTest, FindsByExactClassAndKeepsTheFirst) {
+  const auto first = Services::Create<Special>();
+  Services::Create<Special>();
+  EXPECT_EQ(Services::Get<Special>(), first);
+  EXPECT_FALSE(Services::Get<Late>());
+}
+
+TEST_F(ServicesTest, ShowsOnlyModalMessages) {
+  std::vector<String> shown;
+  Services::showModalMessage = [&](const String& message) { shown.push_back(message); };
+  Services::SystemMessage("quiet", false);
+  Services::SystemMessage("loud", true);
+  Services::showModalMessage = nullptr;
+  EXPECT_THAT(shown, ElementsAre("loud"));
+}
+
+TEST_F(ServicesTest, AServiceWithoutATemplateIsABareComponent) {
+  const LogCapture log;
+  const auto service = ServiceTemplates::CreateServiceFromTemplate<ClanWatcher>();
+  EXPECT_EQ(service->sceneObject->name, "T");
+  EXPECT_EQ(service->sceneObject->GetScene(), world.PersistentScene());
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("ClanWatcher")));
+}
+
+using ServicesOnline = NetworkTest;
+
+TEST_F(ServicesOnline, FramesDriveTheNetworkAndQuittingClosesIt) {
+  const auto watcher = Services::Add(ServiceTemplates::CreateServiceByTypeDontDestroy<ClanWatcher>());
+  EXPECT_EQ(watcher->sceneObject->name, "@ClanWatcher");
+  servers.Reply("clan.get_members", R"({"list": [{}, {}]})");
+  Connect();
+
+  Push("clan_crud", R"({"create": {"uuid": "c1"}})");
+  EXPECT_THAT(servers.Requests("clan.get_members"), ElementsAre(Json{{"clanUuid", "c1"}}));
+  EXPECT_EQ(watcher->members, 2);
+
+  servers.Hold("clan.get_members");
+  Push("clan_crud", R"({"create": {"uuid": "c2"}})");
+  EXPECT_EQ(watcher->members, 2);
+  servers.Fail("clan.get_members", 7);
+  Settle();
+  EXPECT_EQ(watcher->members, -7);
+
+  world.quitting.Invoke();
+  EXPECT_FALSE(Network().IsConnectToServer(ServerType::LobbyServer));
+}
+
+}  // namespace
+
+}  // namespace tarvil
