@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "network/client/network_controller.h"
 
 namespace tarvil {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/base/callback.h"
 #include "engine/base/list.h"
 #include "engine/base/string.h"

@@ -1,6 +1,7 @@
 #include "core/common/diagnostics.h"
 
 #include <fstream>
+
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
@@ -13,7 +14,9 @@ constexpr std::string_view kSeparator = "***************************************
 
 }  // namespace
 
-void LogToFile::PrettyFormatJsonLog(const String& json, const String& fileName) { AppendBlock(fullUrl + "\n" + urlPrefix, json, fileName); }
+void LogToFile::PrettyFormatJsonLog(const String& json, const String& fileName) {
+  AppendBlock(fullUrl + "\n" + urlPrefix, json, fileName);
+}
 
 void LogToFile::PrettyEventFormatJsonLog(const String& json, const String& name, const String& fileName) {
   if (Device::Current().IsMobile() || !Device::Current().isDebugBuild) return;
@@ -27,7 +30,8 @@ void LogToFile::AppendBlock(const String& heading, const String& json, const Str
   const Path folder = Folders::Persistent() / dirName.str();
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  SaveToFile(fmt::format("{}{}\n{}\n{}\n", kSeparator, heading, GetDateTime(), PrettyJson::FormatJson(json)), folder / fileName.str());
+  SaveToFile(fmt::format("{}{}\n{}\n{}\n", kSeparator, heading, GetDateTime(), PrettyJson::FormatJson(json)),
+             folder / fileName.str());
 }
 
 void LogToFile::SaveToFile(std::string_view text, const Path& path) { std::ofstream(path, std::ios::app) << text; }
@@ -41,7 +45,9 @@ String LogToFile::InitLogBattle() {
 
 void StatusToFile::PrettyFormatJsonLog(const String&) { SaveToFile(kSeparator); }
 
-void StatusToFile::SaveToFile(std::string_view text) { LogToFile::SaveToFile(text, Folders::Persistent() / logFilePath.str()); }
+void StatusToFile::SaveToFile(std::string_view text) {
+  LogToFile::SaveToFile(text, Folders::Persistent() / logFilePath.str());
+}
 
 void TimeProfiler::Start() {
   start = Clock::now();

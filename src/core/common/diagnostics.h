@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/base/list.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+
 #include "engine/reflect/type_of.h"
 
 namespace tarvil::inline core {
@@ -19,7 +20,8 @@ class EnumExtensions {
   static void CheckIsEnum(bool withFlags) {
     const Type& type = TypeOf<T>();
     if (!type.Is(Type::Kind::Enum)) throw std::invalid_argument(fmt::format("Type '{}' is not an enum", type.fullName));
-    if (withFlags && !type.isFlags) throw std::invalid_argument(fmt::format("Type '{}' doesn't have the 'Flags' attribute", type.fullName));
+    if (withFlags && !type.isFlags)
+      throw std::invalid_argument(fmt::format("Type '{}' doesn't have the 'Flags' attribute", type.fullName));
   }
 };
 

@@ -1,6 +1,5 @@
 #include "core/common/extensions.h"
 
-
 namespace tarvil::inline core {
 
 void Extensions::Show(const Handle<SceneObject>& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+
 #include "engine/scene/component.h"
 
 namespace tarvil::inline core {
@@ -12,7 +13,9 @@ class Extensions {
   static void Hide(const Handle<SceneObject>& object);
   static void Show(const Handle<Component>& component) { Show(ObjectOf(component)); }
   static void Hide(const Handle<Component>& component) { Hide(ObjectOf(component)); }
-  static bool IsShow(const Handle<Component>& component) { return component && component->sceneObject->IsActiveInHierarchy(); }
+  static bool IsShow(const Handle<Component>& component) {
+    return component && component->sceneObject->IsActiveInHierarchy();
+  }
   /// Puts it at its parent's origin, unturned and unscaled.
   static void Reset(const Handle<SceneObject>& object);
 
@@ -22,7 +25,8 @@ class Extensions {
   template <class T>
   static void DestroyAllChildrenByType(const Handle<SceneObject>& root, bool isImmediate = false) {
     if (!root || !root->IsActiveInHierarchy()) return;
-    for (const Handle<T>& component : root->GetComponentsInChildren<T>()) Destroy(ObjectOf(component.template As<Component>()), isImmediate);
+    for (const Handle<T>& component : root->GetComponentsInChildren<T>())
+      Destroy(ObjectOf(component.template As<Component>()), isImmediate);
   }
 
   /// An active copy of the template at the origin of `root`.
@@ -53,7 +57,9 @@ class Extensions {
   }
 
  private:
-  static Handle<SceneObject> ObjectOf(const Handle<Component>& component) { return component ? component->sceneObject : nullptr; }
+  static Handle<SceneObject> ObjectOf(const Handle<Component>& component) {
+    return component ? component->sceneObject : nullptr;
+  }
   static void Destroy(const Handle<SceneObject>& object, bool isImmediate);
   static Handle<SceneObject> PlaceCopy(const Handle<SceneObject>& original, const Handle<SceneObject>& root);
 };

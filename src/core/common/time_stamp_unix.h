@@ -10,7 +10,9 @@ struct TimeStampUnix {
   /// 0 for a text that is not a number.
   explicit TimeStampUnix(std::string_view text) : timestamp(ParseLong(text).value_or(0)) {}
 
-  static DateTime ConvertToTimeUnixMilliseconds(int64_t milliseconds) { return DateTime::FromUnixMilliseconds(milliseconds); }
+  static DateTime ConvertToTimeUnixMilliseconds(int64_t milliseconds) {
+    return DateTime::FromUnixMilliseconds(milliseconds);
+  }
   static DateTime ConvertToTimeUnixSeconds(int64_t seconds) { return DateTime::FromUnixSeconds(seconds); }
   static int64_t ConvertToUnixTimeSeconds(DateTime moment) { return moment.Ticks() / TimeSpan::kTicksPerSecond; }
 

@@ -1,17 +1,18 @@
 #include "network/diagnostics/network_tools.h"
 
-#include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <poll.h>
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <system_error>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 #include "engine/base/text.h"
 
 namespace tarvil::inline network {
@@ -36,7 +37,8 @@ std::string TextOf(const sockaddr* address) {
 }
 
 /// Reads one of the kernel's route tables, in which a route without a gateway has only zeros in that column.
-void AddInterfacesWithGateway(std::set<std::string>& names, const char* table, size_t nameColumn, size_t gatewayColumn) {
+void AddInterfacesWithGateway(std::set<std::string>& names, const char* table, size_t nameColumn,
+                              size_t gatewayColumn) {
   std::ifstream file(table);
   for (std::string line; std::getline(file, line);) {
     std::istringstream words(line);
@@ -59,13 +61,17 @@ std::vector<NetworkInterface> QueryInterfaces() {
   for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
     if ((entry->ifa_flags & IFF_UP) == 0) continue;
     auto known = std::ranges::find(interfaces, entry->ifa_name, &NetworkInterface::name);
-    if (known == interfaces.end()) known = interfaces.insert(known, {entry->ifa_name, {}, withGateway.contains(entry->ifa_name)});
-    if (const std::string address = TextOf(entry->ifa_addr); !address.empty()) known->unicastAddresses.push_back(address);
+    if (known == interfaces.end())
+      known = interfaces.insert(known, {entry->ifa_name, {}, withGateway.contains(entry->ifa_name)});
+    if (const std::string address = TextOf(entry->ifa_addr); !address.empty())
+      known->unicastAddresses.push_back(address);
   }
   return interfaces;
 }
 
-bool Lists(const std::vector<std::string>& addresses, const std::string& address) { return std::ranges::find(addresses, address) != addresses.end(); }
+bool Lists(const std::vector<std::string>& addresses, const std::string& address) {
+  return std::ranges::find(addresses, address) != addresses.end();
+}
 
 }  // namespace
 
@@ -78,7 +84,8 @@ std::vector<std::string> NetworkTools::GetIPAddresses(const std::vector<NetworkI
       if (!Lists(addresses, address)) addresses.push_back(address);
     }
   }
-  std::ranges::stable_sort(addresses, std::greater(), [&](const std::string& address) { return RankIpAddress(address, interfaces); });
+  std::ranges::stable_sort(addresses, std::greater(),
+                           [&](const std::string& address) { return RankIpAddress(address, interfaces); });
   return addresses;
 }
 

@@ -18,7 +18,8 @@ class NetworkTools {
   /// Of the interfaces that are up, the one most likely to be reachable first. Throws `std::system_error`.
   static std::vector<std::string> GetIPAddresses();
   static std::vector<std::string> GetIPAddresses(const std::vector<NetworkInterface>& interfaces);
-  static int RankIpAddress(const std::string& address, const std::vector<NetworkInterface>& interfaces = TryGetCurrentNetworkInterfaces());
+  static int RankIpAddress(const std::string& address,
+                           const std::vector<NetworkInterface>& interfaces = TryGetCurrentNetworkInterfaces());
   /// Those that are up; none when the system refuses to tell.
   static std::vector<NetworkInterface> TryGetCurrentNetworkInterfaces();
 

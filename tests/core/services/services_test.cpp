@@ -29,7 +29,8 @@ struct ClanWatcher : Component, IService {
   void OnCreate() override { Network().AddEventListener(ClientEvents::clan::crud, {this, &ClanWatcher::LoadMembers}); }
 
   Task<> LoadMembers(Ref<CrudClanData> change) {
-    const auto reply = co_await Network().SendAsync(ClientApi::clanApi::get_members, {.clanUuid = change->create->uuid});
+    const auto reply =
+        co_await Network().SendAsync(ClientApi::clanApi::get_members, {.clanUuid = change->create->uuid});
     members = reply.HasError() ? -reply.error->code : reply.data->list.Count();
   }
 
