@@ -1,0 +1,135 @@
+#include "network/diagnostics/client_metrics.h"
+#include "network/diagnostics/hook_commands_and_events.h"
+#include "network/protocol/account_api.h"
+#include "network/protocol/battle_api.h"
+#include "network/protocol/group_api.h"
+#include "network/socket_test.h"
+
+namespace tarvil {
+namespace {
+
+using testing::ElementsAre;
+
+class Events : public SocketTest {
+ protected:
+  void SetUp() override {
+    Connect();
+    journal.clear();
+  }
+
+  /// Returns once the frame has been dispatched.
+  void Push(const std::string& frame, TestWebSocketServer* from = nullptr) {
+    const int before = log.Count("Dont find handler: end");
+    (from ? *from : server).Send(frame);
+    (from ? *from : server).Send(EventFrame("end"));
+    ASSERT_TRUE(Await([&] { return log.Count("Dont find handler: end") > before; }));
+  }
+
+  Subscription NoteKills(const std::string& prefix) {
+    return network.AddEventListener(ClientEvents::battle::kill, [=, this](const Ref<EventGameKillData>& kill) {
+      journal.push_back(prefix + kill->killerId.str());
+    });
+  }
+};
+
+TEST_F(Events, HandlersRunInOrderAndOneThatFailsCostsTheLaterOnesThatEvent) {
+  Subscription first = NoteKills("a");
+  network.AddEventListener(ClientEvents::battle::kill, [](const Ref<EventGameKillData>& kill) {
+    if (kill->killerId == "2") throw std::runtime_error("careless");
+  });
+  NoteKills("b");
+
+  Push(EventFrame("event.game.kill", R"({"killerId":1})"));
+  Push(EventFrame("event.game.kill", R"({"killerId":2})"));
+  first.Dispose();
+  Push(EventFrame("event.game.kill", R"({"killerId":3})"));
+  EXPECT_THAT(journal, ElementsAre("a1", "b1", "a2", "b3"));
+  EXPECT_EQ(log.Count("careless"), 1);
+  EXPECT_GT(ClientMetrics::Instance().GetMetric("event_handler__event.game.kill__Events.NoteKills").TotalCount(), 0);
+}
+
+TEST_F(Events, UnreadableEventsAreLoggedAndTheRestGoOn) {
+  network.AddEventListener(ClientEvents::battle::started, [&](const Ref<BattleStartedData>& data) {
+    journal.push_back(std::to_string(data->finishedVia));
+  });
+  network.AddEventListener(ClientEvents::battle::success_authorized, [&] { journal.push_back("unit"); });
+
+  Push(EventFrame("event.game.started", R"({"finishedVia":"soon"})"));
+  Push(R"({"type":"event","name":[1]})");
+  Push(R"({"type":"event","name":"event.game.started"})");
+  Push(EventFrame("event.game.started", "[]"));
+  Push(EventFrame("event.game.started", R"({"finishedVia":"9"})"));
+  Push(R"({"type":"event","name":"success_authorized"})");
+  Push(EventFrame("success_authorized", "7"));
+  EXPECT_THAT(journal, ElementsAre("9", "unit", "unit"));
+  EXPECT_TRUE(log.Contains(R"(ParseError - event.game.started - {"finishedVia":"soon"})"));
+}
+
+TEST_F(Events, ListenersOfANameShareOneRecordAndOneOfAnotherTypeFails) {
+  Ref<EventGameKillData> typed;
+  network.AddEventListener(ClientEvents::battle::kill, [&](const Ref<EventGameKillData>& kill) { typed = kill; });
+  const auto older = EventGameKill::Make();
+  network.AddEventListener(ClientEvents::account::account_info, [&] { journal.push_back("account"); });
+  network.AddEventListeners({older, EventAccountInfo::Make([&] { journal.push_back("older account"); })});
+
+  Push(EventFrame("event.game.kill"));
+  Push(EventFrame("event.account_info"));
+  EXPECT_TRUE(typed && typed == older->Get());
+  EXPECT_THAT(journal, ElementsAre("account"));
+  EXPECT_TRUE(log.Contains("ParseError - event.account_info - {}"));
+}
+
+TEST_F(Events, AListenerCanBeTiedToOneServerAndRemoved) {
+  TestWebSocketServer game;
+  Connect(game, ServerType::GameServer);
+  journal.clear();
+  const auto listener =
+      EventSessionDisconnect::Make([&](const Ref<SessionDisconnectData>& data) { journal.push_back(data->cause); });
+  network.AddEventListeners({listener, listener});
+
+  Push(EventFrame("session_disconnect", R"({"cause":"game"})"), &game);
+  Push(EventFrame("session_disconnect", R"({"cause":"lobby"})"));
+  network.RemoveEventListener(listener);
+  Push(EventFrame("session_disconnect", R"({"cause":"late"})"));
+  EXPECT_THAT(journal, ElementsAre("lobby"));
+  EXPECT_EQ(log.Count("Dont find handler: session_disconnect"), 1);
+  EXPECT_FALSE(network.GetEventsFromServer().RemoveListener(listener));
+}
+
+TEST_F(Events, AnEventParsedBeforeItsListenerCameIsLost) {
+  network.EmulateEvent(EventFrame("event.game.kill", R"({"killerId":"early"})"));
+  network.GetEventsFromServer().WaitUntilParsed();
+  NoteKills("");
+  Push(EventFrame("event.game.kill", R"({"killerId":"in time"})"));
+  EXPECT_THAT(journal, ElementsAre("in time"));
+}
+
+TEST_F(Events, EmulationReachesSubscribersAtOnce) {
+  EventEmulator emulator;
+  emulator.name = "event.game.kill";
+  emulator.json = R"({"killerId":"me"})";
+  emulator.Emulate();
+  EXPECT_TRUE(log.Contains("subscribers not found for event event.game.kill"));
+
+  NoteKills("");
+  emulator.Emulate();
+  network.EmulateEvent("event.game.kill", "null");
+  EXPECT_THAT(journal, ElementsAre("me"));
+  EXPECT_TRUE(log.Contains("event is null. eventName=event.game.kill"));
+}
+
+TEST_F(Events, TheMonitorSeesThemWithOrWithoutAListener) {
+  ApiMonitorConnector::apiMonitor = std::make_unique<ApiDebugger>();
+  Subscriptions subscriptions;
+  subscriptions += ApiDebugger::onUpdate.Subscribe([&](const Ref<DebugInfoApiQuery>& info) {
+    journal.push_back(fmt::format("{} {} {}", info->apiName, info->replyJsonString, info->serverType));
+  });
+  network.AddEventListener(EventOnline::Make());
+  Push(EventFrame("event.online", R"({"online": 1})"));
+  ApiMonitorConnector::apiMonitor.reset();
+  EXPECT_THAT(journal, ElementsAre(R"(event.online {"online":1} LobbyServer)", "end {} LobbyServer"));
+}
+
+}  // namespace
+
+}  // namespace tarvil
