@@ -49,5 +49,11 @@ TEST(Programs, SayInOneLineWhyTheyCannotStart) {
   }
 }
 
+TEST(Programs, TheScriptedPlayerAnswersEachLineUntilItQuits) {
+  const Outcome outcome = RunProgram("tarvil-drive", "--scene Gallery", "sleep 0\njump\nquit\nsleep 0\n");
+  EXPECT_EQ(outcome.output, "ok\nerror unknown command jump\nok\n");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
 }  // namespace
 }  // namespace tarvil
