@@ -52,6 +52,7 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::Affect(Inherited& state) const {
+  if (IsDrawnInPlace()) return;
   state.clip = {Vector2(0), Screen::Size()};
   state.canvasScale = GetScaleFactor();
 }

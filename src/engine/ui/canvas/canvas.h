@@ -7,7 +7,8 @@
 namespace tarvil::inline engine {
 
 /// The root of an interface. It covers the window, scaled so that the reference resolution just fits in it.
-/// A canvas under another keeps its own rectangle, escapes the clipping above it, and adds its order to the outer one.
+/// A canvas under another keeps its own rectangle. Given an order, it adds that to the outer one's and escapes the
+/// clipping above it; with none it is drawn in its place, like any object.
 class Canvas final : public UiComponent {
  public:
   /// Brings every pending layout up to date at once.
@@ -19,6 +20,7 @@ class Canvas final : public UiComponent {
   void SetSortingOrder(int32_t value) { order = value; }
   int32_t TotalOrder() const;
   Handle<Canvas> Outer() const;
+  bool IsDrawnInPlace() const { return order == 0 && !coversScreen; }
   void FitToScreen();
 
   void Affect(Inherited& state) const override;

@@ -43,8 +43,11 @@ void CanvasSystem::Affect(RectTransform& rect, Inherited& state) {
   }
 }
 
-bool CanvasSystem::HasCanvas(RectTransform& rect) {
-  return std::ranges::any_of(rect.Parts(), [](const auto& part) { return dynamic_cast<Canvas*>(part.Get()); });
+bool CanvasSystem::IsLeftOutOfParent(RectTransform& rect) {
+  return std::ranges::any_of(rect.Parts(), [](const auto& part) {
+    const auto* canvas = dynamic_cast<Canvas*>(part.Get());
+    return canvas && !(canvas->IsEnabled() && canvas->IsDrawnInPlace());
+  });
 }
 
 const std::vector<CanvasSystem::Layer>& CanvasSystem::SortedLayers() {

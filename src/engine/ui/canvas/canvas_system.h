@@ -43,10 +43,10 @@ class CanvasSystem final : public WorldSystem {
   };
 
   static void Affect(RectTransform& rect, Inherited& state);
-  static bool HasCanvas(RectTransform& rect);
+  static bool IsLeftOutOfParent(RectTransform& rect);
 
   static void Walk(Canvas& canvas, const auto& visit) {
-    Walk(*canvas.GetRectTransform(), InheritedBy(*canvas.sceneObject), visit);
+    if (!canvas.IsDrawnInPlace()) Walk(*canvas.GetRectTransform(), InheritedBy(*canvas.sceneObject), visit);
   }
   static void Walk(RectTransform& rect, const Inherited& state, const auto& visit) {
     for (const auto& part : rect.Parts()) {
@@ -54,7 +54,7 @@ class CanvasSystem final : public WorldSystem {
     }
     for (const auto& child : rect.sceneObject->ChildSpan()) {
       RectTransform* childRect = child->IsActiveSelf() ? RectTransform::Find(*child) : nullptr;
-      if (!childRect || HasCanvas(*childRect)) continue;
+      if (!childRect || IsLeftOutOfParent(*childRect)) continue;
       Inherited childState = state;
       Affect(*childRect, childState);
       Walk(*childRect, childState, visit);

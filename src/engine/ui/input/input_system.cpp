@@ -2,8 +2,8 @@
 
 #include "engine/base/text.h"
 #include "engine/ui/canvas/canvas_system.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/input/dispatch.h"
-#include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/probe.h"
 
 namespace tarvil::inline engine {
@@ -142,8 +142,14 @@ void InputSystem::Release(Pointer& pointer, bool mayClick) {
 
   const bool clicks = mayClick && ReceiverOf<IPressHandler>(event.hovered) == pressTarget;
   Dispatch(pressTarget, &IPressHandler::OnPointerUp, event);
-  if (clicks) Dispatch(pressTarget, &IPressHandler::OnPointerClick, event);
+  if (clicks && pressTarget) Click(pressTarget, event);
   if (event.dragging) Dispatch(dragTarget, &IDragHandler::OnEndDrag, event);
+}
+
+void InputSystem::Click(const Handle<SceneObject>& target, const PointerEvent& event) {
+  if (const Control* control = HandlerOn<Control>(*target); control && control->AcceptsInput())
+    controlClicked.Invoke(target);
+  Dispatch(target, &IPressHandler::OnPointerClick, event);
 }
 
 int InputSystem::TouchCount() const {

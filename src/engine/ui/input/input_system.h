@@ -72,6 +72,8 @@ class InputSystem final : public WorldSystem {
 
   /// Every press, whatever it hits, unless input is blocked.
   Event<PointerEvent> pointerPressed;
+  /// A control that accepts input is about to be clicked, by a finger or a key.
+  Event<Handle<SceneObject>> controlClicked;
   /// A key that went down and that no input field or control took.
   Event<String> keyPressed;
 
@@ -95,6 +97,7 @@ class InputSystem final : public WorldSystem {
   void Press(Pointer& pointer);
   void Drag(Pointer& pointer);
   void Release(Pointer& pointer, bool mayClick);
+  void Click(const Handle<SceneObject>& target, const PointerEvent& event);
   void Hover(Pointer& pointer, const Handle<SceneObject>& hit);
   bool PressByKey(std::string_view key, int pointerId);
 
