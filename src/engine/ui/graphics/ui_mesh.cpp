@@ -40,7 +40,11 @@ void UiMesh::Reset(float newPixelsPerUnit) {
 
 float UiMesh::Snap(float length) const { return std::round(length * pixelsPerUnit) / pixelsPerUnit; }
 
-void UiMesh::AddRect(const Rect& rect, Color color) { AddPicture(rect, nullptr, {Atlas::WhiteUv(), {}}, color); }
+void UiMesh::AddRect(const Rect& rect, Color color) {
+  if (rect.size.x <= 0 || rect.size.y <= 0) return;
+  // A hairline thinner than a pixel could fall between two rows and vanish.
+  AddPicture({rect.min, glm::max(rect.size, Vector2(1 / pixelsPerUnit))}, nullptr, {Atlas::WhiteUv(), {}}, color);
+}
 
 void UiMesh::AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors) {
   Quad& quad = quads.emplace_back();

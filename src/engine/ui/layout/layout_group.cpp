@@ -100,7 +100,8 @@ int Grid::CellCount(Axis axis, int childCount) const {
   int fixed = rows > 0 ? rows : columns;
   if (fixed <= 0) {
     constexpr float kSlack = 0.01f;
-    fixed = std::max(1, FloorToInt((InnerLength(kHorizontal) + spacing.x + kSlack) / (cellSize.x + spacing.x)));
+    const int fitting = FloorToInt((InnerLength(kHorizontal) + spacing.x + kSlack) / (cellSize.x + spacing.x));
+    fixed = std::max(1, std::min(fitting, childCount));
   }
   return axis == fixedAxis ? fixed : (childCount + fixed - 1) / fixed;
 }
