@@ -1,5 +1,7 @@
 #include "app/service_list.h"
 
+#include "content/cache/image_downloader_service.h"
+#include "content/download/download_assets_service.h"
 #include "core/analytics/analytics_service.h"
 #include "core/game_state/game_info.h"
 #include "core/game_state/lobby_authorization_service.h"
@@ -65,11 +67,11 @@ void CreateServices() {
 
   // AddTemplate<metagame::TutorialService>();
 
-  // AddObject<content::DownloadAssetsService>();
+  AddObject<content::DownloadAssetsService>();
 
   // AddTemplate<ui::DownloadAssetsUiService>();
 
-  // AddTemplate<content::ImageDownloaderService>();
+  AddTemplate<content::ImageDownloaderService>();
 
   AddTemplate<SfxService>();
 
