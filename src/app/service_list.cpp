@@ -18,6 +18,7 @@
 #include "core/settings/saved_settings.h"
 #include "core/settings/settings_service.h"
 #include "core/sound/sfx_service.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil::app {
 
@@ -83,7 +84,7 @@ void CreateServices() {
 
   // AddObject<metagame::TournamentGroupService>();
 
-  // AddTemplate<ui::PreloadSceneDispatcher>();
+  AddTemplate<ui::PreloadSceneDispatcher>();
 
   // AddObject<shop_tools::ShopService>();
 

@@ -41,9 +41,10 @@ TARVIL_REFLECT(BaseStatsUserSet, Component) { TARVIL_FIELDS(statName, statsNames
 TARVIL_REFLECT(StatsUserSetToText, BaseStatsUserSet) { TARVIL_FIELDS(textSet); }
 
 void TypedStatsUI::OnEnable() {
-  subscriptions += Network().AddEventListener(ClientEvents::account::account_info, {this, &TypedStatsUI::OnAccountInfo});
   subscriptions +=
-      Network().AddEventListener(ClientEvents::account::account_info_change, {this, &TypedStatsUI::OnAccountInfoChange});
+      Network().AddEventListener(ClientEvents::account::account_info, {this, &TypedStatsUI::OnAccountInfo});
+  subscriptions += Network().AddEventListener(ClientEvents::account::account_info_change,
+                                              {this, &TypedStatsUI::OnAccountInfoChange});
   OnStatsChange(AccountStats());
 }
 
@@ -72,7 +73,8 @@ void NextLevelRpStatUI::Refresh() {
 }
 
 void BaseStatsUserSet::OnEnable() {
-  subscriptions += UpdateEventsFromServer::Get().OnAccountInfoUpdate.Subscribe(this, &BaseStatsUserSet::OnUserInfoUpdate);
+  subscriptions +=
+      UpdateEventsFromServer::Get().OnAccountInfoUpdate.Subscribe(this, &BaseStatsUserSet::OnUserInfoUpdate);
   if (const auto account = GameInfo::Get().AccountInfo) OnUserInfoUpdate(account);
 }
 

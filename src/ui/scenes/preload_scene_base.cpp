@@ -1,6 +1,7 @@
 #include "ui/scenes/preload_scene_base.h"
 
 #include "core/game_state/update_events_from_server.h"
+#include "network/client/network_client.h"
 #include "network/client/network_controller.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 

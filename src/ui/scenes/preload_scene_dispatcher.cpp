@@ -76,7 +76,8 @@ void PreloadSceneDispatcher::SetSceneFocus(const String& sceneName, FocusOptions
 
 Ref<IAsyncAction> PreloadSceneDispatcher::PlanLoads(const String& sceneName, bool unloadOthers, bool unloadCurrent) {
   const Handle<Scene> current = World::Current().ActiveScene();
-  const List<String> load = !unloadOthers && SavedSettings::Instance()->preloadAllScenes ? ManagedScenes(false) : nullptr;
+  const List<String> load =
+      !unloadOthers && SavedSettings::Instance()->preloadAllScenes ? ManagedScenes(false) : nullptr;
   List<String> unload = unloadOthers ? ManagedScenes(true) : nullptr;
   if (unloadCurrent && !unload.Contains(current->name)) unload.Add(current->name);
 
@@ -208,7 +209,7 @@ Task<bool> PreloadSceneDispatcher::LoadSceneAssetFromNet(String sceneNameOrPath)
   const Handle<LoadingSceneUi> screen = co_await GetLoadingScene();
   const auto downloads = Services::Get<content::DownloadAssetsService>();
   Subscriptions whileDownloading;
-  whileDownloading += downloads->OnStepProgress.Subscribe(screen, [screen](float total, float) {
+  whileDownloading += downloads->OnProgressSteps.Subscribe(screen, [screen](float total, float) {
     screen->SetActive();
     screen->SetProgress(total);
   });
@@ -218,7 +219,8 @@ Task<bool> PreloadSceneDispatcher::LoadSceneAssetFromNet(String sceneNameOrPath)
 }
 
 Task<> PreloadSceneDispatcher::LoadAssets() {
-  co_await content::LoadModelFromAssetBundles::PreloadAssetBundleAsync({"Common", "HumanModels", "gun", "ImagesAssets"});
+  co_await content::LoadModelFromAssetBundles::PreloadAssetBundleAsync(
+      {"Common", "HumanModels", "gun", "ImagesAssets"});
 }
 
 }  // namespace tarvil::ui

@@ -39,7 +39,9 @@ void LoadSceneUi::OnLoadScene() {
   if (clearBackStackAfterLoad) Scenes().ClearBackStack();
 }
 
-void SelectSceneLoader::OnLoadScene() { Scenes().SetSceneFocus(sceneName, {addCurrentSceneToStack, unloadCurrentScene}); }
+void SelectSceneLoader::OnLoadScene() {
+  Scenes().SetSceneFocus(sceneName, {addCurrentSceneToStack, unloadCurrentScene});
+}
 
 void SceneManagerUI::LoadScene(const String& sceneName) {
   Scenes().SetSceneFocus(sceneName, {addCurrentSceneToStack, unloadCurrentScene, unloadNotImportantScenes});
