@@ -1,0 +1,165 @@
+#include "ui/windows/modal_question_window.h"
+
+#include "core/analytics/analytics_service.h"
+#include "core/localization/localization.h"
+#include "core/motion/timed_routine_helpers.h"
+#include "engine/reflect/reflect.h"
+
+namespace tarvil::ui {
+
+TARVIL_ENUM(WindowButton, Yes, No, Ok, Accept, Reject, Repeat, Close)
+
+TARVIL_REFLECT(ModalQuestionWindow, Component) {
+  TARVIL_FIELDS(textHeader, textMessage, textLeftButton, textRightButton, textCenterButton, buttonLeftButton,
+                buttonRightButton, buttonCenterButton, buttonClose, root, windowRoot, showAnimation,
+                networkErrorLocalize, header, contentScrollerRoot, minSizeBackground, minSizeBottomAndTopWindow,
+                canvasScaler, backgroundSize);
+  TARVIL_METHODS(OnPressButton, Hide, SetText, SetHeaderText, HideHeader, HideButtonClose);
+}
+
+namespace {
+
+constexpr float kAnimationSeconds = 0.2f;
+constexpr float kOpeningScale = 0.1f;
+constexpr float kHeightTolerance = 0.01f;
+/// In the order of `WindowButton`.
+constexpr std::array kButtonTerms{"Yes", "No", "OK", "accept", "reject", "repeat", "close"};
+
+}  // namespace
+
+void ModalQuestionWindow::Show(const String& message, const String& headerText, bool isTwoButtons) {
+  ++timesShown;
+  SetText(message);
+  SetHeaderText(headerText);
+  if (root) root->Show();
+  UpdateBackgroundSize();
+  AnimationShow();
+  buttonLeftButton->SetActive(isTwoButtons);
+  buttonRightButton->SetActive(isTwoButtons);
+  buttonCenterButton->SetActive(!isTwoButtons);
+}
+
+void ModalQuestionWindow::Show(const String& text, const String& headerText, WindowButton centerButton) {
+  Show(text, headerText, false);
+  SetTextCenterButton(centerButton);
+}
+
+void ModalQuestionWindow::ShowDialog(const String& text, const String& headerText, WindowButton leftButton,
+                                     WindowButton rightButton) {
+  Show(text, headerText, true);
+  SetTextLeftButton(leftButton);
+  SetTextRightButton(rightButton);
+}
+
+void ModalQuestionWindow::ShowMessageWindow(const String& message, const String& headerText, Callback<> onClose) {
+  HideButtonClose(false);
+  OnPressClose = OnPressCenter = std::move(onClose);
+  Show(message, headerText, false);
+  Canvas::ForceUpdate();
+  SetTextButtons("", "", Localization::GetCommon("close"));
+}
+
+void ModalQuestionWindow::ShowReplyErrorWindow(const Ref<ErrorData>& reply, Callback<> onClose) {
+  Analytics().SendParamEvent("show_error_from_server", "error_code", reply->code);
+  ShowMessageWindow(networkErrorLocalize->Localize(reply), Localization::GetCommon("warning"), std::move(onClose));
+}
+
+void ModalQuestionWindow::Hide() {
+  StopAnimation();
+  if (root) root->Hide();
+}
+
+void ModalQuestionWindow::OnDisable() {
+  // Hidden with its screen in mid-animation, it must not come back half faded.
+  if (isAnimated) Hide();
+  if (showAnimation) showAnimation->ChangeValue(1);
+}
+
+void ModalQuestionWindow::SetHeaderText(const String& text) {
+  if (textHeader) textHeader->SetText(text);
+  HideHeader(true);
+}
+
+void ModalQuestionWindow::HideHeader(bool isShow) {
+  if (header) header->SetActive(isShow);
+}
+
+void ModalQuestionWindow::HideButtonClose(bool isShow) {
+  if (buttonClose) buttonClose->SetActive(isShow);
+}
+
+void ModalQuestionWindow::HideAllButtons() {
+  for (const auto& button : {buttonLeftButton, buttonRightButton, buttonCenterButton}) button->Hide();
+}
+
+void ModalQuestionWindow::SetTextButtons(const String& left, const String& right, const String& center) {
+  textLeftButton->SetText(left);
+  textRightButton->SetText(right);
+  textCenterButton->SetText(center);
+}
+
+void ModalQuestionWindow::SetTextOnButton(Text& label, WindowButton kind) {
+  const auto index = static_cast<size_t>(kind);
+  label.SetText(index < kButtonTerms.size() ? Localization::GetCommon(kButtonTerms[index]) : "");
+}
+
+void ModalQuestionWindow::UpdateBackgroundSize() {
+  if (!textMessage || !backgroundSize) return;
+  const float textHeight = textMessage->PreferredHeight();
+  if (std::abs(backgroundSize->GetHeight() - textHeight) <= kHeightTolerance) return;
+
+  const float tallest = canvasScaler->referenceResolution.y - minSizeBottomAndTopWindow;
+  const bool scrolls = textHeight > tallest - minSizeBackground;
+  backgroundSize->SetHeight(scrolls ? tallest : textHeight + minSizeBackground);
+  contentScrollerRoot->SetPivot({0, scrolls ? 1 : 0.5f});
+  contentScrollerRoot->SetHeight(textHeight);
+}
+
+void ModalQuestionWindow::OnPressButton(int32_t index) {
+  if (isAnimated) return;
+  AnimationHide([this, index] { Answer(index); });
+  isAnimated = sceneObject->IsActiveInHierarchy();
+}
+
+void ModalQuestionWindow::Answer(int32_t index) {
+  isAnimated = false;
+  const uint32_t answered = timesShown;
+  Guarded(CallbackOf(index));
+  // The callback may have had something new to say, such as the error of the request that it sent.
+  if (timesShown == answered) Hide();
+}
+
+Callback<> ModalQuestionWindow::CallbackOf(int32_t index) const {
+  switch (index) {
+    case kLeft: return OnPressLeft;
+    case kRight: return OnPressRight;
+    case kCenter: return OnPressCenter;
+    case kClose: return OnPressClose;
+    default: return {};
+  }
+}
+
+void ModalQuestionWindow::AnimationShow(Callback<> onEnd) {
+  StopAnimation();
+  windowRoot->SetLocalScale(Vector3(kOpeningScale));
+  Animate(false, std::move(onEnd));
+}
+
+void ModalQuestionWindow::AnimationHide(Callback<> onEnd) {
+  StopAnimation();
+  windowRoot->SetLocalScale(Vector3(1));
+  Animate(true, std::move(onEnd));
+}
+
+void ModalQuestionWindow::StopAnimation() {
+  StopAllRoutines();
+  isAnimated = false;
+}
+
+Routine ModalQuestionWindow::Animate(bool isClosing, Callback<> onEnd) {
+  co_await TimedRoutineHelpers::ChageFloatToTime2(*this, kAnimationSeconds, isClosing,
+                                                  {showAnimation, &ITime::ChangeValue});
+  onEnd();
+}
+
+}  // namespace tarvil::ui
