@@ -19,6 +19,7 @@
 #include "core/settings/settings_service.h"
 #include "core/sound/sfx_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
+#include "ui/windows/queue_service.h"
 
 namespace tarvil::app {
 
@@ -121,7 +122,7 @@ void CreateServices() {
 
   // Services::Create<battle::RewardService>();
 
-  // Services::Create<ui::QueueService>();
+  ui::QueueService::Create();
 
   Services::Create<SettingsService>()->Init();
 

@@ -131,11 +131,16 @@ void ModalQuestionWindow::Answer(int32_t index) {
 
 Callback<> ModalQuestionWindow::CallbackOf(int32_t index) const {
   switch (index) {
-    case kLeft: return OnPressLeft;
-    case kRight: return OnPressRight;
-    case kCenter: return OnPressCenter;
-    case kClose: return OnPressClose;
-    default: return {};
+    case kLeft:
+      return OnPressLeft;
+    case kRight:
+      return OnPressRight;
+    case kCenter:
+      return OnPressCenter;
+    case kClose:
+      return OnPressClose;
+    default:
+      return {};
   }
 }
 
