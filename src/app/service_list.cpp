@@ -1,5 +1,7 @@
 #include "app/service_list.h"
 
+#include "battle/matchmaking/model/battle_service.h"
+#include "battle/matchmaking/model/matchmaking_service.h"
 #include "content/cache/image_downloader_service.h"
 #include "content/download/download_assets_service.h"
 #include "core/analytics/analytics_service.h"
@@ -116,9 +118,9 @@ void CreateServices() {
 
   // Services::Create<metagame::DailyTasksService>();
 
-  // Services::Create<battle::BattleService>()->Init();
+  Services::Create<battle::BattleService>();
 
-  // Services::Create<battle::MatchmakingService>();
+  Services::Create<battle::MatchmakingService>();
 
   // Services::Create<battle::RewardService>();
 

@@ -32,7 +32,7 @@ class ApiRequestWWW::ResultWait final : public SteppedRoutine {
   bool MoveNext() override {
     if (!request) return false;
     if (!std::exchange(isWaiting, true)) return true;
-    request->Complete({.reason = query->error}, query->result);
+    request->Complete({.isNetworkError = query->IsAbandoned(), .reason = query->error}, query->result);
     return false;
   }
 

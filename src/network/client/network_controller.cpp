@@ -74,6 +74,14 @@ void NetworkController::DropClientsOf(ServerType type) {
   }
 }
 
+void NetworkController::AbandonCommands(ServerType type) {
+  const auto found = serverQuery.find(type);
+  if (found == serverQuery.end()) return;
+  RequestQueue& queue = *found->second;
+  const std::scoped_lock lock(queue.synx);
+  for (const auto& query : std::exchange(queue.queries, {})) query->SetAbandoned();
+}
+
 void NetworkController::DisconnectToServer(ServerType type) {
   if (const auto client = GetClientByServerType(type)) client->DisconnectToServer();
 }

@@ -103,6 +103,8 @@ class NetworkController final : public Tracked {
   /// As it is, past the queue. False without a connection.
   bool SendStringToServer(const std::string& text, ServerType type);
 
+  /// Ends the unanswered commands of that server with `kNoConnection`, so that its next connection does not send them.
+  void AbandonCommands(ServerType type);
   int GetFreeRequestCount() const;
   SendApiCommandQueue& GetCommandQueueByCommandName(const String& commandName, ServerType type);
 

@@ -29,6 +29,11 @@ std::string ServerCommandQuery::BeginSend() {
   return FormatFrame();
 }
 
+void ServerCommandQuery::SetAbandoned() {
+  isAbandoned = true;
+  SetDone("not connection", "", nullptr);
+}
+
 void ServerCommandQuery::SetDone(const String& errorText, const std::string& frameText, Json frame) {
   debugInfo->replyJsonString = PrettyJson::FormatJson(frameText);
   debugInfo->errorJsonString = errorText.empty() ? GetErrorString(frame) : errorText;

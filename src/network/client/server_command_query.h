@@ -24,6 +24,9 @@ class ServerCommandQuery final : public SteppedRoutine {
   std::string BeginSend();
   void SetDone(const String& errorText, const std::string& frameText, Json frame);
 
+  /// Ends it without a result, as a network error.
+  void SetAbandoned();
+  bool IsAbandoned() const { return isAbandoned; }
   bool IsDone() const { return isDone; }
   bool MoveNext() override { return !isDone; }
 
@@ -41,6 +44,7 @@ class ServerCommandQuery final : public SteppedRoutine {
   const std::shared_ptr<int32_t> idCounter;
   const String method;
   const String paramsString;
+  bool isAbandoned = false;
   std::atomic<bool> isDone = false;
 };
 

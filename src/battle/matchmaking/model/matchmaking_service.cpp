@@ -1,0 +1,97 @@
+#include "battle/matchmaking/model/matchmaking_service.h"
+
+#include "battle/matchmaking/model/battle_service.h"
+#include "core/services/services.h"
+#include "engine/reflect/enums.h"
+#include "network/client/network_client.h"
+#include "network/client/network_controller.h"
+#include "network/protocol/battle_api.h"
+#include "network/protocol/matchmaking_api.h"
+
+namespace tarvil::battle {
+namespace {
+
+Ref<BattleRecordData> RequireRecord(Ref<BattleRecordData> record, const String& battleUuid) {
+  if (!record) throw NullError(fmt::format("battleRecord not found for battleUuid={}", battleUuid));
+  return record;
+}
+
+}  // namespace
+
+MatchmakingService::MatchmakingService() {
+  Network().AddEventListener(ClientEvents::matchmaking::crud_battle, {&battleTable, &CrudTableBattle::ProcessCrudData});
+  Network().AddEventListener(ClientEvents::matchmaking::crud_battle_record,
+                             {&battleRecordTable, &CrudTableBattleRecord::ProcessCrudData});
+  Network().AddEventListener(ClientEvents::battle::status, {this, [this] { successAuthorized.Invoke(); }});
+  battleTable.OnCreate().Subscribe(this, &MatchmakingService::ProcessQueries);
+  battleTable.OnMerge().Subscribe(this, &MatchmakingService::CheckBattleForDelete);
+}
+
+bool MatchmakingService::BattleQuery::Matches(const BattleInfo& battle) const {
+  return battle.location == RequestParams.location && RequestParams.battleType == EnumName(battle.battleType);
+}
+
+Task<Ref<BattleInfo>> MatchmakingService::RequestBattle(const String& location, BattleType battleType) {
+  const BattleQuery query{.RequestParams = {.battleType = EnumName(battleType), .location = location}};
+  if (const auto battle = TryGetActiveBattle(query)) return CompletedTask(battle);
+  AddQuery(query);
+  return query.channel.GetTask();
+}
+
+Ref<BattleInfo> MatchmakingService::TryGetActiveBattle(const BattleQuery& query) const {
+  return battleTable.GetAll().Find([&](const Ref<BattleInfo>& battle) { return query.Matches(*battle); });
+}
+
+void MatchmakingService::AddQuery(const BattleQuery& query) {
+  queries.push_back(query);
+  // Success comes as a new row of the battle table, not in the reply.
+  Network().Send(ClientApi::matchmaking::request, query.RequestParams,
+                 [channel = query.channel](const NetworkReply<NoReply>& reply) {
+                   if (reply.HasError())
+                     channel.SetFailure(std::make_exception_ptr(reply.error->GetErrorAsException()));
+                 });
+}
+
+void MatchmakingService::ProcessQueries(const Ref<BattleInfo>& created) {
+  const std::vector<BattleQuery> waiting = queries;
+  std::erase_if(queries, [&](const BattleQuery& query) { return query.Matches(*created); });
+  for (auto query = waiting.rbegin(); query != waiting.rend(); ++query) {
+    if (query->Matches(*created)) query->channel.SetResult(created);
+  }
+}
+
+void MatchmakingService::CheckBattleForDelete(const CrudMerge<BattleInfo, BattleUpdateData>& merge) {
+  const bool isOver = merge.update->done.value_or(false) || merge.update->leavePlayers.Contains(MeUuid());
+  if (isOver) battleTable.Delete({merge.entity->battleUuid});
+}
+
+Task<> MatchmakingService::JoinToBattle(String battleUuid) {
+  if (battleRecordTable.FindByBattleUuid(battleUuid)) co_return co_await ConnectToBattle(battleUuid);
+
+  const auto reply = co_await Network().SendAsync(ClientApi::matchmaking::battle_join, {.battleUuid = battleUuid});
+  if (reply.HasError()) throw reply.error->GetErrorAsException();
+  co_await ConnectToBattle(RequireRecord(reply.data ? reply.data->record : nullptr, battleUuid));
+}
+
+Task<> MatchmakingService::ConnectToBattle(String battleUuid) {
+  co_await ConnectToBattle(RequireRecord(battleRecordTable.FindByBattleUuid(battleUuid), battleUuid));
+}
+
+Task<> MatchmakingService::ConnectToBattle(Ref<BattleRecordData> record) {
+  Services::Get<BattleService>()->ManageBattle(battleTable.FindByBattleUuid(record->battleUuid));
+  if (std::exchange(connectedBattleUuid, record->battleUuid) != record->battleUuid) {
+    Network().AbandonCommands(ServerType::GameServer);
+  }
+
+  const TaskSource<> connected;
+  Subscriptions subscriptions;
+  subscriptions += successAuthorized.Subscribe([connected] { connected.SetResult(); });
+  subscriptions += Network()
+                       .ConnectToServer({record->connectUrl, ServerType::GameServer})
+                       ->OnConnect({}, [connected](const DisconnectedException& reason) {
+                         connected.SetFailure(std::make_exception_ptr(reason));
+                       });
+  co_await connected.GetTask();
+}
+
+}  // namespace tarvil::battle

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "battle/matchmaking/model/current_game_status.h"
+#include "core/services/service.h"
+#include "engine/async/task.h"
+#include "engine/base/event.h"
+
+namespace tarvil::battle {
+
+/// The lobby's half of entering a battle: finds or requests one, joins it, and connects to its game server.
+/// Nothing here times out. A refusal by the lobby fails a task with a `NetworkException`.
+class MatchmakingService : public Tracked, public IService {
+ public:
+  MatchmakingService();
+
+  CrudTableBattle& BattleTable() { return battleTable; }
+  CrudTableBattleRecord& BattleRecordTable() { return battleRecordTable; }
+  static String MeUuid() { return MyUuid(); }
+
+  /// Any known battle of that type and location, whatever its state; otherwise the one that the lobby makes.
+  Task<Ref<BattleInfo>> RequestBattle(const String& location, BattleType battleType);
+  // These succeed when the game server has sent its first status, and fail when the socket closes before that.
+  Task<> JoinToBattle(String battleUuid);
+  Task<> ConnectToBattle(String battleUuid);
+  Task<> ConnectToBattle(Ref<BattleRecordData> record);
+
+ private:
+  struct BattleQuery {
+    bool Matches(const BattleInfo& battle) const;
+
+    BattleRequestParams RequestParams;
+    TaskSource<Ref<BattleInfo>> channel;
+  };
+
+  Ref<BattleInfo> TryGetActiveBattle(const BattleQuery& query) const;
+  void AddQuery(const BattleQuery& query);
+  void ProcessQueries(const Ref<BattleInfo>& created);
+  void CheckBattleForDelete(const CrudMerge<BattleInfo, BattleUpdateData>& merge);
+
+  std::vector<BattleQuery> queries;
+  CrudTableBattle battleTable;
+  CrudTableBattleRecord battleRecordTable;
+  Event<> successAuthorized;
+  /// The battle that the game-server commands under way were meant for.
+  String connectedBattleUuid;
+};
+
+}  // namespace tarvil::battle
