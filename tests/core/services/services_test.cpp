@@ -1,6 +1,7 @@
 #include "core/services/services.h"
 
 #include "core/services/service_templates.h"
+#include "engine/assets/asset_library.h"
 #include "engine/reflect/reflect.h"
 #include "network/protocol/clan_api.h"
 #include "network_support/network_test.h"
@@ -36,6 +37,27 @@ struct ClanWatcher : Component, IService {
 
   int members = 0;
 };
+
+struct Greeter : Component, IService {
+  void OnCreate() override { greetingAtCreation = greeting; }
+
+  String greeting;
+  String greetingAtCreation;
+};
+
+class EmptyTemplateList : public Archive {
+  const std::vector<std::string>& Entries() const override { return entries; }
+  std::string Read(const std::string&) const override { return "{}"; }
+  Json ReadDocument(const std::string&) const override { return {{"ServiceTemplates", Json::Object()}}; }
+
+  std::vector<std::string> entries = {"ServiceTemplates.asset"};
+};
+
+}  // namespace
+
+TARVIL_REFLECT(Greeter, Component) { TARVIL_FIELDS(greeting); }
+
+namespace {
 
 using ServicesTest = WorldTest;
 
@@ -78,6 +100,20 @@ TEST_F(ServicesTest, AServiceWithoutATemplateIsABareComponent) {
   EXPECT_EQ(service->sceneObject->name, "T");
   EXPECT_EQ(service->sceneObject->GetScene(), world.PersistentScene());
   EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("ClanWatcher")));
+}
+
+TEST_F(ServicesTest, AServiceFromATemplateIsConfiguredAndOutlivesItsScene) {
+  AssetLibrary::Get().SetResources(std::make_shared<EmptyTemplateList>());
+  const auto original = SceneObject::CreateDetached("Greeter");
+  original->AddComponent<Greeter>()->greeting = "hello";
+  ServiceTemplates::Templates()->listTemplates = {nullptr, original.get()};
+  const auto scene = world.AddScene("Start");
+  world.FinishLoading(scene);
+
+  Services::Add(ServiceTemplates::CreateServiceFromTemplate<Greeter>());
+  world.UnloadScene(scene);
+  EXPECT_EQ(Services::Get<Greeter>()->greetingAtCreation, "hello");
+  EXPECT_EQ(Services::Get<Greeter>()->sceneObject->name, "@Greeter");
 }
 
 using ServicesOnline = NetworkTest;

@@ -114,9 +114,12 @@ TEST_F(Connections, TheOpenComesBeforeTheFirstEventWhileAnotherClientTicks) {
 TEST_F(Connections, AThousandReconnectsLeaveNothingBehind) {
   std::vector<std::weak_ptr<void>> made;
   const auto reconnect = [&](int times) {
+    // A server of its own, gone with its threads and descriptors by the time that those are counted.
+    TestWebSocketServer lobby;
+    lobby.RespondWith([](const std::string& request) { return std::vector{Result(IdOf(request))}; });
     journal.clear();
     for (int i = 0; i < times; ++i) {
-      Connect();
+      Connect(lobby, kLobby);
       const auto client = network.GetClientByServerType(kLobby);
       made.insert(made.end(), {client.Shared(), client->Connection().Shared()});
       network.Send(ClientApi::shop::get_bonuses);
@@ -127,9 +130,7 @@ TEST_F(Connections, AThousandReconnectsLeaveNothingBehind) {
     ASSERT_TRUE(Await([&] { return network.GetFreeRequestCount() == 100; }));
     network.DisconnectToServer(kLobby);
     ASSERT_TRUE(AwaitJournal(2 * times));
-    ASSERT_TRUE(server.WaitForClients(0));
   };
-  AnswerAll();
   reconnect(3);
   const auto threads = CountEntries("/proc/self/task");
   const auto descriptors = CountEntries("/proc/self/fd");
