@@ -20,6 +20,7 @@
 #include "core/settings/saved_settings.h"
 #include "core/settings/settings_service.h"
 #include "core/sound/sfx_service.h"
+#include "ui/download/download_assets_ui_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 #include "ui/windows/queue_service.h"
 
@@ -73,7 +74,7 @@ void CreateServices() {
 
   AddObject<content::DownloadAssetsService>();
 
-  // AddTemplate<ui::DownloadAssetsUiService>();
+  AddTemplate<ui::DownloadAssetsUiService>();
 
   AddTemplate<content::ImageDownloaderService>();
 

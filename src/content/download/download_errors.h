@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace tarvil::content {
 
@@ -34,6 +35,15 @@ bool IsFailureOfKind(const std::exception_ptr& failure) {
     return true;
   } catch (...) {
     return false;
+  }
+}
+
+inline std::string MessageOf(const std::exception_ptr& failure) {
+  try {
+    if (failure) std::rethrow_exception(failure);
+    return "";
+  } catch (const std::exception& error) {
+    return error.what();
   }
 }
 
