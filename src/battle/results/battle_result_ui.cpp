@@ -1,0 +1,143 @@
+#include "battle/results/battle_result_ui.h"
+
+#include <algorithm>
+
+#include "core/analytics/analytics_service.h"
+#include "core/services/services.h"
+#include "engine/async/waits.h"
+
+namespace tarvil::battle {
+
+TARVIL_RECORD(BattleResultInfo, Record, crystals, gold, headshots, deaths, repPoints, kills, shots, hits, accuracy, win,
+              lose)
+
+TARVIL_REFLECT(BattleResultUI, Component) {
+  TARVIL_FIELDS(waitBeforeFirstRun, expFillWait, expFillSpeed, minAnimTime, topLogoNone, onContinueEnabled,
+                battleResultInfoChanged, onChangeRankChanged, onRankLeftChanged, onRankRightChanged,
+                onCurrentExpChanged, onLevelExpChanged);
+}
+
+namespace {
+
+/// What the next results screen will show.
+struct PendingResults : Tracked, IService {
+  std::optional<BattleTotalInfo> totalInfo;
+  std::optional<LevelExp> preparedLevelInfo;
+  std::optional<LevelExp> actualLevelInfo;
+};
+
+PendingResults& Pending() { return Services::GetOrCreate<PendingResults>(); }
+
+BattleResultInfo ResultOf(const BattleTotalInfo& totals) {
+  return {.crystals = totals.crystals,
+          .gold = totals.gold,
+          .headshots = totals.headshots,
+          .deaths = totals.deaths,
+          .repPoints = totals.repPoints,
+          .kills = totals.kills,
+          .shots = totals.shots,
+          .hits = totals.hits,
+          .accuracy = totals.shots > 0 ? static_cast<float>(totals.hits) / static_cast<float>(totals.shots) : 0,
+          .win = totals.win,
+          .lose = !totals.win};
+}
+
+}  // namespace
+
+void BattleResultUI::AddResult(const BattleTotalInfo& battle) {
+  BattleTotalInfo& totals = HasResults() ? *Pending().totalInfo : Pending().totalInfo.emplace();
+  totals.win = battle.win;
+  totals.crystals += battle.crystals;
+  totals.gold += battle.gold;
+  totals.headshots += battle.headshots;
+  totals.deaths += battle.deaths;
+  totals.repPoints += battle.repPoints;
+  totals.kills += battle.kills;
+  totals.shots += battle.shots;
+  totals.hits += battle.hits;
+}
+
+void BattleResultUI::SetInitialLevelInfo(const LevelExp& level) {
+  if (!Pending().preparedLevelInfo) Pending().preparedLevelInfo = level;
+}
+
+void BattleResultUI::SetActualLevelInfo(const LevelExp& level) { Pending().actualLevelInfo = level; }
+
+bool BattleResultUI::HasResults() { return Pending().totalInfo.has_value(); }
+
+void BattleResultUI::OnStart() {
+  if (const auto& level = Pending().preparedLevelInfo) ShowLevel(*level);
+  RunAfterDelay();
+  Analytics().SendStringEvent("game_result_open");
+}
+
+Task<> BattleResultUI::RunAfterDelay() {
+  co_await Delay(waitBeforeFirstRun);
+  if (!HasResults()) co_return;
+
+  PendingResults& pending = Pending();
+  std::vector<LevelExp> levels;
+  for (auto* level : {&pending.preparedLevelInfo, &pending.actualLevelInfo}) {
+    if (*level) levels.push_back(**level);
+    level->reset();
+  }
+  Run(*std::exchange(pending.totalInfo, std::nullopt), std::move(levels));
+}
+
+Task<> BattleResultUI::Run(BattleTotalInfo totals, std::vector<LevelExp> levels) {
+  const double earliestEnd = Time::Now() + minAnimTime;
+  onContinueEnabled.Invoke(false);
+  if (topLogoNone) topLogoNone->SetActive(false);
+  battleResultInfoChanged.SetValue(ResultOf(totals));
+
+  co_await AnimateLevels(std::move(levels));
+  co_await Delay(std::max(0.0, earliestEnd - Time::Now()));
+  onContinueEnabled.Invoke(true);
+}
+
+Task<> BattleResultUI::AnimateLevels(std::vector<LevelExp> levels) {
+  co_await Delay(expFillWait);
+  if (levels.empty()) co_return;
+
+  ShowLevel(levels.front());
+  for (size_t i = 1; i < levels.size(); ++i) {
+    const LevelExp& previous = levels[i - 1];
+    const LevelExp& level = levels[i];
+    if (level.rankIndex == previous.rankIndex) {
+      co_await MoveBar(previous.currentExp, level.currentExp, previous.nextLevelExp);
+      continue;
+    }
+    co_await MoveBar(previous.currentExp, previous.nextLevelExp, previous.nextLevelExp);
+    ShowNewRank(level);
+    co_await MoveBar(0, level.currentExp, level.nextLevelExp);
+  }
+}
+
+Task<> BattleResultUI::MoveBar(int64_t from, int64_t to, int64_t fullScale) {
+  const double speed = static_cast<double>(fullScale) * expFillSpeed;
+  const auto target = static_cast<double>(to);
+  for (auto value = static_cast<double>(from); value != target;) {
+    // A bar without a scale has no speed either, and would never arrive.
+    const double step = speed * Time::Delta();
+    value = speed > 0 ? std::clamp(target, value - step, value + step) : target;
+    onCurrentExpChanged.Invoke(static_cast<int64_t>(value));
+    co_await NextFrame();
+  }
+}
+
+void BattleResultUI::ShowLevel(const LevelExp& level) const {
+  onRankLeftChanged.Invoke(level.rankIndex);
+  onRankRightChanged.Invoke(level.rankIndex + 1);
+  onLevelExpChanged.Invoke(level.nextLevelExp);
+  onCurrentExpChanged.Invoke(level.currentExp);
+}
+
+void BattleResultUI::ShowNewRank(const LevelExp& level) const {
+  const bool isLastRank = level.nextLevelExp <= 0;
+  onRankLeftChanged.Invoke(level.rankIndex);
+  onRankRightChanged.Invoke(isLastRank ? level.rankIndex : level.rankIndex + 1);
+  onLevelExpChanged.Invoke(level.nextLevelExp);
+  onChangeRankChanged.Invoke();
+}
+
+}  // namespace tarvil::battle
