@@ -33,7 +33,9 @@ void ImageEffectTranslation::ShowImages(Handle<ImagesCollection> collection) {
 }
 
 void ImageEffectTranslation::OnEnable() {
-  if (!spriteStack.empty()) Restart(0);
+  if (spriteStack.empty()) return;
+  if (!imageBack->GetSprite()) imageBack->SetSprite(spriteStack.First());
+  Restart(0);
 }
 
 void ImageEffectTranslation::Restart(float frontAlpha) {
