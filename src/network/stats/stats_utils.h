@@ -13,6 +13,12 @@ class StatsUtils {
     return stats.Any(
         [&](const Stat& entry) { return entry.stat == typedStat.name && typedStat.TryTake(entry.value, value); });
   }
+  template <class T>
+  static std::optional<T> Find(const List<Stat>& stats, const TypedStat<T>& typedStat) {
+    T value{};
+    if (!TryGetStatValueByName(stats, typedStat, value)) return std::nullopt;
+    return value;
+  }
 
   /// The names that a scene may show: the account's and its statistics', not a battle's.
   static List<String> GetStats();
