@@ -20,8 +20,10 @@
 #include "core/settings/saved_settings.h"
 #include "core/settings/settings_service.h"
 #include "core/sound/sfx_service.h"
+#include "ui/connection/reconnect_service.h"
 #include "ui/download/download_assets_ui_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
+#include "ui/service/ui_service.h"
 #include "ui/windows/queue_service.h"
 
 namespace tarvil::app {
@@ -57,7 +59,7 @@ void CreateServices() {
 
   AddTemplate<AnalyticsService>();
 
-  // AddTemplate<ui::UiService>();
+  AddTemplate<ui::UiService>();
 
   Services::Create<SetupService>();
   AddObject<PreloadServerConstantsService>();
@@ -66,7 +68,7 @@ void CreateServices() {
   // AddObject<social::ChatService>();
 
   AddObject<PingService>();
-  // AddTemplate<ui::ReconnectService>();
+  AddTemplate<ui::ReconnectService>();
 
   // AddObject<social::GroupService>();
 

@@ -1,0 +1,79 @@
+#include "app/sign_in/identity.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/outside/games_account.h"
+#include "engine/platform/preferences.h"
+
+namespace tarvil::app {
+
+namespace {
+
+constexpr std::string_view kCurrentAuthKey = "currentAuthType";
+
+constexpr const char* kNoDeviceId = "Не удалось получить UUID";
+constexpr const char* kNotInstalled =
+    "Внимание! На устройстве отсутствует Google Play! Будет использована гостевая учетная запись.";
+constexpr const char* kNotSignedIn =
+    "Не удалось авторизоваться в Google Play. Будет использована гостевая учетная запись.";
+constexpr const char* kNoAuthCode =
+    "Не удалось получить код авторизации от Google Play! Будет использована гостевая учетная запись.";
+
+}  // namespace
+
+TARVIL_REFLECT(LoginUUID, Component) {}
+TARVIL_REFLECT(LoginGPG, Component) {}
+TARVIL_REFLECT(LoginGC, Component) {}
+
+String CurrentAuth::LastLogin() { return Preferences::GetString(kCurrentAuthKey, AuthType::none); }
+
+void CurrentAuth::SetValue(const String& authType) { Preferences::SetString(kCurrentAuthKey, authType); }
+
+void LoginUUID::AuthUUID(const Callback<String, String>& onGetUuid, const Callback<String>& onError) {
+  Log::Info("AuthUUID");
+  const String id = Device::UniqueId();
+  if (id.empty()) {
+    Log::Error("{}", kNoDeviceId);
+    return onError(kNoDeviceId);
+  }
+  // The server knows only these two systems.
+  onGetUuid(id, Device::Current().platform == PlatformKind::IPhone ? DeviceOS::ios : DeviceOS::android);
+}
+
+void LoginGPG::AuthLogin(Callback<String> onGetAuthCode, Callback<String> onError) {
+  Log::Info("Auth over Google Play");
+  OnGetAuthCode = std::move(onGetAuthCode);
+  OnError = std::move(onError);
+  if (!GamesAccount::Get().IsInstalled()) return OnError(kNotInstalled);
+  TrySilentSignIn();
+}
+
+void LoginGPG::TrySilentSignIn() {
+  Log::Info("Try silent signIn");
+  if (GamesAccount::Get().IsAuthenticated()) {
+    Log::Info("We're already signed in");
+    return RequestAuthCode();
+  }
+  GamesAccount::Get().Authenticate(Callback<bool, std::string>(this, &LoginGPG::OnAuthenticated));
+}
+
+void LoginGPG::OnAuthenticated(bool success, const std::string& reason) {
+  if (!success) {
+    Log::Info("Oh... we're not signed in. + {}", reason);
+    return OnError(kNotSignedIn);
+  }
+  Log::Info("Welcome {}", GamesAccount::Get().UserName());
+  RequestAuthCode();
+}
+
+void LoginGPG::RequestAuthCode() {
+  GamesAccount::Get().RequestServerAuthCode(Callback<std::optional<std::string>>(this, &LoginGPG::OnAuthCode));
+}
+
+void LoginGPG::OnAuthCode(const std::optional<std::string>& code) {
+  if (code) return OnGetAuthCode(*code);
+  Log::Info("Authcode is NULL");
+  OnError(kNoAuthCode);
+}
+
+}  // namespace tarvil::app

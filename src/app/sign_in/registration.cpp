@@ -1,0 +1,128 @@
+#include "app/sign_in/registration.h"
+
+#include "app/sign_in/account_controller.h"
+#include "core/analytics/analytics_service.h"
+#include "core/localization/localization.h"
+#include "engine/base/log.h"
+#include "engine/platform/device.h"
+#include "network/client/network_controller.h"
+#include "network/protocol/account_api.h"
+
+namespace tarvil::app {
+
+namespace {
+
+bool IsIPhone() { return Device::Current().platform == PlatformKind::IPhone; }
+
+}  // namespace
+
+/// What differs between the ways to sign in.
+struct Registration::Method {
+  /// The ends of the analytics events for the identity, and for the server's answer.
+  std::string_view identityEvent;
+  std::string_view serverEvent;
+  bool reportsErrorText;
+  void (Registration::*restart)();
+};
+
+TARVIL_REFLECT(Registration, Component) {
+  TARVIL_FIELDS(useTestWindowAuthOnPC, useTestWindowAuthOnMobile, modalWindow, loginGPG, loginUUID,
+                authorizationServerReConnector);
+}
+
+String LobbyAddressOf(const Ref<AuthLogReply>& reply) {
+  const String url = reply && reply->authInfo ? reply->authInfo->authURL : String();
+  if (url.empty()) Log::Error("authURL == null");
+  return url;
+}
+
+void Registration::StartAuthReg() {
+  const bool isMobile = Device::Current().IsMobile();
+  if (isMobile ? useTestWindowAuthOnMobile : useTestWindowAuthOnPC) return showTestAuthWindow();
+  isMobile ? AuthMobile() : AuthUuid();
+}
+
+void Registration::AuthUuid() {
+  loginUUID->AuthUUID({this, &Registration::AuthOnServerWithUuid}, {this, &Registration::ShowModalError});
+  CurrentAuth::SetValue(AuthType::uuid);
+}
+
+void Registration::AuthMobile() {
+  Log::Info("AuthMobile. lastLogin = {}", CurrentAuth::LastLogin());
+  IsIPhone() ? AuthGC() : AuthGPG();
+}
+
+void Registration::AuthGPG() {
+  Analytics().SendStringEvent("begin_authorization_on_google_play");
+  loginGPG->AuthLogin({this, &Registration::AuthOnServerWithGPG}, {this, &Registration::ShowModalError});
+  CurrentAuth::SetValue(AuthType::gpg);
+}
+
+void Registration::AuthGC() { Analytics().SendStringEvent("begin_authorization_on_apple"); }
+
+void Registration::AuthCustomUuid(const String& id) {
+  AuthOnServerWithUuid(id, DeviceOS::android);
+  CurrentAuth::SetValue(AuthType::uuid);
+}
+
+void Registration::AuthOnServerWithUuid(const String& uuid, const String& osName) {
+  Log::Info("AuthOnServerWithUUID");
+  AuthOnServer({"deviceId", "id", false, &Registration::AuthUuid},
+               AuthLoginUUID::Make({.device_os = osName, .device_uuid = uuid}));
+}
+
+void Registration::AuthOnServerWithGPG(const String& authCode) {
+  Log::Info("google_play auth code received");
+  AuthOnServer({"google_play", "google_play", true, &Registration::AuthGPG},
+               AuthLoginGPG::Make({.authCode = authCode}));
+}
+
+void Registration::AuthOnServerWithGC(const GameCenterParams& identity) {
+  AuthOnServer({"apple", "apple", false, &Registration::AuthGC}, AuthLoginGameCenter::Make(identity));
+}
+
+void Registration::ShowModalError(const String& text) {
+  const char* event = IsIPhone() ? "error_authorization_on_apple" : "error_authorization_on_google_play";
+  Analytics().SendParamEvent(event, "error_message", text);
+  OnFailureRegAuth(text, {this, &Registration::AuthUuid});
+  Log::Exception(std::runtime_error(fmt::format("Error authorization - {} - {}", event, text)));
+}
+
+void Registration::AuthOnServer(const Method& method, const Ref<CommandApi>& login) {
+  userInfo = nullptr;
+  Analytics().SendStringEvent(fmt::format("success_authorization_on_{}", method.identityEvent));
+  const ReplyCallback<AuthLogReply> onReply(
+      this, [this, method](const NetworkReply<AuthLogReply>& reply) { OnLoginReply(method, reply); });
+  authorizationServerReConnector->StartConnectToAuthorizationServer(
+      [login, onReply] { Network().SendBackToReply<AuthLogReply>(login, onReply); });
+}
+
+void Registration::OnLoginReply(const Method& method, const NetworkReply<AuthLogReply>& reply) {
+  if (reply.HasError()) return OnRefused(method, *reply.error);
+  if (LobbyAddressOf(reply.data).empty()) {
+    return OnRefused(method, {.code = ErrorData::kParseError, .message = Localization::Get("Start/no_lobby")});
+  }
+  OnSuccessRegAuth(*reply.data);
+  Analytics().SendStringEvent(fmt::format("success_authorization_on_server_by_{}", method.serverEvent));
+}
+
+void Registration::OnRefused(const Method& method, const ErrorData& error) {
+  OnFailureRegAuth(error.message, {this, method.restart});
+  const String event = fmt::format("error_authorization_on_server_by_{}", method.serverEvent);
+  if (method.reportsErrorText) return Analytics().SendParamEvent(event, "error", error.message);
+  Analytics().SendParamEvent(event, "error_code", error.code);
+}
+
+void Registration::OnSuccessRegAuth(const AuthLogReply& reply) {
+  userInfo = reply.userInfo;
+  AccountController::UpdateAccountList(reply.authInfo->registeredAuthMethods);
+  Network().ConnectToServer({reply.authInfo->authURL, ServerType::LobbyServer});
+  Log::Info("Success AuthLog on inner server");
+}
+
+void Registration::OnFailureRegAuth(const String& text, Callback<> onClose) {
+  Log::Exception(std::runtime_error("OnFailureRegAuth " + text.str()));
+  modalWindow->ShowMessageWindow(text, "", std::move(onClose));
+}
+
+}  // namespace tarvil::app
