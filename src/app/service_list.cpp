@@ -21,6 +21,7 @@
 #include "core/settings/settings_service.h"
 #include "core/sound/sfx_service.h"
 #include "ui/connection/reconnect_service.h"
+#include "inventory/model/inventory_service.h"
 #include "ui/download/download_assets_ui_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 #include "ui/service/ui_service.h"
@@ -84,7 +85,7 @@ void CreateServices() {
 
   // AddObject<metagame::AchievementsService>();
 
-  // AddObject<inventory::InventoryService>();
+  Services::Add(inventory::InventoryService::Create());
 
   // AddObject<social::ClanService>();
 
