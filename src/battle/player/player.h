@@ -79,19 +79,21 @@ class Player : public Component, public ui::ISceneAsync {
   void OnDestroy() override { rifleLoad.Cancel(); }
 
   void Setup();
+  void TakePosition();
   void ChooseScope(bool isSmart);
-  void SetSniperScopeUI(const Handle<AbstractSniperScopeUI>& view);
 
   void UpdateStatus();
   void UpdatePlayerStatus();
   Routine PlayDeath();
   void OnEventGamePlayerShot(const Ref<GamePlayerShotData>& shot);
+  void ShowAttacker(const String& attackerId);
   void OnGameEndGame(const Ref<GameEndGameData>& end);
   void OnAccountInfoChange();
 
   void LoadRiffleAsync();
   Task<> LoadRifle(RifleInfo rifle, CancellationToken token);
-  Task<> WaitForRifle(Ref<ui::AsyncOperationProxy> operation);
+  Task<> PutRifleInHands(RifleInfo rifle, CancellationToken token);
+  Task<> WaitForRifle();
 
   Handle<AbstractSniperScopeUI> sniperScopeUi;
   Handle<AnotherPlayerManager> anotherPlayerManager;

@@ -1,5 +1,7 @@
 #include "battle/player/sniper_scope_ui.h"
 
+#include "ui/bindings/forward.h"
+
 namespace tarvil::battle {
 
 TARVIL_REFLECT(AbstractSniperScopeUI, Component) {}
@@ -13,11 +15,11 @@ void DefaultSniperScopeUi::SetPlayerModel(const Handle<GamePlayerModel>& model) 
   subscriptions.Clear();
   playerModel = model;
   if (!model) return;
-  Forward(model->ammoCurrent, onAmmoChanged);
-  Forward(model->scope.maxZoom, onZoomMaxChanged);
-  Forward(model->scope.minZoom, onZoomMinChanged);
-  Forward(model->scope.currentZoom, onZoomCurrentChanged);
-  Forward(model->scope.targetZoom, onZoomTargetChanged);
+  subscriptions += ui::Forward(model->ammoCurrent, this, onAmmoChanged);
+  subscriptions += ui::Forward(model->scope.maxZoom, this, onZoomMaxChanged);
+  subscriptions += ui::Forward(model->scope.minZoom, this, onZoomMinChanged);
+  subscriptions += ui::Forward(model->scope.currentZoom, this, onZoomCurrentChanged);
+  subscriptions += ui::Forward(model->scope.targetZoom, this, onZoomTargetChanged);
 }
 
 void DefaultSniperScopeUi::SetTargetZoom(float zoom) {

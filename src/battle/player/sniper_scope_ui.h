@@ -24,11 +24,6 @@ class DefaultSniperScopeUi : public AbstractSniperScopeUI {
   ui::UniEventInt onAmmoChanged;
 
  private:
-  template <class T>
-  void Forward(Observable<T>& from, const ui::UniEvent<T>& to) {
-    subscriptions += from.Subscribe(this, [&to](T value) { to.Invoke(value); });
-  }
-
   Handle<GamePlayerModel> playerModel;
   Subscriptions subscriptions;
 };

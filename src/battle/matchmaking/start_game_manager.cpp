@@ -1,0 +1,81 @@
+#include "battle/matchmaking/start_game_manager.h"
+
+#include "battle/matchmaking/model/current_game_status.h"
+#include "network/client/network_controller.h"
+#include "network/protocol/battle_api.h"
+#include "network/stats/stats_utils.h"
+#include "network/stats/typed_client_stats.h"
+
+namespace tarvil::battle {
+
+TARVIL_REFLECT(StartGameManager, Component) { TARVIL_FIELDS(timer, minPrepareTime); }
+TARVIL_REFLECT(GameManager, Component) { TARVIL_FIELDS(onBattleBegin); }
+
+namespace {
+
+namespace events = ClientEvents::battle;
+
+/// Nothing unless the update is about the own player's readiness.
+std::optional<bool> OwnReadiness(const GameUpdatePlayerStatusData& update) {
+  if (update.id != MyUuid()) return std::nullopt;
+  return StatsUtils::Find(update.updateStatsPlayer, TypedClientStats::isReady);
+}
+
+}  // namespace
+
+void StartGameManager::OnStart() {
+  using Self = StartGameManager;
+  timer->onStop.Subscribe(this, &Self::OnTimerStop);
+  subscriptions += Network().AddEventListener(events::status, {this, &Self::UpdateStatus});
+  subscriptions += Network().AddEventListener(events::started, {this, &Self::UpdateStatus});
+  subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, &Self::OnUpdatePlayerStatus});
+  UpdateStatus();
+}
+
+void StartGameManager::UpdateStatus() {
+  const auto status = CurrentGameStatus::Get();
+  const auto me = status->GetMyPlayer();
+  if (me && me->stats->Get(TypedClientStats::isReady)) return LetsBattleBegin();
+  if (timer->IsStarted()) return;
+  const int32_t secondsLeft = status->preparedVia ? status->preparedVia->GetActualVia() : 0;
+  timer->SetTimer(std::max(static_cast<float>(secondsLeft), minPrepareTime));
+  timer->StartTimer();
+}
+
+void StartGameManager::OnUpdatePlayerStatus(const Ref<GameUpdatePlayerStatusData>& update) {
+  if (OwnReadiness(*update).value_or(false)) LetsBattleBegin();
+}
+
+void StartGameManager::OnTimerStop() { Network().Send(ClientApi::battle::ready); }
+
+void StartGameManager::LetsBattleBegin() {
+  sceneObject->Hide();
+  subscriptions.Clear();
+}
+
+void GameManager::OnEnable() {
+  subscriptions += Network().AddEventListener(events::status, {this, &GameManager::OnStatus});
+  subscriptions += Network().AddEventListener(events::started, {this, &GameManager::UpdateStatus});
+  subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, &GameManager::OnUpdatePlayerStatus});
+  UpdateStatus();
+}
+
+void GameManager::OnStatus() {
+  isReady = false;
+  UpdateStatus();
+}
+
+void GameManager::UpdateStatus() {
+  const auto me = CurrentGameStatus::Get()->GetMyPlayer();
+  if (isReady || !me) return;
+  isReady = me->stats->Get(TypedClientStats::isReady);
+  if (isReady) return;
+  Network().Send(ClientApi::battle::ready);
+  onBattleBegin.Invoke();
+}
+
+void GameManager::OnUpdatePlayerStatus(const Ref<GameUpdatePlayerStatusData>& update) {
+  isReady = OwnReadiness(*update).value_or(isReady);
+}
+
+}  // namespace tarvil::battle
