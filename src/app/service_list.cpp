@@ -20,8 +20,11 @@
 #include "core/settings/saved_settings.h"
 #include "core/settings/settings_service.h"
 #include "core/sound/sfx_service.h"
-#include "ui/connection/reconnect_service.h"
 #include "inventory/model/inventory_service.h"
+#include "metagame/daily/model/daily_services.h"
+#include "shop_tools/shop/model/shop_service.h"
+#include "social/groups/model/group_service.h"
+#include "ui/connection/reconnect_service.h"
 #include "ui/download/download_assets_ui_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 #include "ui/service/ui_service.h"
@@ -71,7 +74,7 @@ void CreateServices() {
   AddObject<PingService>();
   AddTemplate<ui::ReconnectService>();
 
-  // AddObject<social::GroupService>();
+  AddObject<social::GroupService>();
 
   // AddTemplate<metagame::TutorialService>();
 
@@ -93,7 +96,7 @@ void CreateServices() {
 
   AddTemplate<ui::PreloadSceneDispatcher>();
 
-  // AddObject<shop_tools::ShopService>();
+  AddObject<shop_tools::ShopService>();
 
   // AddTemplate<social::SystemMessageService>();
 
@@ -114,13 +117,13 @@ void CreateServices() {
 
   // Services::Create<metagame::TournamentSoloService>();
 
-  // Services::Create<metagame::DailyPersonalTasksService>()->Init();
+  Services::Create<metagame::DailyPersonalTasksService>();
 
   // Services::Create<shop_tools::PushService>();
 
-  // Services::Create<metagame::DailyLocationTasksService>();
+  Services::Create<metagame::DailyLocationTasksService>();
 
-  // Services::Create<metagame::DailyTasksService>();
+  Services::Create<metagame::DailyTasksService>();
 
   Services::Create<battle::BattleService>();
 
