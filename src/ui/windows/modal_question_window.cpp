@@ -124,7 +124,7 @@ void ModalQuestionWindow::OnPressButton(int32_t index) {
 void ModalQuestionWindow::Answer(int32_t index) {
   isAnimated = false;
   const uint32_t answered = timesShown;
-  Guarded(CallbackOf(index));
+  LaunchAction(CallbackOf(index));
   // The callback may have had something new to say, such as the error of the request that it sent.
   if (timesShown == answered) Hide();
 }

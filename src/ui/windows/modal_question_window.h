@@ -73,6 +73,8 @@ class ModalQuestionWindow : public Component {
 
   /// Takes a `ButtonIndex`. Ignored while the dialog closes after an earlier press.
   virtual void OnPressButton(int32_t index);
+  /// What it throws is logged, so the dialog still closes.
+  static void LaunchAction(const Callback<>& action) { Guarded(action); }
   void AnimationShow(Callback<> onEnd = {});
   void AnimationHide(Callback<> onEnd = {});
 
