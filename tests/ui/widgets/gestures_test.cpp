@@ -42,7 +42,7 @@ TEST_F(Gestures, AnArcSliderTakesPressesOnItsArcAndStopsAtTheNearerEnd) {
     Vector2 to;
     float value;
   } cases[] = {
-      {at(30), at(30), 40},  {at(45, 150), at(45), 40}, {at(120), at(45), 40},      {at(95), at(95), 100},
+      {at(30), at(30), 40},  {at(45, 150), at(45), 40}, {at(120), at(45), 40},     {at(95), at(95), 100},
       {at(10), at(-90), 10}, {at(10), at(170), 100},    {at(10), at(60, 330), 70},
   };
   for (const auto& [from, to, value] : cases) {
