@@ -1,5 +1,9 @@
 #include "journeys/journey.h"
 
+#include "core/game_state/lobby_authorization_service.h"
+#include "core/settings/saved_settings.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
+
 namespace tarvil {
 
 void Journey::Launch(app::LaunchOptions options) {
@@ -7,10 +11,27 @@ void Journey::Launch(app::LaunchOptions options) {
   Start(std::move(options));
 }
 
+void Journey::SignUp(std::string_view nickname) {
+  Launch();
+  player->Tap("AcceptTerms");
+  player->Type("Nickname", nickname);
+  player->Tap("CreatePlayer");
+  WaitForMenu();
+}
+
+void Journey::WaitForMenu() {
+  const auto isInMenu = [] {
+    return ui::PreloadSceneDispatcher::IsSceneInFocus("MainMenu") && LobbyAuthorizationService::Get().IsAuthorized();
+  };
+  player->WaitUntil(isInMenu, "arriving in the main menu");
+}
+
 void Journey::LaunchScene(std::string scene) { Start({.scene = std::move(scene)}); }
 
 void Journey::Start(app::LaunchOptions options) {
   Quit();
+  // A new run knows only what the last one stored.
+  SavedSettings::InstanceProp().Force(SavedSettings::Load());
   options.headless = true;
   application = app::Launch(options);
   player.emplace(*application);

@@ -26,7 +26,7 @@ const char* TermOfNicknameError(int32_t code) {
 
 TARVIL_REFLECT(AuthorizationStartScene, Component) {
   TARVIL_FIELDS(registration, windowAuthorization, windowSelectAvatarAndFlag, inputCustomId, inputCustomToken,
-                mainMenuLoader, windowQuestionWindow, commonLocalize, serverSelect, onServerChanged, OnEndSelectAvatar);
+                mainMenuLoader, windowQuestionWindow, commonLocalize, serverSelect, versionLabel, OnEndSelectAvatar);
   TARVIL_METHODS(LoadMainScene, ShowWindow, OnAuthorizationCustom, OnAuthorizationIdDevice, StartAuthorizationByToken);
 }
 
@@ -82,7 +82,7 @@ void AuthorizationStartScene::OnServerSelected(int32_t index) {
   SavedSettings::Instance()->serverUrl = domain;
   SavedSettings::Save();
   NetworkValues::Get().SetWorkServerDomain(domain);
-  onServerChanged.Invoke();
+  if (versionLabel) versionLabel->UpdateInfo();
 }
 
 void AuthorizationStartScene::OnConnectToServer(const ConnectingInfo& info) {

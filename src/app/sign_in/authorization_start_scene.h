@@ -4,6 +4,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "shop_tools/pickers/window_select_avatar_and_flag.h"
+#include "shop_tools/version/version_label.h"
 #include "ui/formatters/text_processors.h"
 #include "ui/windows/window_show_hide_animation.h"
 
@@ -31,8 +32,8 @@ class AuthorizationStartScene : public Component {
   Ref<ui::TextProcessorLocalize> commonLocalize;
   /// Each option is a domain.
   Handle<Dropdown> serverSelect;
-  /// For the label that shows the domain.
-  Signal<> onServerChanged;
+  /// May be unset.
+  Handle<shop_tools::VersionLabel> versionLabel;
   /// With the nickname, once the player has been created.
   SignalString OnEndSelectAvatar;
 

@@ -3,27 +3,20 @@
 #include "content/cache/resources_service.h"
 #include "core/game_state/game_info.h"
 #include "core/localization/localization.h"
+#include "core/services/services.h"
 #include "engine/base/log.h"
 #include "engine/ui/input/input_system.h"
+#include "shop_tools/shop/model/shop_service.h"
 
 namespace tarvil::shop_tools {
 
 namespace {
 
-List<String> AvailableAvatars(const Handle<ImagesCollection>& avatars) {
-  const auto all = avatars.As<ImagesMultipleCollection>();
-  const auto free = all ? all->GetCollectionByName("default") : nullptr;
-  if (!free) return List<String>::Empty();
-  return free->GetAllImages().Where([](const auto& image) { return !image->hidden; }).Select([](const auto& image) {
-    return image->name;
-  });
-}
-
 Task<> FillWithAvatars(Handle<ScrollerInfinitySelect> picker, String currentAvatar) {
   // What the player typed meanwhile would be overwritten.
   const auto block = InputSystem::Get().Block();
   const auto avatars = co_await content::ResourcesService::Get().GetAvatarImagesAsync();
-  co_await picker->ShowWindow(currentAvatar, avatars, AvailableAvatars(avatars));
+  co_await picker->ShowWindow(currentAvatar, avatars, Services::Get<ShopService>()->GetAvailableAvatars(avatars));
 }
 
 bool IsSame(const String& a, const String& b) { return a == b && a.IsNull() == b.IsNull(); }

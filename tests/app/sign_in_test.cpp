@@ -1,0 +1,179 @@
+#include "app/service_list.h"
+#include "app/sign_in/account_controller.h"
+#include "app/sign_in/authorization_start_scene.h"
+#include "core/settings/saved_settings.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/platform/device.h"
+#include "engine/platform/outside/games_account.h"
+#include "network_support/network_test.h"
+#include "scene_support/scene_source.h"
+#include "shop_tools/shop/model/shop_service.h"
+#include "support/log_capture.h"
+#include "support/test_http_server.h"
+
+namespace tarvil::app {
+namespace {
+
+using ui::ModalQuestionWindow;
+
+using ServiceList = WorldTest;
+
+TEST_F(ServiceList, TheFirstDownloadGoesToTheSavedDomain) {
+  TestHttpServer saved;
+  SavedSettings::Instance()->serverUrl = saved.Domain();
+  const LogCapture log;
+  Services::SetStartUp(&CreateServices);
+  Services::InitServices();
+  EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+  EXPECT_TRUE(StepUntil([&] { return !saved.Requests("/resources/manifest.json").empty(); }));
+}
+
+/// The start scene, held at its terms window so that a test can begin the sign-in itself.
+class SignIn : public NetworkTest {
+ protected:
+  static constexpr const char* kWelcome = R"({"authInfo": {"authURL": "ws://lobby/client?token=secret",
+    "registeredAuthMethods": ["byUUID", "byUUID"]}})";
+
+  SignIn() {
+    Services::Add(Spawn<shop_tools::ShopService>());
+    SceneLoader::Load("Start", LoadMode::Single);
+    Step();
+    registration = ComponentOn<Registration>("SignIn");
+    scene = ComponentOn<AuthorizationStartScene>("SignIn");
+  }
+
+  void Press(const Handle<ModalQuestionWindow>& window, int32_t button = ModalQuestionWindow::kCenter) {
+    ASSERT_TRUE(window->IsShow());
+    window->OnPressButton(button);
+    StepFor(0.5f);
+  }
+
+  bool IsCreatingPlayer() const { return scene->windowSelectAvatarAndFlag->sceneObject->IsActiveSelf(); }
+
+  LogCapture log;
+  Handle<Registration> registration;
+  Handle<AuthorizationStartScene> scene;
+};
+
+TEST_F(SignIn, AReplyWithoutALobbyIsARefusalAndItsRetryLogsInOnce) {
+  servers.Reply("auth.login.uuid", R"({"authInfo": {"authURL": ""}})");
+  registration->StartAuthReg();
+  Settle();
+  EXPECT_TRUE(log.Contains("authURL == null"));
+  EXPECT_FALSE(log.Contains("Success AuthLog") || log.Contains("success_authorization_on_server"));
+
+  servers.Reply("auth.login.uuid", kWelcome);
+  Press(registration->modalWindow);
+  EXPECT_EQ(servers.Requests("auth.login.uuid").size(), 2u);
+  EXPECT_EQ(servers.Connects().size(), 3u);
+  EXPECT_TRUE(IsCreatingPlayer());
+  EXPECT_EQ(AccountController::accounts.Count(), 1);
+}
+
+TEST_F(SignIn, AnUnreachableServerIsRetriedBehindAWindow) {
+  const auto window = registration->authorizationServerReConnector->disconnectWindow;
+  servers.refusesConnections = true;
+  registration->StartAuthReg();
+  StepFor(1);
+  EXPECT_TRUE(window->IsShow());
+  servers.refusesConnections = false;
+  StepFor(1);
+  EXPECT_FALSE(window->IsShow());
+  EXPECT_EQ(servers.Requests("auth.login.uuid").size(), 1u);
+}
+
+TEST_F(SignIn, AndroidUsesTheGamesAccountOrElseTheDevice) {
+  Device::Current().platform = PlatformKind::Android;
+  servers.Reply("auth.login.uuid", kWelcome);
+  servers.Fail("auth.login.gpg", 7, "bad code");
+  auto& games = GamesAccount::Use<LocalGamesAccount>();
+  games.installed = true;
+  games.authCode = "code";
+  registration->StartAuthReg();
+  Settle();
+  EXPECT_THAT(servers.Requests("auth.login.gpg"), testing::ElementsAre(Json{{"authCode", "code"}}));
+  EXPECT_TRUE(log.Contains("error_authorization_on_server_by_google_play -> error -> bad code"));
+
+  games.authCode.reset();
+  Press(registration->modalWindow);
+  EXPECT_TRUE(log.Contains("Authcode is NULL"));
+  Press(registration->modalWindow);
+  EXPECT_TRUE(IsCreatingPlayer());
+  EXPECT_EQ(CurrentAuth::LastLogin(), "byUUID");
+}
+
+TEST_F(SignIn, TheDevelopersTokenIsNeitherStoredNorShown) {
+  registration->useTestWindowAuthOnPC = true;
+  registration->StartAuthReg();
+  ASSERT_TRUE(scene->windowAuthorization->sceneObject->IsActiveSelf());
+  scene->inputCustomToken->SetText("secret");
+  EXPECT_NE(scene->inputCustomToken->label->GetText(), "secret");
+  scene->StartAuthorizationByToken();
+  SavedSettings::Save();
+  EXPECT_EQ(servers.Connects().at(0).workUrl, "ws://localhost:8470/client?token=secret");
+  EXPECT_EQ(SavedSettings::Load()->debugCustomToken, "");
+}
+
+TEST_F(SignIn, BindingAsksFirstAndFollowsTheReplies) {
+  LoadSceneSource(R"(
+- name: Binding
+  components:
+    - LoginGPG
+    - AccountController: {modalWindow: "@Ask", loginGPG: "@", activeImage: "@Bound", nonactiveImage: "@Unbound"}
+  children: [{name: Ask, use: ui/question_dialog}, {name: Bound}, {name: Unbound}])");
+  const auto binding = ComponentOn<AccountController>("Binding");
+  auto& games = GamesAccount::Use<LocalGamesAccount>();
+  games.installed = true;
+  games.authCode = "code";
+  servers.Reply("auth.bind.gpg", R"({"authInfo": {"registeredAuthMethods": ["byUUID", "byGoogleGS"]}})");
+  servers.Reply("auth.unbind.gpg");
+  Connect();
+
+  binding->Bind();
+  Press(binding->modalWindow, ModalQuestionWindow::kLeft);
+  EXPECT_TRUE(binding->activeImage->IsActiveSelf());
+  binding->Bind();
+  EXPECT_FALSE(binding->modalWindow->IsShow());
+
+  binding->UnbindGPG();
+  Settle();
+  EXPECT_EQ(CurrentAuth::LastLogin(), "byUUID");
+  EXPECT_EQ(AccountController::accounts.Count(), 2) << "a reply without a list changes nothing";
+}
+
+TEST_F(SignIn, ThePickerSkipsUnknownNamesAndNeverStaysBlocked) {
+  const auto window = scene->windowSelectAvatarAndFlag;
+  const auto picker = window->scrollerInfinitySelect;
+  const auto avatars = Spawn<ImagesMultipleCollection>();
+  const auto free = avatars->imagesCollections.Add(Spawn<ImagesCollection>());
+  for (const char* name : {"a", "b"}) {
+    free->images.Add(ImageName{.name = name, .sprite = Sprite::Create(MakeRef<RenderTexture>(), name)});
+  }
+  const struct {
+    Handle<ImagesCollection> collection;
+    List<String> allowed;
+    String current;
+    int items;
+    String selected;
+  } cases[] = {
+      {avatars, {"a", "gone", "b"}, "b", 2, "b"},
+      {avatars, nullptr, "gone", 2, "a"},
+      {avatars, List<String>::Empty(), "a", 0, ""},
+      {nullptr, nullptr, "a", 0, ""},
+  };
+  window->sceneObject->Show();
+  for (const auto& [collection, allowed, current, items, selected] : cases) {
+    const Task<> filled = picker->ShowWindow(current, collection, allowed);
+    Step(4);
+    picker->OnScrollNextItem();
+    picker->OnScrollPreviousItem();
+    EXPECT_TRUE(filled.Succeeded());
+    EXPECT_EQ(picker->rootItems->ChildCount(), items);
+    EXPECT_EQ(picker->currentSelectImageName, selected);
+    EXPECT_FALSE(picker->waitIndicator->sceneObject->IsActiveSelf());
+  }
+}
+
+}  // namespace
+}  // namespace tarvil::app
