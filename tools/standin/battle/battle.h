@@ -57,6 +57,9 @@ class Battle : public std::enable_shared_from_this<Battle> {
   void Die(Fighter& fighter);
   void Leave(Fighter& fighter);
 
+  /// A bot shoots each person dead.
+  void Ambush();
+
   void Broadcast(std::string_view event, const Json& data) const;
 
  private:

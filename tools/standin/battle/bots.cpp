@@ -19,7 +19,7 @@ void Battle::PlayBot(Fighter& bot) {
   After(skill.secondsBetweenShots * realm.RandomReal(0.6, 1.4), [this, &bot, &skill] {
     if (bot.left) return;
     PlayBot(bot);
-    if (!bot.IsAlive() || realm.Now() - bot.spawnedAt < kGraceSeconds) return;
+    if (realm.botsHoldFire || !bot.IsAlive() || realm.Now() - bot.spawnedAt < kGraceSeconds) return;
     Fighter* target = ChooseTarget(bot);
     if (!target) return;
 
@@ -29,6 +29,17 @@ void Battle::PlayBot(Fighter& bot) {
     Shoot(bot, hits ? target : nullptr, realm.Chance(kHeadshotChance));
     if (bot.outcome.shots % bot.values.ammo == 0) Broadcast("event.game.reload", {{"playerID", bot.id}});
   });
+}
+
+void Battle::Ambush() {
+  for (Fighter& victim : fighters) {
+    if (!victim.person || !victim.IsFighting()) continue;
+    const auto bot = std::ranges::find_if(
+        fighters, [&](const Fighter& one) { return one.isBot && one.IsFighting() && AreEnemies(one, victim); });
+    if (bot == fighters.end()) continue;
+    bot->oneShot = true;
+    Shoot(*bot, &victim, false);
+  }
 }
 
 bool Battle::CanBeTargeted(const Fighter& bot, const Fighter& fighter) const {

@@ -43,6 +43,7 @@ class Realm {
   /// The account stats that each player was last told.
   std::map<std::string, Json> toldStats;
   std::map<std::string, std::shared_ptr<Battle>> battles;
+  bool botsHoldFire = false;
   std::map<int, std::shared_ptr<Tournament>> tournaments;
 
   double Now() const { return now; }

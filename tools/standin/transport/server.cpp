@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/base/log.h"
+#include "standin/battle/battle.h"
 #include "standin/battle/matchmaking.h"
 #include "standin/lobby/lobby.h"
 #include "standin/lobby/sign_in.h"
@@ -230,6 +231,10 @@ Json Server::Control(const Json& order) {
       for (const auto& peer : PeersOf(value["to"])) peer->SendEvent(value["name"].AsText(), value["data"]);
     } else if (verb == "systemMessage") {
       for (const Player* player : realm.ConnectedPlayers()) SendSystemMessage(realm, *player, value.AsText());
+    } else if (verb == "holdFire") {
+      realm.botsHoldFire = value.BoolOr(false);
+    } else if (verb == "ambush") {
+      for (const auto& [uuid, battle] : realm.battles) battle->Ambush();
     } else if (verb == "requests") {
       answer["requests"] = Json::Array(recentRequests.begin(), recentRequests.end());
     } else {
