@@ -1,6 +1,7 @@
 #include "app/service_list.h"
 #include "app/sign_in/account_controller.h"
 #include "app/sign_in/authorization_start_scene.h"
+#include "app/sign_in/developer_sign_in.h"
 #include "core/settings/saved_settings.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/platform/device.h"
@@ -140,6 +141,33 @@ TEST_F(SignIn, BindingAsksFirstAndFollowsTheReplies) {
   Settle();
   EXPECT_EQ(CurrentAuth::LastLogin(), "byUUID");
   EXPECT_EQ(AccountController::accounts.Count(), 2) << "a reply without a list changes nothing";
+}
+
+TEST_F(SignIn, TheOlderDeveloperComponentsSignInAndCreateAPlayer) {
+  LoadSceneSource(R"(
+- name: Tools
+  components:
+    - ServerConnectionStateUI: {serverType: LobbyServer, onConnectedToServer: "@Online.SetActive"}
+    - AutoAuthorization: {authorizationCustom: "@Typed", authorizationCustomToken: "@TypedToken"}
+    - CreateUserStartScene: {inputCreateUser: "@Typed", modalWindow: "@Refusal"}
+  children:
+    - {name: Typed, use: widgets/input}
+    - {name: TypedToken, use: widgets/input}
+    - {name: Refusal, use: ui/question_dialog}
+    - {name: Online, active: false})");
+  servers.Reply("auth.login.uuid", kWelcome);
+  servers.Fail("user.create", 104);
+  ComponentOn<InputField>("Typed")->SetText("tester");
+  ComponentOn<AutoAuthorization>("Tools")->OnAuthorizeCustom();
+  Settle();
+  EXPECT_EQ(servers.Requests("auth.login.uuid").at(0).Get("device_uuid"), Json("tester"));
+  EXPECT_TRUE(ObjectNamed("Online")->IsActiveSelf());
+
+  ComponentOn<CreateUserStartScene>("Tools")->CreateUser();
+  ComponentOn<AutoAuthorization>("Tools")->SetGold("12");
+  Settle();
+  EXPECT_TRUE(ObjectNamed("Refusal")->IsActiveSelf());
+  EXPECT_THAT(servers.Requests("cheat.money.set"), testing::ElementsAre(Json{{"value", 12}}));
 }
 
 TEST_F(SignIn, ThePickerSkipsUnknownNamesAndNeverStaysBlocked) {
