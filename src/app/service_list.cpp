@@ -23,6 +23,7 @@
 #include "inventory/model/inventory_service.h"
 #include "metagame/daily/model/daily_services.h"
 #include "shop_tools/shop/model/shop_service.h"
+#include "social/clans/model/clan_service.h"
 #include "social/groups/model/group_service.h"
 #include "ui/connection/reconnect_service.h"
 #include "ui/download/download_assets_ui_service.h"
@@ -90,7 +91,7 @@ void CreateServices() {
 
   Services::Add(inventory::InventoryService::Create());
 
-  // AddObject<social::ClanService>();
+  Services::Add(social::ClanService::Create());
 
   // AddObject<metagame::TournamentGroupService>();
 
