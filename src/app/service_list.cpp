@@ -2,6 +2,7 @@
 
 #include "battle/matchmaking/model/battle_service.h"
 #include "battle/matchmaking/model/matchmaking_service.h"
+#include "battle/results/model/reward_service.h"
 #include "content/cache/image_downloader_service.h"
 #include "content/download/download_assets_service.h"
 #include "core/analytics/analytics_service.h"
@@ -130,7 +131,7 @@ void CreateServices() {
 
   Services::Create<battle::MatchmakingService>();
 
-  // Services::Create<battle::RewardService>();
+  Services::Create<battle::RewardService>();
 
   ui::QueueService::Create();
 

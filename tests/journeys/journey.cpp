@@ -11,8 +11,8 @@ void Journey::Launch(app::LaunchOptions options) {
   Start(std::move(options));
 }
 
-void Journey::SignUp(std::string_view nickname) {
-  Launch();
+void Journey::SignUp(std::string_view nickname, app::LaunchOptions options) {
+  Launch(std::move(options));
   player->Tap("AcceptTerms");
   player->Type("Nickname", nickname);
   player->Tap("CreatePlayer");

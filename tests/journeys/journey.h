@@ -27,7 +27,7 @@ class Journey : public testing::Test {
   /// Starts the game on the stand-in. A second call is a second run on the same device.
   void Launch(app::LaunchOptions options = {});
   /// A first start, up to the main menu of a new player.
-  void SignUp(std::string_view nickname = "Hawk");
+  void SignUp(std::string_view nickname = "Hawk", app::LaunchOptions options = {});
   /// Until the main menu has the focus and the lobby has sent the account.
   void WaitForMenu();
   /// Starts in that scene, with no server.
