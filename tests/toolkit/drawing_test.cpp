@@ -1,3 +1,4 @@
+#include "allocation_support/allocation_count.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/terms.h"
 #include "engine/reflect/json_mapping.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/localized_text.h"
 #include "engine/ui/text/text.h"
-#include "toolkit/allocation_count.h"
 #include "toolkit/toolkit_test.h"
 
 namespace tarvil {

@@ -1,4 +1,4 @@
-#include "toolkit/allocation_count.h"
+#include "allocation_support/allocation_count.h"
 
 #include <cstdlib>
 #include <new>
