@@ -203,7 +203,9 @@ void AnotherPlayerManager::OnPlayerShot(const Ref<GamePlayerShotData>& shot) {
 }
 
 void AnotherPlayerManager::DrawShotAtMe(const Figure& attacker) {
-  if (attacker && viewTargetForEnemy) attacker->Shot(viewTargetForEnemy->GetPosition());
+  if (!attacker) return;
+  if (!player) player = World::Current().FindComponent<Player>();
+  if (player && player->hitTarget) attacker->Shot(player->hitTarget->GetPosition());
 }
 
 void AnotherPlayerManager::DrawShotBetween(const Figure& attacker, const Figure& victim) {

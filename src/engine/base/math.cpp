@@ -103,6 +103,13 @@ float SignedAngle(Vector2 from, Vector2 to) { return SignedAngle(Vector3(from, 0
 
 Quaternion Slerp(Quaternion from, Quaternion to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
 
+Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+  const Quaternion between = glm::inverse(from) * to;
+  const float sine = glm::length(Vector3(between.x, between.y, between.z));
+  const float degrees = glm::degrees(2 * std::atan2(sine, std::abs(between.w)));
+  return degrees <= maxDegrees ? to : Slerp(from, to, maxDegrees / degrees);
+}
+
 Quaternion FromToRotation(Vector3 from, Vector3 to) {
   if (glm::dot(from, from) < kTiny || glm::dot(to, to) < kTiny) return {};
   return Quaternion(glm::normalize(from), glm::normalize(to));

@@ -89,6 +89,8 @@ float SignedAngle(Vector2 from, Vector2 to);
 
 /// Along the shorter way; `t` is clamped to 0..1.
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
+/// A turn of at most `maxDegrees` that never passes the target.
+Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 /// The shortest rotation that turns one direction to the other.
 Quaternion FromToRotation(Vector3 from, Vector3 to);
 /// The rotation of (pitch, yaw, roll): roll first, then pitch, then yaw.

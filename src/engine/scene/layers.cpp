@@ -22,7 +22,7 @@ bool ReadMask(LayerMask& mask, const Json& json, JsonReader& reader) {
 
 }  // namespace
 
-TARVIL_ENUM(Layer, Default, IgnoreRaycast, Interface, Preview, Foreground, Figures, Scenery, Pickups, Effects)
+TARVIL_ENUM(Layer, Default, IgnoreRaycast, Interface, Preview, Foreground, Figures, Scenery, Pickups, Effects, Thermal)
 TARVIL_REFLECT(Layer) { type.ReadWith<ReadLayer>(); }
 TARVIL_REFLECT(LayerMask) { type.ReadWith<ReadMask>(); }
 

@@ -14,7 +14,8 @@ enum class Layer : int32_t {
   Figures,
   Scenery,
   Pickups,
-  Effects
+  Effects,
+  Thermal
 };
 
 /// A set of layers. A scene file lists their names, or says `all`.
@@ -24,6 +25,7 @@ struct LayerMask {
   static constexpr LayerMask All() { return {}; }
   static constexpr LayerMask Of(auto... layers) { return {(0u | ... | (1u << static_cast<int32_t>(layers)))}; }
 
+  constexpr LayerMask With(Layer layer) const { return {bits | Of(layer).bits}; }
   constexpr LayerMask Without(Layer layer) const { return {bits & ~Of(layer).bits}; }
   constexpr bool Has(Layer layer) const { return (bits & Of(layer).bits) != 0; }
   bool operator==(const LayerMask&) const = default;

@@ -31,6 +31,7 @@ TARVIL_REFLECT(RanksListUI, Component) {}
 Task<> RankImage::SetImageAsync(int32_t index) {
   // Not at creation: a row is often filled while it is still hidden.
   if (modCount == 0) FindImage();
+  requestedRank = index;
   const int request = ++modCount;
   image->SetSprite(spriteDefault);
   const Ref<Sprite> sprite = co_await content::ResourcesService::Get().GetRankSpriteByIndexAsync(index);

@@ -11,7 +11,10 @@ namespace tarvil::metagame {
 /// Shows the badge of a rank in an image, and `spriteDefault` until it has loaded.
 class RankImage : public Component {
  public:
-  void SetRank(int32_t index) { SetImageAsync(index); }
+  /// Costs nothing for the rank that it shows already, so it may be called in every frame.
+  void SetRank(int32_t index) {
+    if (index != requestedRank) SetImageAsync(index);
+  }
   Task<> SetImageAsync(int32_t index);
 
   /// Unless set, the first image on or below its object, and that image's sprite.
@@ -22,6 +25,7 @@ class RankImage : public Component {
   void FindImage();
 
   int modCount = 0;
+  std::optional<int32_t> requestedRank;
 };
 
 /// Hands the badge of a rank to its bindings, and `defaultSprite` until it has loaded.

@@ -57,8 +57,10 @@ class Battle : public std::enable_shared_from_this<Battle> {
   void Die(Fighter& fighter);
   void Leave(Fighter& fighter);
 
-  /// A bot shoots each person dead.
-  void Ambush();
+  // For the orders of tests.
+  /// A bot hits each person once, and kills them if it is `deadly`.
+  void Ambush(bool deadly);
+  void DropPickup(const std::string& bonus);
 
   void Broadcast(std::string_view event, const Json& data) const;
 

@@ -31,13 +31,13 @@ void Battle::PlayBot(Fighter& bot) {
   });
 }
 
-void Battle::Ambush() {
+void Battle::Ambush(bool deadly) {
   for (Fighter& victim : fighters) {
     if (!victim.person || !victim.IsFighting()) continue;
     const auto bot = std::ranges::find_if(
         fighters, [&](const Fighter& one) { return one.isBot && one.IsFighting() && AreEnemies(one, victim); });
     if (bot == fighters.end()) continue;
-    bot->oneShot = true;
+    bot->oneShot = deadly;
     Shoot(*bot, &victim, false);
   }
 }

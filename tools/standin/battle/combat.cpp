@@ -123,17 +123,20 @@ void Battle::Respawn(Fighter& fighter) {
 
 void Battle::SpawnPickups() {
   After(realm.Now() == startedAt ? kFirstPickupSeconds : kPickupSeconds, [this] {
-    if (pickups.size() < kMostPickups) {
-      const auto bonus = realm.Pick<std::string>({"medKit", "oneShot", "hint", "crystals", "visor"});
-      pickups[++lastPickupId] = bonus;
-      // The others hear of it when they are ready: until then their scene may not be there to show it.
-      for (const Fighter& fighter : fighters) {
-        if (!fighter.ready || !fighter.peer) continue;
-        fighter.peer->SendEvent("event.game.bonus.spawn", {{"id", lastPickupId}, {"bonus", bonus}});
-      }
+    if (pickups.size() < kMostPickups && !realm.botsHoldFire) {
+      DropPickup(realm.Pick<std::string>({"medKit", "oneShot", "hint", "crystals", "visor"}));
     }
     SpawnPickups();
   });
+}
+
+void Battle::DropPickup(const std::string& bonus) {
+  pickups[++lastPickupId] = bonus;
+  // The others hear of it when they are ready: until then their scene may not be there to show it.
+  for (const Fighter& fighter : fighters) {
+    if (!fighter.ready || !fighter.peer) continue;
+    fighter.peer->SendEvent("event.game.bonus.spawn", {{"id", lastPickupId}, {"bonus", bonus}});
+  }
 }
 
 void Battle::ShootPickup(Fighter& shooter, std::optional<int> pickupId) {

@@ -233,8 +233,10 @@ Json Server::Control(const Json& order) {
       for (const Player* player : realm.ConnectedPlayers()) SendSystemMessage(realm, *player, value.AsText());
     } else if (verb == "holdFire") {
       realm.botsHoldFire = value.BoolOr(false);
-    } else if (verb == "ambush") {
-      for (const auto& [uuid, battle] : realm.battles) battle->Ambush();
+    } else if (verb == "ambush" || verb == "wound") {
+      for (const auto& [uuid, battle] : realm.battles) battle->Ambush(verb == "ambush");
+    } else if (verb == "pickup") {
+      for (const auto& [uuid, battle] : realm.battles) battle->DropPickup(value.AsText());
     } else if (verb == "requests") {
       answer["requests"] = Json::Array(recentRequests.begin(), recentRequests.end());
     } else {
