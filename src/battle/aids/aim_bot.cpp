@@ -61,7 +61,8 @@ Handle<AnotherPlayerChar> AimBot::FindNearestTarget() const {
 }
 
 void AimBot::TurnToTarget() const {
-  const Quaternion wanted = LookRotation(CenterOf(*currentTarget->hitBoxHead) - fireSystem->raycastObject->GetPosition());
+  const Quaternion wanted =
+      LookRotation(CenterOf(*currentTarget->hitBoxHead) - fireSystem->raycastObject->GetPosition());
   mouseLook->SetTargetRot(ToEuler(RotateTowards(FromEuler(mouseLook->currentRot), wanted, speed * Time::Delta())));
 }
 

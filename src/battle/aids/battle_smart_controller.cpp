@@ -32,7 +32,8 @@ Setup ReadModules(const auto& smart, std::set<SmartType>& types) {
 }  // namespace
 
 void BattleSmartController::OnEnable() {
-  subscriptions += Network().AddEventListener(ClientEvents::battle::status, {this, &BattleSmartController::UpdateStatus});
+  subscriptions +=
+      Network().AddEventListener(ClientEvents::battle::status, {this, &BattleSmartController::UpdateStatus});
   UpdateStatus();
 }
 

@@ -48,7 +48,8 @@ void BattleBonusUi::OnEnable() {
   const auto onUsed = [this](const Ref<GameBonusUsedData>& used) { OnUsed(used->id, used->usedBonus); };
   const auto onShot = [this](const Ref<PlayerShotBonusEventData>& shot) { OnUsed(shot->playerID, shot->bonus); };
   subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, onStatus});
-  subscriptions += Network().AddEventListener(ClientEvents::account::account_info_change, {this, &BattleBonusUi::UpdateUI});
+  subscriptions +=
+      Network().AddEventListener(ClientEvents::account::account_info_change, {this, &BattleBonusUi::UpdateUI});
   subscriptions += Network().AddEventListener(ClientEvents::account::account_info, {this, &BattleBonusUi::UpdateUI});
   subscriptions += Network().AddEventListener(events::useBonus, {this, onUsed});
   subscriptions += Network().AddEventListener(events::bonusShot, {this, onShot});
@@ -65,7 +66,8 @@ void BattleBonusUi::OnStart() {
 
 int32_t BattleBonusUi::OwnedCount() const {
   const Ref<AccountInfo>& account = GameInfo::Get().AccountInfo;
-  const Ref<UserBonusesList> owned = account && account->stats ? account->stats->Get(TypedClientStats::bonuses) : nullptr;
+  const Ref<UserBonusesList> owned =
+      account && account->stats ? account->stats->Get(TypedClientStats::bonuses) : nullptr;
   if (!owned) return 0;
   const auto entry = owned->list.Find([&](const Ref<BonusInfo>& each) { return each && each->bonus == nameBonus; });
   return entry ? entry->remainCount : 0;

@@ -49,9 +49,10 @@ void BattleBonusUiHint::OnEnable() {
   if (!anotherPlayerManager) anotherPlayerManager = World::Current().FindComponent<AnotherPlayerManager>();
   BattleBonusUi::OnEnable();
   if (!anotherPlayerManager) return;
-  subscriptions += anotherPlayerManager->OnAnotherPlayerAdd.Subscribe(this, [this](const Handle<AnotherPlayerChar>& figure) {
-    if (hintActive) ShowMarker(figure, true);
-  });
+  subscriptions +=
+      anotherPlayerManager->OnAnotherPlayerAdd.Subscribe(this, [this](const Handle<AnotherPlayerChar>& figure) {
+        if (hintActive) ShowMarker(figure, true);
+      });
   subscriptions += anotherPlayerManager->OnAnotherPlayerRemove.Subscribe(
       this, [](const Handle<AnotherPlayerChar>& figure) { ShowMarker(figure, false); });
 }
