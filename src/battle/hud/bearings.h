@@ -16,6 +16,7 @@ class Compass : public Component {
   Handle<SceneObject> player;
 
  private:
+  void OnStart() override { compass->GetTexture()->wrap = TextureWrap::Repeat; }
   void OnUpdate() override;
 };
 
