@@ -27,7 +27,7 @@ void BattleJourney::EnterBattle(const String& location, BattleType type) {
 }
 
 void BattleJourney::WaitForBattle() {
-  player->Wait("Fire");
+  player->Wait("Zoom");
   player->WaitUntilGone("Preparation");
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "allocation_support/allocation_count.h"
 #include "battle/aids/battle_smart_controller.h"
 #include "battle/bonuses/bonus_body.h"
 #include "battle/others/bullet.h"
@@ -104,10 +105,10 @@ TEST_F(CombatJourney, ShotsLeaveTheirMarksAndTheHitFall) {
 
   player->Tap("Zoom");
   Wound();
-  player->Wait("HitMarker");
+  player->Wait("HitMarkers/HitMarker");
   player->Sleep(0.1);
   Picture("under_fire");
-  player->WaitUntilGone("HitMarker");
+  player->WaitUntilGone("HitMarkers/HitMarker");
 }
 
 TEST_F(CombatJourney, SpendsEachBooster) {
@@ -126,6 +127,7 @@ TEST_F(CombatJourney, SpendsEachBooster) {
 
   player->Tap("Boosters/Hint");
   player->Wait("HintTime");
+  player->WaitForText("14");
   EXPECT_THAT(Enemies(), testing::Each(testing::Truly(IsMarked)));
   Picture("hint");
   Server().Skip(16);
@@ -183,7 +185,7 @@ TEST_F(CombatJourney, RifleModulesPointAimAndFire) {
   for (const char* hidden : {"Fire", "Exit", "Health", "Scan", "MedKit", "OneShot", "Boosters/Hint"}) {
     EXPECT_FALSE(player->Sees(hidden)) << hidden;
   }
-  EXPECT_TRUE(player->Sees("SectorLine"));
+  EXPECT_TRUE(player->Sees("Sectors/SectorLine"));
   EXPECT_EQ(CountOf<TargetDirectionUI>(), Enemies().Count());
   player->Wait("Plate");
   Picture("rifle_modules");
@@ -191,6 +193,27 @@ TEST_F(CombatJourney, RifleModulesPointAimAndFire) {
 
   player->Tap("Zoom");
   player->WaitUntil([] { return Kills() >= 2; }, "two kills without a finger on the screen");
+}
+
+TEST_F(CombatJourney, ASteadyFrameAllocatesNothing) {
+  SignUp();
+  FitModules({}, {.uiButtonWarmMode = true, .uiButtonHint = true, .showZones = true, .targetPointer = true, .autoAiming = true});
+  EnterWarehouse();
+  Server().Control({{"pickup", "crystals"}});
+  for (const char* control : {"Scan", "Boosters/Hint", "Zoom"}) player->Tap(control);
+  WaitUntilAllGlow();
+  player->Wait("Plate");
+
+  // A ping, or a clock's next second, may fall into any one frame.
+  constexpr int kFrames = 60;
+  int allocatingFrames = 0;
+  RenderSystem::Get().drawsFrames = true;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const AllocationCount allocations;
+    World::Current().Step(0.002f);
+    allocatingFrames += allocations.Count() > 0;
+  }
+  EXPECT_LE(allocatingFrames, kFrames / 10);
 }
 
 class LocationJourney : public CombatJourney, public testing::WithParamInterface<const char*> {

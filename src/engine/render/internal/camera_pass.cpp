@@ -116,8 +116,17 @@ void CameraPass::Collect(const Camera& camera) {
     }
   }
   if (!effectCorners.empty()) Stream<MeshVertex>(GL_ARRAY_BUFFER, effectBuffer, effectCorners);
-  std::ranges::sort(solid, {}, [](const Item& item) { return std::pair(item.distance, item.first); });
+  SortSolid();
   std::ranges::sort(blended, {}, [](const Item& item) { return std::pair(-item.distance, item.first); });
+}
+
+void CameraPass::SortSolid() {
+  // Copies take the distance of the nearest among them, which keeps them together.
+  std::ranges::sort(solid, {}, [](const Item& item) { return std::pair(item.Likeness(), item.distance); });
+  for (size_t i = 1; i < solid.size(); ++i) {
+    if (solid[i].Likeness() == solid[i - 1].Likeness()) solid[i].distance = solid[i - 1].distance;
+  }
+  std::ranges::sort(solid, {}, [](const Item& item) { return std::tuple(item.distance, item.first, item.Likeness()); });
 }
 
 void CameraPass::CollectMesh(const MeshRenderer& renderer, const Frustum& frustum) {
@@ -130,10 +139,11 @@ void CameraPass::CollectMesh(const MeshRenderer& renderer, const Frustum& frustu
 
   // Ground and other wide things have a near centre but lie behind most else, so the far corner counts.
   const float distance = glm::length(glm::max(glm::abs(bounds.min - view.eye), glm::abs(bounds.max - view.eye)));
+  const bool isMirrored = SurfaceShader::IsMirrored(object.LocalToWorld());
   for (const Mesh::Cluster& cluster : mesh.Clusters()) {
     if (localFrustum && !localFrustum->Touches(cluster.bounds)) continue;
     Add({&object, &renderer.MaterialOf(mesh.Parts()[cluster.part]), &mesh, cluster.firstIndex, cluster.indexCount,
-         distance});
+         distance, isMirrored});
   }
 }
 
@@ -163,18 +173,32 @@ void CameraPass::Add(const Item& item) {
 void CameraPass::DrawItems(std::span<const Item> items) {
   if (items.empty()) return;
   shader.Begin(view);
-  for (const Item& item : items) {
-    shader.Apply(*item.material, LightOf(item.object->layer), !item.mesh);
-    shader.Place(item.mesh ? item.object->LocalToWorld() : Matrix4(1));
-    if (item.mesh) {
-      GpuMesh::Bind(*item.mesh);
-      DrawIndexed(item.first, item.count);
-    } else {
-      glBindVertexArray(effectArray);
-      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first), static_cast<GLsizei>(item.count));
-    }
-    stats.CountDraw(item.count);
+  while (!items.empty()) {
+    const size_t most = std::min(items.size(), SurfaceShader::kMostCopies);
+    size_t alike = 1;
+    while (alike < most && items[alike].Likeness() == items.front().Likeness()) ++alike;
+    DrawCopies(items.first(alike));
+    items = items.subspan(alike);
   }
+}
+
+void CameraPass::DrawCopies(std::span<const Item> copies) {
+  using enum SurfaceShader::Subject;
+  const Item& item = copies.front();
+  std::array<Matrix4, SurfaceShader::kMostCopies> places;
+  std::ranges::transform(copies, places.begin(),
+                         [](const Item& copy) { return copy.mesh ? copy.object->LocalToWorld() : Matrix4(1); });
+  const auto meshSubject = copies.size() > 1 ? Copies : Mesh;
+  shader.Apply(*item.material, LightOf(item.object->layer), item.mesh ? meshSubject : Effect);
+  shader.Place(std::span(places).first(copies.size()));
+  if (item.mesh) {
+    GpuMesh::Bind(*item.mesh);
+    DrawIndexed(item.first, item.count, copies.size());
+  } else {
+    glBindVertexArray(effectArray);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first), static_cast<GLsizei>(item.count));
+  }
+  stats.CountDraw(item.count * static_cast<uint32_t>(copies.size()));
 }
 
 }  // namespace tarvil::inline engine

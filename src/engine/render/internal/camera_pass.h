@@ -26,6 +26,10 @@ class CameraPass {
     uint32_t first;
     uint32_t count;
     float distance;
+    bool isMirrored = false;
+
+    /// Equal for items that can be drawn together, as copies of one.
+    auto Likeness() const { return std::tuple(mesh, first, count, material, object->layer, isMirrored); }
   };
 
   static void Announce(const Handle<Camera>& camera);
@@ -35,7 +39,9 @@ class CameraPass {
   void CollectMesh(const MeshRenderer& renderer, const Frustum& frustum);
   void CollectEffect(EffectRenderer& renderer, const Camera& camera);
   void Add(const Item& item);
+  void SortSolid();
   void DrawItems(std::span<const Item> items);
+  void DrawCopies(std::span<const Item> copies);
 
   FrameStats& stats;
   SurfaceShader shader;

@@ -98,9 +98,9 @@ void SetAttribute(GLuint location, GLint parts, GLenum type, size_t stride, size
   glVertexAttribPointer(location, parts, type, type != GL_FLOAT, static_cast<GLsizei>(stride), AsOffset(offset));
 }
 
-void DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                 AsOffset(firstIndex * sizeof(uint32_t)));
+void DrawIndexed(uint32_t firstIndex, uint32_t indexCount, size_t copies) {
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                          AsOffset(firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(copies));
 }
 
 void SetCapability(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }

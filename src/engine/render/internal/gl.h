@@ -54,7 +54,7 @@ void Stream(GLenum target, const GlObject& buffer, std::span<const T> items) {
 
 /// Describes one field of the vertices in the bound buffer. Bytes read as 0..1.
 void SetAttribute(GLuint location, GLint parts, GLenum type, size_t stride, size_t offset);
-void DrawIndexed(uint32_t firstIndex, uint32_t indexCount);
+void DrawIndexed(uint32_t firstIndex, uint32_t indexCount, size_t copies = 1);
 void SetCapability(GLenum capability, bool enabled);
 void SetViewport(const Rect& pixels);
 void SetScissor(const Rect& pixels);

@@ -11,8 +11,8 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 uniform mat4 worldToClip;
-uniform mat4 localToWorld;
-uniform mat3 normalToWorld;
+uniform mat4 localToWorld[COPIES];
+uniform mat3 normalToWorld[COPIES];
 uniform vec3 eye;
 uniform vec3 toSun;
 uniform vec4 sun;
@@ -28,11 +28,16 @@ out float haze;
 out vec2 at;
 #endif
 void main() {
-  vec4 world = localToWorld * vec4(position, 1.0);
+#if COPIES > 1
+  int copy = gl_InstanceID;
+#else
+  const int copy = 0;
+#endif
+  vec4 world = localToWorld[copy] * vec4(position, 1.0);
   gl_Position = worldToClip * world;
   haze = gl_Position.w * hazeRange.x + hazeRange.y;
 
-  vec3 facing = normalToWorld * normal;
+  vec3 facing = normalToWorld[copy] * normal;
   facing *= inversesqrt(max(dot(facing, facing), 1e-24));
   vec3 toEye = normalize(eye - world.xyz);
   vec3 light = ambient.rgb * (0.85 + 0.15 * facing.y) + sun.rgb * max(dot(facing, toSun), 0.0);
@@ -77,27 +82,32 @@ constexpr float kThinnestHaze = 1e-3f;
 
 }  // namespace
 
-SurfaceShader::Program::Program(std::string_view defines) : GlProgram(kVertexShader, kFragmentShader, defines) {}
-
-SurfaceShader::SurfaceShader() : plain(""), textured("#define TEXTURED") {}
+SurfaceShader::Program::Program(bool isTextured, size_t copies)
+    : GlProgram(kVertexShader, kFragmentShader,
+                fmt::format("#define COPIES {}\n{}", copies, isTextured ? "#define TEXTURED" : "")) {}
 
 void SurfaceShader::Begin(const View& newView) {
   view = newView;
   appliedMaterial = nullptr;
-  for (const Program* program : {&plain, &textured}) {
+  for (const Program* program : {&plain, &textured, &plainCopies, &texturedCopies}) {
     program->Use();
     SetUniform(program->worldToClip, view.worldToClip);
     SetUniform(program->eye, view.eye);
   }
 }
 
-void SurfaceShader::Apply(const Material& material, const Light* light, bool isEffect) {
-  if (&material == appliedMaterial && light == appliedLight && isEffect == appliedToEffect) return;
+void SurfaceShader::Apply(const Material& material, const Light* light, Subject subject) {
+  if (&material == appliedMaterial && light == appliedLight && subject == appliedSubject) return;
   appliedMaterial = &material;
   appliedLight = light;
-  appliedToEffect = isEffect;
+  appliedSubject = subject;
 
-  current = material.texture ? &textured : &plain;
+  const bool isEffect = subject == Subject::Effect;
+  if (subject == Subject::Copies) {
+    current = material.texture ? &texturedCopies : &plainCopies;
+  } else {
+    current = material.texture ? &textured : &plain;
+  }
   current->Use();
   if (material.texture) {
     GpuTexture::Bind(*material.texture, isEffect ? material.texture->wrap : TextureWrap::Repeat);
@@ -128,13 +138,18 @@ void SurfaceShader::ApplyHaze(const Material& material) const {
   SetUniform(current->hazeColor, view.haze->horizon);
 }
 
-void SurfaceShader::Place(const Matrix4& localToWorld) const {
-  // The cofactors turn normals rightly under any scale, and exist even for a scale of zero.
-  const glm::mat3 axes(localToWorld);
-  const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
-  const bool isMirrored = glm::dot(axes[0], cofactors[0]) < 0;
-  SetUniform(current->localToWorld, localToWorld);
-  SetUniform(current->normalToWorld, isMirrored ? -cofactors : cofactors);
+void SurfaceShader::Place(std::span<const Matrix4> localToWorld) const {
+  std::array<glm::mat3, kMostCopies> normalToWorld;
+  const bool isMirrored = IsMirrored(localToWorld.front());
+  for (size_t i = 0; i < localToWorld.size(); ++i) {
+    // The cofactors turn normals rightly under any scale, and exist even for a scale of zero.
+    const glm::mat3 axes(localToWorld[i]);
+    const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+    normalToWorld.at(i) = isMirrored ? -cofactors : cofactors;
+  }
+  const auto count = static_cast<GLsizei>(localToWorld.size());
+  glUniformMatrix4fv(current->localToWorld, count, GL_FALSE, &localToWorld[0][0].x);
+  glUniformMatrix3fv(current->normalToWorld, count, GL_FALSE, &normalToWorld[0][0].x);
   glFrontFace(isMirrored ? GL_CCW : GL_CW);
 }
 

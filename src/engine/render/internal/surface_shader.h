@@ -17,16 +17,21 @@ class SurfaceShader {
     Handle<Environment> haze;
   };
 
-  SurfaceShader();
+  /// What is drawn next: one mesh, several copies of one at once, or an effect's triangles.
+  enum class Subject { Mesh, Copies, Effect };
+  static constexpr size_t kMostCopies = 16;
+
+  static bool IsMirrored(const Matrix4& localToWorld) { return glm::determinant(glm::mat3(localToWorld)) < 0; }
 
   void Begin(const View& newView);
   /// `light` may be null, for the default one.
-  void Apply(const Material& material, const Light* light, bool isEffect);
-  void Place(const Matrix4& localToWorld) const;
+  void Apply(const Material& material, const Light* light, Subject subject);
+  /// One for each copy. All of them are mirrored, or none.
+  void Place(std::span<const Matrix4> localToWorld) const;
 
  private:
   struct Program : GlProgram {
-    explicit Program(std::string_view defines);
+    Program(bool isTextured, size_t copies);
 
     GLint worldToClip = Uniform("worldToClip");
     GLint localToWorld = Uniform("localToWorld");
@@ -46,13 +51,15 @@ class SurfaceShader {
   void ApplyLight(const Light* light) const;
   void ApplyHaze(const Material& material) const;
 
-  Program plain;
-  Program textured;
+  Program plain{false, 1};
+  Program textured{true, 1};
+  Program plainCopies{false, kMostCopies};
+  Program texturedCopies{true, kMostCopies};
   View view;
   const Program* current = nullptr;
   const Material* appliedMaterial = nullptr;
   const Light* appliedLight = nullptr;
-  bool appliedToEffect = false;
+  Subject appliedSubject = Subject::Mesh;
 };
 
 }  // namespace tarvil::inline engine
