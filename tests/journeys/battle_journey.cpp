@@ -1,6 +1,8 @@
 #include "journeys/battle_journey.h"
 
 #include "battle/matchmaking/battle_query_ui.h"
+#include "content/download/download_assets_service.h"
+#include "core/services/services.h"
 #include "engine/scene/world.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
@@ -16,8 +18,10 @@ Vector3 MiddleOf(const Handle<SceneObject>& object) {
 
 void BattleJourney::EnterBattle(const String& location, BattleType type) {
   Server().Control({{"holdFire", true}});
-  const Task<> download = ui::Scenes().PreloadAssetBundle(location);
-  player->WaitUntil([&] { return download.IsDone(); }, "the location's download");
+  if (!ui::Scenes().IsSceneCanLoad(location)) {
+    const auto download = Services::Get<content::DownloadAssetsService>()->LoadAssetsAsync({location});
+    player->WaitUntil([&] { return download.IsDone(); }, "the location's download");
+  }
 
   const auto object = SceneObject::Create("TestQuery");
   const auto query = object->AddComponent<battle::BattleQueryUI>();

@@ -163,15 +163,16 @@ TEST_F(CombatJourney, ArmourModulesZoomScanAndBoostByThemselves) {
 
   WaitUntilAllGlow();
   EXPECT_THAT(Enemies(), testing::Each(testing::Truly(IsMarked)));
-  EXPECT_TRUE(StatsOf(MyUuid())->Get(TypedClientStats::oneShot));
+  player->WaitUntil([] { return StatsOf(MyUuid())->Get(TypedClientStats::oneShot); }, "the one-shot being loaded");
   Picture("armour_modules");
 
   // Its button is hidden, and it works all the same.
   EXPECT_FALSE(player->Sees("MedKit"));
   const auto spent = [&] { return The<BattleBonusUiMedKit>()->count.Get() < 3; };
+  Wound();
+  EXPECT_FALSE(spent());
   Server().Control({{"wound", true}});
-  player->WaitUntil(spent, "a medkit being spent");
-  EXPECT_EQ(Health(), FullHealth());
+  player->WaitUntil([&] { return spent() && Health() == FullHealth(); }, "the healing below half health");
 
   player->Tap("Zoom");
   EXPECT_EQ(Model().scope.targetZoom.Get(), 5);
@@ -197,7 +198,9 @@ TEST_F(CombatJourney, RifleModulesPointAimAndFire) {
 
 TEST_F(CombatJourney, ASteadyFrameAllocatesNothing) {
   SignUp();
-  FitModules({}, {.uiButtonWarmMode = true, .uiButtonHint = true, .showZones = true, .targetPointer = true, .autoAiming = true});
+  FitModules(
+      {},
+      {.uiButtonWarmMode = true, .uiButtonHint = true, .showZones = true, .targetPointer = true, .autoAiming = true});
   EnterWarehouse();
   Server().Control({{"pickup", "crystals"}});
   for (const char* control : {"Scan", "Boosters/Hint", "Zoom"}) player->Tap(control);
