@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include "engine/base/files.h"
+#include "support/standin_process.h"
 #include "support/temp_folder.h"
 
 namespace tarvil {
@@ -53,6 +54,19 @@ TEST(Programs, TheScriptedPlayerAnswersEachLineUntilItQuits) {
   const Outcome outcome = RunProgram("tarvil-drive", "--scene Gallery", "sleep 0\njump\nquit\nsleep 0\n");
   EXPECT_EQ(outcome.output, "ok\nerror unknown command jump\nok\n");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
+TEST(Programs, TakeANewcomerFromTheFirstStartToTheEndOfABattle) {
+  const StandinProcess server({"--battle-seconds", "10"});
+  const std::vector<std::string> script{"tap AcceptTerms",  "type Nickname Newcomer",
+                                        "tap CreatePlayer", "tap Play",
+                                        "tap StartBattle",  "tap Fire",
+                                        "wait Continue 60", "quit"};
+  const Outcome outcome =
+      RunProgram("tarvil-drive", "--server " + server.Domain(), fmt::format("{}\n", fmt::join(script, "\n")));
+  EXPECT_EQ(outcome.output, fmt::format("{}\n", fmt::join(std::vector<std::string>(script.size(), "ok"), "\n")))
+      << outcome.errors;
+  EXPECT_EQ(outcome.status, 0);
 }
 
 }  // namespace

@@ -23,7 +23,11 @@ TARVIL_REFLECT(ModeSelectionLocationTasksUI, Component) {
 
 TARVIL_REFLECT(ModeSelectionGroupModeDisable, Component) { TARVIL_FIELDS(rootLayerBlock); }
 TARVIL_REFLECT(ModeSelectionType, Component) { TARVIL_FIELDS(battleType); }
-TARVIL_REFLECT(ModeSelectionTornamentTypeTab, Component) { TARVIL_FIELDS(tournamentType); }
+
+TARVIL_REFLECT(ModeSelectionTornamentTypeTab, Component) {
+  TARVIL_FIELDS(tournamentType, tournamentInfo, modeInfo);
+  TARVIL_METHODS(Press);
+}
 
 TARVIL_REFLECT(ModeSelectionTornamentInfo, Component) {
   TARVIL_FIELDS(tournamentType);
@@ -92,6 +96,11 @@ void ModeSelectionGroupModeDisable::OnEnable() {
   constexpr int32_t kSmallestGroup = 2;
   const auto groups = Services::Get<social::GroupService>();
   if (groups && rootLayerBlock) rootLayerBlock->SetActive(groups->CountMembers() < kSmallestGroup);
+}
+
+void ModeSelectionTornamentTypeTab::Press() {
+  if (tournamentInfo) tournamentInfo->SwitchTournamentType(sceneObject);
+  if (modeInfo) modeInfo->ShowDescriptionTornamentType(this);
 }
 
 void ModeSelectionTornamentInfo::SwitchTournamentType(const Handle<SceneObject>& tab) {

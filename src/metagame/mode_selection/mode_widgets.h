@@ -57,9 +57,18 @@ class ModeSelectionType : public Component {
   BattleType battleType{};
 };
 
+class ModeSelectionModeInfo;
+class ModeSelectionTornamentInfo;
+
+/// A button that stands for a kind of tournament.
 class ModeSelectionTornamentTypeTab : public Component {
  public:
+  /// Hands the tab to those of the two that are set.
+  void Press();
+
   TournamentType tournamentType{};
+  Handle<ModeSelectionTornamentInfo> tournamentInfo;
+  Handle<ModeSelectionModeInfo> modeInfo;
 };
 
 /// Notes the kind of tournament whose tab was pressed.

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "core/game_state/game_info.h"
+#include "engine/ui/text/text.h"
+#include "inventory/viewer/shared_view_model.h"
+#include "journeys/battle_journey.h"
+#include "network/client/network_controller.h"
+#include "network/protocol/cheat_api.h"
+#include "network/stats/typed_client_stats.h"
+
+namespace tarvil {
+namespace {
+
+using namespace std::string_view_literals;
+
+class FirstRoad : public BattleJourney {
+ protected:
+  static constexpr double kBattlePatience = 60;
+  static constexpr double kPopUpSeconds = 0.5;
+
+  static int64_t Stat(const TypedStat<int64_t>& stat) { return GameInfo::Get().AccountInfo->stats->Get(stat); }
+
+  String TextOf(std::string_view name) { return player->Wait(name)->GetComponent<Text>()->GetText(); }
+
+  /// Taps a control, first closing whatever pops up over it.
+  void TapPastPopUps(std::string_view name) {
+    std::string_view next;
+    const auto findNext = [&] {
+      for (const std::string_view control : {"Dismiss"sv, "Claim"sv, name}) {
+        if (!player->Sees(control)) continue;
+        next = control;
+        return true;
+      }
+      return false;
+    };
+    while (next != name) {
+      player->WaitUntil(findNext, fmt::format("{} coming into reach", name), kBattlePatience);
+      player->Tap(next);
+      if (next != name) player->Sleep(kPopUpSeconds);
+    }
+  }
+
+  void WaitForSoldier() {
+    player->WaitUntil(
+        [] {
+          const auto viewer = inventory::SharedViewModel::Instance()->GetViewerCharacterModel();
+          return viewer->LoadedModel && viewer->cameraModel->IsActiveInHierarchy();
+        },
+        "the soldier showing");
+  }
+};
+
+TEST_F(FirstRoad, ANewcomerFightsAndComesBackToNewGoldAndRank) {
+  StartServer({"--battle-seconds", "10"}).Control({{"holdFire", true}});
+  SignUp("Newcomer");
+  WaitForSoldier();
+  EXPECT_EQ(TextOf("PlayerName"), "Newcomer");
+  EXPECT_EQ(TextOf("Gold/Value"), "8 000");
+  EXPECT_EQ(TextOf("RankName"), "Private");
+  // One short battle is no promotion by itself.
+  Network().Send(ClientApi::cheat::reppointsSet, {.value = 119});
+  player->WaitForText("119 / 120");
+
+  TapPastPopUps("Play");
+  player->Tap("StartBattle");
+  WaitForBattle();
+  EXPECT_EQ(Server().Requests("battle.request").at(0),
+            Json::Parse(R"({"battleType": "solo", "location": "warehouse"})"));
+  player->Tap("Fire");
+  TapPastPopUps("Continue");
+
+  WaitForMenu();
+  WaitForSoldier();
+  const int64_t gold = Stat(TypedClientStats::money);
+  EXPECT_GT(gold, 8000);
+  EXPECT_EQ(TextOf("Gold/Value"), fmt::format("{} {:03}", gold / 1000, gold % 1000));
+  EXPECT_EQ(TextOf("RankName"), "Private First Class");
+  Picture("menu_after_battle");
+  TapPastPopUps("Play");
+  player->Wait("StartBattle");
+}
+
+TEST_F(FirstRoad, OneLocationIsLockedAndAnotherIsDownloadedAndRemembered) {
+  SignUp();
+  TapPastPopUps("Play");
+  player->Wait("warehouse/Controls/Buttons/StartBattle");
+  player->Tap("PreviousLocation");
+  player->Wait("summit/Controls/Buttons/Info");
+  EXPECT_EQ(TextOf("NeededName"), "Junior Sergeant");
+  EXPECT_FALSE(player->Sees("StartBattle") || player->Sees("Download"));
+
+  player->Drag("summit", {0, -200});
+  player->Tap("canyon/Controls/Buttons/Download");
+  player->Wait("canyon/Controls/Buttons/StartBattle");
+  player->Tap("DownloadAll");
+  player->WaitUntilGone("DownloadAll");
+  player->Tap("Back");
+  WaitForMenu();
+
+  Launch();
+  WaitForMenu();
+  TapPastPopUps("Play");
+  player->Wait("canyon/Controls/Buttons/StartBattle");
+  player->Tap("NextMode");
+  player->Tap("Team/Mode/Main/Locations/Viewport/Content/canyon/Controls/Buttons/StartBattle");
+  player->Wait("Fire");
+  EXPECT_EQ(Server().Requests("battle.request").at(0), Json::Parse(R"({"battleType": "team", "location": "canyon"})"));
+}
+
+}  // namespace
+}  // namespace tarvil
