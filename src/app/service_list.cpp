@@ -24,7 +24,11 @@
 #include "inventory/model/inventory_service.h"
 #include "metagame/daily/model/daily_services.h"
 #include "shop_tools/shop/model/shop_service.h"
+#include "social/chat/model/chat_service.h"
+#include "social/chat/model/system_message_service.h"
 #include "social/clans/model/clan_service.h"
+#include "social/friends/model/friends_service.h"
+#include "social/friends/model/friends_service_ui.h"
 #include "social/groups/model/group_service.h"
 #include "ui/connection/reconnect_service.h"
 #include "ui/download/download_assets_ui_service.h"
@@ -71,7 +75,7 @@ void CreateServices() {
   AddObject<PreloadServerConstantsService>();
   AddObject<ServerResourcesService>();
 
-  // AddObject<social::ChatService>();
+  Services::Add(social::ChatService::Create());
 
   AddObject<PingService>();
   AddTemplate<ui::ReconnectService>();
@@ -100,7 +104,7 @@ void CreateServices() {
 
   AddObject<shop_tools::ShopService>();
 
-  // AddTemplate<social::SystemMessageService>();
+  Services::Add(social::SystemMessageService::Create());
 
   AddObject<UserStateService>();
   Services::Create<ClientSettingsService>();
@@ -111,9 +115,9 @@ void CreateServices() {
 
   // AddObject<shop_tools::CrashReportSettingsService>();
 
-  // AddObject<social::FriendsService>();
+  Services::Add(social::FriendsService::Create());
 
-  // AddTemplate<social::FriendsServiceUi>();
+  Services::Add(social::FriendsServiceUi::Create());
 
   // Services::Create<metagame::AccountService>();
 

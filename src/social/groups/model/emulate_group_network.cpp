@@ -2,9 +2,9 @@
 
 #include "core/services/services.h"
 #include "engine/async/waits.h"
-#include "engine/base/random.h"
 #include "network/stats/typed_client_stats.h"
 #include "social/groups/model/group_service.h"
+#include "social/model/create_test_utils.h"
 
 namespace tarvil::social {
 
@@ -17,21 +17,9 @@ TARVIL_REFLECT(GroupTestRequests, Component) {}
 
 namespace {
 
-constexpr int kPortraits = 9;
-constexpr int kHighestRank = 39;
 constexpr const char* kOwnNickname = "Falcon";
 
-String RandomPortrait() { return fmt::format("portrait{}", Random::Range(1, kPortraits + 1)); }
-
-Ref<ShortUserInfo> SampleUser(const char* nickname) {
-  return ShortUserInfo{.uuid = nickname,
-                       .nickname = nickname,
-                       .gender = "man",
-                       .avatar = RandomPortrait(),
-                       .level = 1,
-                       .rank = "",
-                       .rankindex = Random::Range(1, kHighestRank + 1)};
-}
+Ref<ShortUserInfo> SampleUser(const char* nickname) { return CreateTestUtils::CreateUserInfo(nickname, nickname); }
 
 List<Ref<ShortUserInfo>> SampleStrangers() { return {SampleUser("Badger"), SampleUser("Lynx"), SampleUser("Raven")}; }
 
@@ -68,7 +56,7 @@ void EmulateGroupNetwork::CreateNewGroup() {
   constexpr int32_t kOwnRank = 10;
   PushGroup(SampleGroup());
   const Ref<AccountInfo> account = AccountInfo{.yourUUID = kOwnNickname};
-  account->stats->UpdateState(TypedClientStats::avatar, RandomPortrait());
+  account->stats->UpdateState(TypedClientStats::avatar, CreateTestUtils::RandomPortrait());
   account->stats->UpdateState(TypedClientStats::rankindex, kOwnRank);
   account->stats->UpdateState(TypedClientStats::nickname, kOwnNickname);
   Groups()->OnAccountInfoUpdate(account);
