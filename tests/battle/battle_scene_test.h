@@ -24,6 +24,10 @@ class BattleSceneTest : public NetworkTest {
   /// `own` is the rest of the own player's entry, as JSON members. `objects` is more of the scene.
   void Enter(std::string_view own = kRifleman, const std::string& objects = "") {
     SendStatus(own);
+    Load(objects);
+  }
+
+  void Load(const std::string& objects = "") {
     LoadSceneSource(R"(
 - name: Field
   components: [{WorldObj: {spawnGG: "@", center: "@Middle", rangeY: [-20, 30]}}]

@@ -79,9 +79,10 @@ List<BattleJourney::Figure> BattleJourney::Enemies() {
   return manager->GetAllPlayers().Where([](const Figure& figure) { return figure->isEnemy; });
 }
 
-Handle<SceneObject> BattleJourney::BodyOf(const Figure& figure) {
-  const auto parts = figure->sceneObject->GetComponentsInChildren<battle::PlayerBodyTypeComponent>();
-  return parts.Find([](const auto& part) { return part->bodyType == battle::PlayerBodyType::body; })->sceneObject;
+bool BattleJourney::IsInSight(const Handle<SceneObject>& part) {
+  const Vector3 eye = Sniper().ggTransform->GetPosition();
+  const auto hit = Physics::Raycast(eye, Normalized(MiddleOf(part) - eye));
+  return hit && hit->collider->sceneObject == part;
 }
 
 Ref<StatsCollection> BattleJourney::StatsOf(const String& playerId) {

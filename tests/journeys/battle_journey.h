@@ -33,7 +33,9 @@ class BattleJourney : public Journey {
   static battle::GamePlayerModel& Model() { return *Sniper().PlayerModel; }
   static List<Figure> Enemies();
   static Handle<SceneObject> HeadOf(const Figure& figure) { return figure->hitBoxHead; }
-  static Handle<SceneObject> BodyOf(const Figure& figure);
+  static Handle<SceneObject> BodyOf(const Figure& figure) { return figure->sceneObject->FindInTree("BodyHitBox"); }
+  /// Whether a shot at the middle of that object's collider would hit it.
+  static bool IsInSight(const Handle<SceneObject>& part);
   static Ref<StatsCollection> StatsOf(const String& playerId);
 
   /// Writes NAME.png into the folder that TARVIL_SHOTS names, if it is set.

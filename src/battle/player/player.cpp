@@ -22,7 +22,7 @@ TARVIL_REFLECT(Player, Component) {
   TARVIL_FIELDS(PlayerModel, mouseLook, fireSystem, worldObj, ggTransform, hitTarget, gunRoot, deadTime, deadMenu,
                 hitmark, sniperScopes, audioSource, hitSound, deathSound, onTakeHit, onDieCountdownChange,
                 onGameFinished, onGameNotFinished, onRestartEnabled, onRifleReady);
-  TARVIL_METHODS(RespawnPlayer, Die, TakeHitMark, OnGameResurrection);
+  TARVIL_METHODS(RespawnPlayer, Die, TakeHitMark, TestFade, OnGameResurrection);
 }
 
 namespace {
@@ -181,6 +181,10 @@ Routine Player::PlayDeath() {
   co_await Delay(kDeadMenuDelay);
   if (isDie) deadMenu->Show();
   hitmark->SetAlpha(0);
+}
+
+void Player::SetActive(const List<Handle<SceneObject>>& objects, bool active) {
+  for (const Handle<SceneObject>& object : objects) object->SetActive(active);
 }
 
 void Player::RespawnPlayer() {

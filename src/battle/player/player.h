@@ -29,6 +29,8 @@ class Player : public Component, public ui::ISceneAsync {
   void RespawnPlayer();
   void Die();
   void TakeHitMark();
+  void TestFade() { TakeHitMark(); }
+  static void SetActive(const List<Handle<SceneObject>>& objects, bool active);
   void OnGameResurrection() { deadMenu->Hide(); }
   bool IsInZoom() const { return PlayerModel->scope.active.Get(); }
   /// Nothing without an own participant.

@@ -83,6 +83,14 @@ TEST_F(BattleConnection, ARefusalEndsReconnectingAndOffersTheWayOut) {
   EXPECT_EQ(Reconnects(), 0u);
 }
 
+TEST_F(BattleConnection, ADropWhileTheSceneLoadsEndsInTheWayOut) {
+  SendStatus();
+  Drop(kGame);
+  Load();
+  StepFor(20.5f);
+  EXPECT_TRUE(Shows("ConnectionLost"));
+}
+
 TEST_F(BattleConnection, ADropAfterTheEndGoesUnnoticed) {
   Enter();
   Push("event.game.endGame", "{}", kGame);

@@ -1,5 +1,4 @@
 #include "battle/battle_scene_test.h"
-#include "battle/player/aim_input.h"
 #include "battle/results/battle_result_ui.h"
 #include "core/settings/saved_settings.h"
 #include "engine/ui/input/input_system.h"
@@ -84,6 +83,15 @@ TEST_F(Sniper, OnlyAShotAtThePlayerShowsTheHitMark) {
   EXPECT_GT(sniper->hitmark->GetAlpha(), 0.8f);
   StepFor(0.6f);
   EXPECT_EQ(sniper->hitmark->GetAlpha(), 0);
+}
+
+TEST_F(Sniper, ARestartIsOfferedExceptAfterATournament) {
+  Enter();
+  Push("event.game.endGame", "{}", kGame);
+  EXPECT_TRUE(Shows("Restart"));
+  CurrentGameStatus::Get()->battleInfo->battleType = BattleType::tournament_solo;
+  Push("event.game.endGame", "{}", kGame);
+  EXPECT_FALSE(Shows("Restart"));
 }
 
 TEST_F(Sniper, AnEndWithoutRowEntryOrRewardStillGivesResults) {
