@@ -8,6 +8,7 @@ namespace tarvil::ui {
 
 using UniEventShortUserInfo = UniEvent<Ref<ShortUserInfo>>;
 using UniPropertyShortUserInfo = UniProperty<Ref<ShortUserInfo>>;
+using UniPropertyPlayerShortInfo = UniPropertyShortUserInfo;
 using UniPropertyClanData = UniProperty<Ref<ClanData>>;
 using UniPropertyShortClanData = UniProperty<Ref<ShortClanData>>;
 using UniPropertyShortGroupInfo = UniProperty<Ref<ShortGroupInfo>>;

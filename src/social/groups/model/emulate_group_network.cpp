@@ -1,6 +1,5 @@
 #include "social/groups/model/emulate_group_network.h"
 
-#include "core/services/services.h"
 #include "engine/async/waits.h"
 #include "network/stats/typed_client_stats.h"
 #include "social/groups/model/group_service.h"
@@ -36,9 +35,7 @@ Ref<GroupInfoData> SampleGroup(GroupMode mode = GroupMode::closed) {
                        .uuid = "666"};
 }
 
-Handle<GroupService> Groups() { return Services::Get<GroupService>(); }
-
-void PushGroup(const Ref<GroupInfoData>& group) { Groups()->OnHandleUpdateGroupInfo(OwnGroupData{.group = group}); }
+void PushGroup(const Ref<GroupInfoData>& group) { Groups().OnHandleUpdateGroupInfo(OwnGroupData{.group = group}); }
 
 }  // namespace
 
@@ -59,7 +56,7 @@ void EmulateGroupNetwork::CreateNewGroup() {
   account->stats->UpdateState(TypedClientStats::avatar, CreateTestUtils::RandomPortrait());
   account->stats->UpdateState(TypedClientStats::rankindex, kOwnRank);
   account->stats->UpdateState(TypedClientStats::nickname, kOwnNickname);
-  Groups()->OnAccountInfoUpdate(account);
+  Groups().OnAccountInfoUpdate(account);
 }
 
 void EmulateGroupNetwork::GetModelConfig(ReplyCallback<ModelConfig> onReply) {
@@ -93,14 +90,14 @@ void EmulateGroupNetwork::LeaveGroup(Done done) {
 }
 
 void EmulateGroupNetwork::GroupSetLeader(const Ref<ShortUserInfo>& user, Done done) {
-  const auto group = Groups()->MyGroupInfoData;
+  const auto group = Groups().MyGroupInfoData;
   group->leader = user;
   PushGroup(group);
   Succeed(done);
 }
 
 void EmulateGroupNetwork::Kick(const String& userUuid, Done done) {
-  const auto group = Groups()->MyGroupInfoData;
+  const auto group = Groups().MyGroupInfoData;
   group->participants.RemoveAll([&](const Ref<GroupMemberData>& member) { return member->user->uuid == userUuid; });
   PushGroup(group);
   Succeed(done);

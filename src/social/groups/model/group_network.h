@@ -43,6 +43,8 @@ class GroupNetworkServer : public AbstractNetwork {
 /// Hands a scene's group screens their sender.
 class GroupNetwork : public Component {
  public:
+  bool ImLeaderOf(const GroupInfoData& group) const { return group.leader && Network->ImLeader(group.leader->uuid); }
+
   Handle<GroupNetworkServer> Network;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/game_state/update_events_from_server.h"
 #include "core/localization/localization.h"
+#include "core/services/services.h"
 #include "engine/base/format.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/group_api.h"
@@ -26,6 +27,8 @@ bool AwaitsAnswerOf(const String& userUuid, const Ref<GroupInviteGroupReply>& in
 }
 
 }  // namespace
+
+GroupService& Groups() { return *Services::Get<GroupService>(); }
 
 void GroupService::OnCreate() {
   events = {EventGroupInfo::Make({this, &GroupService::OnHandleUpdateGroupInfo}),

@@ -48,4 +48,7 @@ class GroupService : public Component, public IService {
   List<Ref<ServerEvent>> events;
 };
 
+/// The registered service.
+GroupService& Groups();
+
 }  // namespace tarvil::social

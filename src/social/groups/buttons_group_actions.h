@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/localization/localization.h"
+#include "engine/async/cancellation.h"
+#include "social/groups/model/group_network.h"
+
+namespace tarvil::social {
+
+/// Shows the one button that fits how the player stands to a group.
+class ButtonsGroupActions : public Component {
+ public:
+  void SetInfo(Ref<GroupInfoData> group);
+
+  void JoinToGroup();
+  /// Withdraws the player's request, or declines the group's invitation.
+  void PressStopInviteButton();
+  void PressLeaveGroup() { AskToLeave(textLeaveGroup, "leave_from_group"); }
+  /// A leader dissolves the group by leaving it.
+  void PressDissolveGroup() { AskToLeave(textDissolveGroup, "dissolve_group"); }
+
+  Handle<GroupNetwork> groupNetwork;
+  Handle<SceneObject> join;
+  Handle<SceneObject> leave;
+  Handle<SceneObject> dissolve;
+  Handle<SceneObject> stopInviteButton;
+  LString textLeaveGroup;
+  LString textDissolveGroup;
+
+ private:
+  Task<> ShowForOutsider(CancellationToken rebuild);
+  void ShowOnly(const Handle<SceneObject>& shown) const;
+  ReplyCallback<NoReply> ReportAndRedraw(const String& analyticsEvent);
+  static void AskToLeave(const String& question, const String& analyticsEvent);
+
+  Ref<GroupInfoData> info;
+  CancellationSource latestRebuild;
+};
+
+}  // namespace tarvil::social

@@ -1,0 +1,53 @@
+#include "social/hub/group_clan_main.h"
+
+#include "social/clans/clan_main_tab.h"
+#include "social/clans/model/clan_service.h"
+#include "social/groups/group_main_tab.h"
+#include "social/groups/model/group_service.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
+
+namespace tarvil::social {
+
+TARVIL_RECORD(GroupClanMain, ui::PreloadSceneBase, groupMainTab, clanMainTab, clanTabItem, clanFirstTabItem,
+              groupTabItem, groupFirstTabItem, onOtherClan, onOtherGroup)
+
+TARVIL_REFLECT(ShowClanUi, Component) {
+  TARVIL_FIELDS(profileScene, clanUid);
+  TARVIL_METHODS(SetClanUUID, Show);
+}
+
+TARVIL_REFLECT(ShowGroupUi, Component) {
+  TARVIL_FIELDS(profileScene, groupUid);
+  TARVIL_METHODS(SetGroupUUID, Show);
+}
+
+void GroupClanMain::OnEnterPreloadScene() {
+  const String clan = ClanMainTab::clanUuid;
+  const String group = GroupMainTab::groupUid;
+  onOtherClan.Invoke(!clan.empty() && !Clans().IsMyClan(clan));
+  onOtherGroup.Invoke(!group.empty() && !Groups().IsMyGroup(group));
+  if (!clan.empty()) {
+    clanTabItem->Select();
+    clanFirstTabItem->Select();
+  } else if (!group.empty()) {
+    groupTabItem->Select();
+    groupFirstTabItem->Select();
+  }
+}
+
+void GroupClanMain::OnExitPreloadScene() {
+  clanMainTab->Reset();
+  groupMainTab->Reset();
+}
+
+void ShowClanUi::Show() {
+  ClanMainTab::clanUuid = clanUid;
+  ui::Scenes().SetSceneFocus(profileScene.SceneName(), {.addCurrentSceneToStack = true});
+}
+
+void ShowGroupUi::Show() {
+  GroupMainTab::groupUid = groupUid;
+  ui::Scenes().SetSceneFocus(profileScene.SceneName(), {.addCurrentSceneToStack = true});
+}
+
+}  // namespace tarvil::social

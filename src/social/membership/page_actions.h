@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "network/client/network_controller.h"
+
+// Steps that the buttons of the clan page and of the group page share.
+namespace tarvil::social {
+
+/// Puts a question with No and Yes in the shared dialog.
+void AskToConfirm(const String& question, Callback<> onYes);
+
+/// For a command's reply: sends that analytics event unless the command failed.
+ReplyCallback<NoReply> ReportSuccess(String analyticsEvent);
+
+}  // namespace tarvil::social
