@@ -43,6 +43,8 @@ void Image::SetNativeSize() {
 
 void Image::BuildMesh(UiMesh& mesh, const Rect& rect) {
   if (fillAmount <= 0 || (needsSprite && !sprite)) return;
+  // A faded-out picture would still cost a pass over its pixels.
+  if (sprite && GetAlpha() <= 0 && !gradient && border <= 0) return;
   const Rect fitted = FittedRect(rect);
   if (sprite) {
     AddSprite(mesh, fitted);
