@@ -77,7 +77,7 @@ class Substituter {
     Json::Array items;
     for (const Json& item : source.Items()) {
       Json value = Run(item);
-      if (IsWholeReference(item) && (value.IsArray() || value.IsNull())) {
+      if ((IsWholeReference(item) && value.IsArray()) || (item.IsText() && value.IsNull())) {
         items.insert(items.end(), value.Items().begin(), value.Items().end());
       } else {
         items.push_back(std::move(value));
@@ -91,7 +91,9 @@ class Substituter {
     if (!map.IsNull() && !map.IsObject()) throw DocumentError(source[kMergeKey], "only a map can be merged");
     map.EditMembers();
     for (const auto& [key, value] : source.Members()) {
-      if (key != kMergeKey) map[key] = Run(value);
+      Json name = key;
+      name.origin = value.origin;
+      if (key != kMergeKey) map[ReplaceInside(name).TextOr(key)] = Run(value);
     }
     return map;
   }

@@ -57,6 +57,8 @@ class Ref : public RefBase {
     return Get();
   }
   T& operator*() const { return *operator->(); }
+  /// A copy of the record, or a blank one when it is absent.
+  T OrDefault() const { return *this ? *Get() : T{}; }
 
   /// The same target as a derived class; absent when it is not one. A plain record must be exactly a `U`.
   template <class U>
