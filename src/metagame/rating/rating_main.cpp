@@ -21,7 +21,9 @@ constexpr int32_t kFoundPlayers = 30;
 constexpr std::chrono::milliseconds kWorkPerFrame(9);
 const RatingParams kDefaultParams{.withMe = true, .count = kRows};
 
-auto EntriesOf(const auto& reply) { return reply.list.Where([](const auto& entry) { return entry != nullptr; }); }
+auto EntriesOf(const auto& reply) {
+  return reply.list.Where([](const auto& entry) { return entry != nullptr; });
+}
 
 /// A search has no positions of its own.
 List<Ref<ShortUserInfoByPos>> EntriesOf(const UserListData& reply) {
@@ -32,8 +34,8 @@ List<Ref<ShortUserInfoByPos>> EntriesOf(const UserListData& reply) {
 
 }  // namespace
 
-TARVIL_ENUM(RatingMain::RatingMode, soloTotal, soloWeekPremium, soloWeekRecruit, soloWeekKills, soloTotalKills, clanWeek,
-            soloTournament, groupTournament, groupWeek, groupTotal)
+TARVIL_ENUM(RatingMain::RatingMode, soloTotal, soloWeekPremium, soloWeekRecruit, soloWeekKills, soloTotalKills,
+            clanWeek, soloTournament, groupTournament, groupWeek, groupTotal)
 
 TARVIL_REFLECT(RatingMain, ui::PreloadSceneBase) {
   TARVIL_FIELDS(table, ownColors, otherColors, soloTemplate, soloKillsTemplate, searchTemplate, soloTournamentTemplate,
@@ -46,7 +48,9 @@ void RatingMain::Request(Method method, const Parameters& parameters, const Hand
   const auto onReply = [this, rowTemplate](const auto& reply) -> void {
     if (reply.HasError()) return Log::Error("bad response: {}", reply.error->details);
     const auto entries = reply.data ? EntriesOf(*reply.data) : nullptr;
-    const auto makeRow = [=, this](int32_t i) { return RatingUitls::CreateRow(*entries[i], rowTemplate, table->itemsRoot); };
+    const auto makeRow = [=, this](int32_t i) {
+      return RatingUitls::CreateRow(*entries[i], rowTemplate, table->itemsRoot);
+    };
     SetTableItems(entries.Count(), makeRow, FindMyIndex::GetMyIndex(entries));
   };
   Network().Send(method, parameters, {this, onReply});

@@ -13,7 +13,8 @@ namespace tarvil::metagame {
 
 class SwitchToTab;
 
-/// The rating screen: asks for a leader board or a search, and fills the one table with it, the player's own row pinned.
+/// The rating screen: asks for a leader board or a search, and fills the one table with it, the player's own row
+/// pinned.
 class RatingMain : public ui::PreloadSceneBase {
  public:
   enum class RatingMode {

@@ -1,10 +1,10 @@
 #include "metagame/rating/rating_rows.h"
 
-#include "core/game_state/game_info.h"
 #include "core/pools/pool_system.h"
 #include "core/services/services.h"
 #include "social/clans/model/clan_service.h"
 #include "social/groups/model/group_service.h"
+#include "social/model/own_player.h"
 
 namespace tarvil::metagame {
 namespace {
@@ -78,13 +78,13 @@ Row RatingUitls::CreateRow(const GroupRatingData& entry, const Handle<TableItemU
   return Place(GroupCard(entry), "group", original, root);
 }
 
-Row RatingUitls::CreateRow(const GroupTournamentTopRatingData& entry, const Handle<TableItemUIGroup>& original, Root root) {
+Row RatingUitls::CreateRow(const GroupTournamentTopRatingData& entry, const Handle<TableItemUIGroup>& original,
+                           Root root) {
   return Place(GroupCard(entry), "group", original, root);
 }
 
 bool FindMyIndex::IsMe(const Ref<ShortUserInfo>& user) {
-  const auto& account = GameInfo::Get().AccountInfo;
-  return user && account && user->uuid == account->yourUUID;
+  return user && !user->uuid.empty() && user->uuid == social::OwnUuid();
 }
 
 bool FindMyIndex::IsMine(const ClanRatingData& entry) {

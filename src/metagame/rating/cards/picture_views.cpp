@@ -52,7 +52,8 @@ Task<Ref<Sprite>> GroupEmblemImage::LoadSpriteAsync(String name) {
 
 Task<Ref<Sprite>> CamoView::LoadSpriteAsync(String name) {
   using Assets = inventory::InventoryImageAssets;
-  const auto load = itemType == ItemType::armor ? Assets::GetArmorCamouflageImagesAsync : Assets::GetGunCamouflageImagesAsync;
+  const auto load =
+      itemType == ItemType::armor ? Assets::GetArmorCamouflageImagesAsync : Assets::GetGunCamouflageImagesAsync;
   const auto pictures = co_await load(name);
   co_return pictures && pictures->skins ? pictures->skins->GetImage(name) : nullptr;
 }

@@ -46,7 +46,9 @@ void AbstractTopRatingUI::OnEnable() {
 
 void TopSoloWeekRatingUi::UpdateRating() { Request<TopSoloWeekRatingDataUI>(ClientApi::rating::soloWeekPrev); }
 
-void TopSoloMaxKillsWeekRatingUI::UpdateRating() { Request<TopSoloWeekRatingDataUI>(ClientApi::rating::soloKillsWeekPrev); }
+void TopSoloMaxKillsWeekRatingUI::UpdateRating() {
+  Request<TopSoloWeekRatingDataUI>(ClientApi::rating::soloKillsWeekPrev);
+}
 
 void TopGroupTournamentWeekUI::UpdateRating() {
   Request<TopGroupTournamentWeekDataUI>(ClientApi::rating::groupTournamentWeekPrev);
