@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <concepts>
 
 #include "core/services/service.h"
 #include "engine/scene/component.h"
@@ -37,10 +36,6 @@ class InventoryService : public Component, public IService {
   Task<> RefreshArmorSmartLists();
 
   // The same for code that serves both kinds.
-  template <class Kind>
-  static const auto& OfKind(const auto& forRifles, const auto& forArmor) {
-    return std::get<std::same_as<Kind, RifleKind> ? 0 : 1>(std::tie(forRifles, forArmor));
-  }
   template <class Kind>
   Ref<typename Kind::Set> SetOf() const {
     return OfKind<Kind>(ActiveInventoryRifles, ActiveInventoryArmors);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "network/protocol/inventory_api.h"
 
 // Rifles and armour follow the same rules over records of their own. Code that serves both takes one of these two
@@ -20,6 +22,9 @@ struct RifleKind {
   using Delivery = UserRifleComponentDeliveryData;
   using SmartList = UserRifleSmartList;
   using SmartSetup = UserRifleSmartSetup;
+
+  static constexpr const char* kAnalyticsName = "gun";
+  static constexpr const char* kDefaultCamouflage = "original";
 
   static constexpr auto kBuy = ClientApi::inventoryApi::rifle_buy;
   static constexpr auto kSetActive = ClientApi::inventoryApi::rifle_set_active;
@@ -54,6 +59,9 @@ struct ArmorKind {
   using SmartList = UserArmorSmartList;
   using SmartSetup = UserArmorSmartSetup;
 
+  static constexpr const char* kAnalyticsName = "armor";
+  static constexpr const char* kDefaultCamouflage = "green";
+
   static constexpr auto kBuy = ClientApi::inventoryApi::armor_buy;
   static constexpr auto kSetActive = ClientApi::inventoryApi::armor_set_active;
   static constexpr auto kComponentBuy = ClientApi::inventoryApi::armor_component_buy;
@@ -72,6 +80,19 @@ struct ArmorKind {
   static const String& ItemNameOf(const Ref<Delivery>& delivery) { return delivery->armorName; }
   static const auto& OwnerOf(const auto& smartEntry) { return smartEntry->itemArmor; }
 };
+
+template <class Kind>
+constexpr bool kIsRifle = std::same_as<Kind, RifleKind>;
+
+/// The one of two values that belongs to the kind. They may differ in type.
+template <class Kind>
+auto OfKind(const auto& forRifles, const auto& forArmor) {
+  if constexpr (kIsRifle<Kind>) {
+    return forRifles;
+  } else {
+    return forArmor;
+  }
+}
 
 // The server may leave out any nested record, so these names can be absent.
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/text.h"
+#include "engine/ui/text/text.h"
+#include "inventory/model/equipment.h"
+#include "inventory/screens/upgrades/smart_window_items.h"
+#include "inventory/viewer/shared_view_model.h"
+#include "journeys/journey.h"
+
+namespace tarvil::inventory {
+
+using drive::Driver;
+
+/// A journey that can find its way in the inventory, and tell what the character wears.
+class InventoryJourney : public Journey {
+ protected:
+  void Open() {
+    player->Tap("Left/Inventory");
+    player->Wait("Entries/svk");
+  }
+
+  /// The main menu of a second run, against a server that has been restarted too.
+  void Restart() {
+    Quit();
+    Server().Restart();
+    Launch();
+    WaitForMenu();
+  }
+
+  /// Presses an entry of the strip, and waits until the panel names it.
+  void Focus(const std::string& entry, std::string_view name) {
+    player->Tap("Entries/" + entry);
+    WaitForLabel("ItemName", name);
+  }
+
+  void WaitForLabel(std::string_view object, std::string_view text) {
+    player->WaitUntil(
+        [&] {
+          return Driver::Sees(object) && tarvil::Contains(player->Wait(object)->GetComponent<Text>()->GetText(), text);
+        },
+        fmt::format("\"{}\" in {}", text, object));
+  }
+
+  static ViewerCharacterModel& Viewer() { return *SharedViewModel::Instance()->GetViewerCharacterModel(); }
+
+  /// Whether the character has that piece on, and is seen.
+  static bool Wears(std::string_view piece) {
+    const auto object = Viewer().rootModel->FindInTree(piece);
+    return object && object->IsActiveInHierarchy() && Viewer().cameraModel->IsActiveSelf();
+  }
+  void WaitUntilWorn(std::string_view piece) {
+    player->WaitUntil([&] { return Wears(piece); }, piece);
+  }
+
+  /// The picture on a piece that has a camouflage.
+  static String PatternOn(std::string_view piece) {
+    const auto object = Viewer().rootModel->FindInTree(piece);
+    const auto material = object ? object->GetComponent<Renderer>()->material : nullptr;
+    return material && material->texture ? material->texture->name : String();
+  }
+  void WaitForPattern(std::string_view piece, std::string_view pattern) {
+    player->WaitUntil([&] { return PatternOn(piece) == pattern; }, fmt::format("{} on {}", pattern, piece));
+  }
+
+  void WaitForRifle(std::string_view name) {
+    player->WaitUntil(
+        [&] {
+          const auto soldier = Viewer().LoadedModel;
+          return soldier && soldier->currentGun && soldier->currentGun->nameModel == name && Wears("Furniture");
+        },
+        name);
+  }
+
+  bool IsOn(std::string_view setting) { return player->Wait(setting)->GetComponent<ToggleSmartWindowItem>()->IsOn(); }
+
+  /// Checks that every text is translated, and keeps a picture when TARVIL_SHOTS names a folder.
+  void Look(const std::string& name) {
+    if (const char* folder = std::getenv("TARVIL_SHOTS")) {
+      player->Sleep(0.7);
+      Driver::Shot(Path(folder) / (name + ".png"));
+    }
+    EXPECT_THAT(Driver::Texts(), testing::Each(testing::Not(testing::ContainsRegex("[A-Za-z]/[A-Za-z]")))) << name;
+  }
+};
+
+}  // namespace tarvil::inventory

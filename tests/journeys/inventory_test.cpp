@@ -1,0 +1,263 @@
+#include "core/game_state/game_info.h"
+#include "core/localization/localization.h"
+#include "engine/assets/terms.h"
+#include "journeys/inventory_journey.h"
+#include "network/client/network_controller.h"
+#include "network/protocol/cheat_api.h"
+
+namespace tarvil::inventory {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST_F(InventoryJourney, BrowsesBuysAndEquipsARifleAndAnArmour) {
+  SignUp();
+  Open();
+  WaitForLabel("damage/Texts/Value", "60/160");
+  EXPECT_FALSE(Driver::Sees("Action")) << "What is equipped offers nothing.";
+  Look("rifles");
+
+  const Vector3 facing = Viewer().rootModel->Forward();
+  player->Drag("InventoryScreen/TurnArea", {200, 0});
+  EXPECT_GT(glm::distance(Viewer().rootModel->Forward(), facing), 0.1f);
+
+  Focus("tundra", "TUNDRA");
+  WaitForRifle("tundra");
+  WaitForLabel("damage/Texts/Value", "95/160");
+  Look("rifle_locked");
+  player->Tap("Action/Lock");
+  player->WaitForText("available at the rank of " + Localization::GetRankByIndex(8).str());
+  Look("rank_window");
+  player->Tap("NeedRankWindow/Frame/Close");
+
+  Focus("kestrel", "KESTREL");
+  WaitForLabel("Price/Amount", "2500");
+  Look("rifle_for_sale");
+  player->Tap("BuyForGold");
+  player->Tap("Action/Confirm");
+  player->WaitUntil([] { return Inventory().ActiveRifleName() == "kestrel"; }, "equipping the rifle");
+
+  player->Tap("Tabs/Armor");
+  Focus("bastion", "BASTION");
+  player->Wait("Action/Lock");
+  Focus("ranger", "RANGER");
+  WaitUntilWorn("head_ranger");
+  WaitForLabel("health/Texts/Value", "125/240");
+  Look("armour");
+  player->Tap("BuyForGold");
+  player->Tap("Action/Confirm");
+  player->WaitUntil([] { return Inventory().ActiveArmorName() == "ranger"; }, "equipping the armour");
+
+  // What is only tried on does not follow him to the menu.
+  Focus("warden", "WARDEN");
+  WaitUntilWorn("head_warden");
+  player->Tap("Back");
+  WaitForMenu();
+  WaitUntilWorn("head_ranger");
+
+  Restart();
+  WaitUntilWorn("head_ranger");
+  WaitForRifle("kestrel");
+  EXPECT_EQ(StatsTools::GetCurrentMoney(), 8000 - 2500 - 2000);
+}
+
+TEST_F(InventoryJourney, UpgradesAComponent) {
+  SignUp();
+  Open();
+  player->Tap("Upgrades");
+  WaitForLabel("damage/Texts/Gain", "+4");
+  WaitForLabel("Price/Amount", "150");
+  Look("upgrades");
+
+  player->Tap("BuyForGold");
+  player->Wait("Action/Countdown");
+  Look("delivery");
+  player->Tap("Entries/scope");
+  player->Tap("BuyForGold");
+  player->WaitForText("Only one upgrade");
+  player->Tap("Question/Frame/Buttons/Center");
+  EXPECT_EQ(Server().Requests("inventory.rifle.component.buy").size(), 1u);
+
+  // The first is waited for.
+  Server().Skip(20);
+  player->Wait("barrel/Arrived");
+  player->Tap("Entries/barrel");
+  Look("arrived");
+  player->Tap("Action/Confirm");
+  WaitForLabel("Level/Value", "1");
+  WaitForLabel("damage/Texts/Value", "64/160");
+  EXPECT_FALSE(Driver::Sees("barrel/Arrived"));
+
+  // The second is bought out.
+  player->Tap("Tabs/Armor");
+  player->Tap("Upgrades");
+  player->Tap("BuyForGold");
+  player->Tap("BuyOut");
+  player->Tap("Action/Confirm");
+  WaitForLabel("health/Texts/Value", "108/240");
+  Look("armour_upgrades");
+  EXPECT_EQ(StatsTools::GetCurrentCrystals(), 299);
+
+  Restart();
+  Open();
+  WaitForLabel("damage/Texts/Value", "64/160");
+  WaitForLabel("damage/Steps", "1");
+  WaitForLabel("ItemName", "SVK V1 MOD 2");
+}
+
+TEST_F(InventoryJourney, BuysAndSetsUpSmartModules) {
+  SignUp();
+  Open();
+  player->Tap("Upgrades");
+  player->Tap("AboutSmart");
+  player->WaitForText("level by level");
+  player->Tap("Question/Frame/Buttons/Center");
+  player->Tap("BuySmart");
+  player->Tap("Entries/Smart");
+  WaitForLabel("Price/Amount", "20");
+  Look("smart");
+  player->Tap("BuyForCrystals");
+  WaitForLabel("Level/Value", "2");
+
+  player->Tap("SetUpSmart");
+  player->Tap("SmartWindow/Frame/Close");
+  player->Tap("SetUpSmart");
+  EXPECT_TRUE(Server().Requests("inventory.rifle.smart.setup").empty()) << "Nothing was changed.";
+  player->Tap("TargetPointer");
+  player->Tap("HintButton");
+  EXPECT_THAT(Driver::Controls(), testing::Not(Contains(HasSubstr("AutoFire"))));
+  Look("smart_rifle");
+  player->Tap("SmartWindow/Frame/Close");
+
+  player->Tap("Tabs/Armor");
+  player->Tap("Upgrades");
+  player->Tap("BuySmart");
+  player->Tap("Entries/Smart");
+  player->Tap("SetUpSmart");
+  player->Wait("ZoomSlider");
+  player->Drag("ZoomSlider", {300, 0});
+  WaitForLabel("ZoomValue", "6");
+  Look("smart_armour");
+  player->Tap("SmartWindow/Frame/Close");
+  player->WaitUntil([] { return Equipment<ArmorKind>::SmartSetup(Inventory().ActiveArmorData())->zoom == 6; },
+                    "saving");
+
+  Restart();
+  Open();
+  player->Tap("Upgrades");
+  player->Tap("Entries/Smart");
+  player->Tap("SetUpSmart");
+  EXPECT_TRUE(IsOn("TargetPointer"));
+  EXPECT_FALSE(IsOn("HintButton"));
+  EXPECT_TRUE(IsOn("FireButton"));
+}
+
+TEST_F(InventoryJourney, PreviewsAndInstallsCamouflagesAndAdditions) {
+  SignUp();
+  Open();
+  player->Tap("Camouflage");
+  Focus("Lava", "Lava");
+  WaitForPattern("Furniture", "Lava");
+  player->Wait("Lock/NeedInsignia");
+  player->Tap("Action/Lock");
+  player->WaitForText("who hold the insignia");
+  Look("insignia_window");
+  player->Tap("NeedRankWindow/Frame/Close");
+  Focus("desert", "Desert");
+  player->WaitForText("Rate of fire +50");
+  player->Tap("BuyForGold");
+  WaitForLabel("Install/Shelf/Stock", "1");
+  Look("camouflage_in_stock");
+  player->Tap("Action/Install");
+  WaitForLabel("Install/Label", "5 battles");
+
+  player->Tap("Tabs/Armor");
+  player->Tap("Camouflage");
+  Focus("urban", "Urban");
+  WaitForPattern("body_scout_Chest", "urban");
+  player->Tap("BuyForGold");
+  player->Tap("Action/Install");
+  WaitForLabel("Install/Label", "5 battles");
+
+  player->Tap("Additions");
+  WaitUntilWorn("asset_plate");
+  player->Tap("BuyForGold");
+  player->Tap("Action/Install");
+  WaitForLabel("Install/Label", "3 battles");
+  Look("additions");
+  Focus("stim", "Stimulant");
+  WaitUntilWorn("asset_stim");
+  player->Tap("Back");
+  WaitForMenu();
+  WaitUntilWorn("asset_plate");
+  EXPECT_FALSE(Wears("asset_stim"));
+
+  Restart();
+  WaitForPattern("Furniture", "desert");
+  WaitForPattern("body_scout_Chest", "urban");
+  WaitUntilWorn("asset_plate");
+  WaitForLabel("RifleCamo/Count", "5 x");
+  WaitForLabel("ArmorAddon/Count", "3 x");
+  EXPECT_FALSE(Driver::Sees("RifleAddon"));
+  Look("menu");
+}
+
+TEST_F(InventoryJourney, TooLittleGoldIsExplainedAndChangesNothing) {
+  SignUp();
+  Network().Send(ClientApi::cheat::moneySet, {.value = 100});
+  player->WaitUntil([] { return StatsTools::GetCurrentMoney() == 100; }, "losing the gold");
+  Open();
+  Focus("kestrel", "KESTREL");
+  player->Tap("BuyForGold");
+  player->WaitForText(Localization::GetErrorByNumber(110));
+  Look("no_gold");
+  player->Tap("Buttons/Center");
+
+  player->Wait("BuyForGold");
+  EXPECT_FALSE(Inventory().IsOwnedItem("kestrel"));
+  EXPECT_EQ(StatsTools::GetCurrentMoney(), 100);
+}
+
+TEST_F(InventoryJourney, ACatalogueThatFailsToLoadLeavesTheWayBackAndIsTriedAgain) {
+  Server().AddFault({{"on", "model.rifles"}, {"do", "error"}, {"code", 500}});
+  SignUp();
+  player->Tap("Left/Inventory");
+  player->Wait("Wait/Blocker");
+  player->Tap("Back");
+  WaitForMenu();
+  Server().ClearFaults();
+  Open();
+}
+
+TEST_F(InventoryJourney, EverySectionIsInRussianOnASquarishScreen) {
+  SignUp("Hawk", {.width = 1024, .height = 768});
+  Terms::SetLanguage("Russian");
+  Open();
+  for (const std::string tab : {"Rifles", "Armor"}) {
+    const bool isRifle = tab == "Rifles";
+    player->Tap("Tabs/" + tab);
+    player->Tap(isRifle ? "Entries/goliath" : "Entries/ranger");
+    Look("ru_" + tab);
+    player->Tap("Upgrades");
+    player->Tap("BuyForGold");
+    player->Wait("BuyOut");
+    Look("ru_upgrades_" + tab);
+    player->Tap("BuySmart");
+    player->Tap("Entries/Smart");
+    player->Tap("SetUpSmart");
+    Look("ru_smart_" + tab);
+    player->Tap("SmartWindow/Frame/Close");
+    player->Tap("Camouflage");
+    player->Tap(isRifle ? "Entries/Lava" : "Entries/snow");
+    player->Wait("Action/Lock");
+    Look("ru_camouflage_" + tab);
+    player->Tap("Additions");
+    player->Tap("BuyForGold");
+    player->Wait("Action/Install");
+    Look("ru_additions_" + tab);
+  }
+}
+
+}  // namespace
+}  // namespace tarvil::inventory
