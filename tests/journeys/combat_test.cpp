@@ -6,27 +6,17 @@
 #include "battle/others/bullet.h"
 #include "engine/base/log.h"
 #include "engine/render/render_system.h"
-#include "engine/scene/world.h"
 #include "journeys/battle_journey.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/cheat_api.h"
 #include "network/protocol/inventory_api.h"
 #include "network/stats/typed_client_stats.h"
+#include "support/find_components.h"
 
 namespace tarvil::battle {
 namespace {
 
 using Mode = BattleBonusUi::Mode;
-
-template <class T>
-Handle<T> The() {
-  return World::Current().FindComponent<T>();
-}
-
-template <class T>
-int CountOf() {
-  return World::Current().FindComponents<T>().Count();
-}
 
 class CombatJourney : public BattleJourney {
  protected:

@@ -28,6 +28,7 @@ struct Registration::Method {
 TARVIL_REFLECT(Registration, Component) {
   TARVIL_FIELDS(useTestWindowAuthOnPC, useTestWindowAuthOnMobile, modalWindow, loginGPG, loginUUID,
                 authorizationServerReConnector);
+  TARVIL_METHODS(AuthUuid);
 }
 
 String LobbyAddressOf(const Ref<AuthLogReply>& reply) {

@@ -93,6 +93,7 @@ void InputSystem::CancelPresses() {
 }
 
 void InputSystem::Track(Pointer& pointer, Vector2 position) {
+  if (pointer.event.pointerId == PointerEvent::kMouse) mousePosition = position;
   PointerEvent& event = pointer.event;
   event.delta = position - std::exchange(event.position, position);
   event.hovered = HitTest(position);

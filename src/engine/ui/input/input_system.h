@@ -64,6 +64,8 @@ class InputSystem final : public WorldSystem {
   /// The fingers that are down; the mouse counts while its button is held.
   int TouchCount() const;
   PointerEvent GetTouch(int index) const;
+  /// Where it was last seen, whether or not a button is held.
+  Vector2 MousePosition() const { return mousePosition; }
   bool IsKeyHeld(std::string_view key) const;
 
   void SetFocus(const Handle<IKeyboardHandler>& handler);
@@ -103,6 +105,7 @@ class InputSystem final : public WorldSystem {
 
   std::vector<std::shared_ptr<Pointer>> pointers;
   std::vector<HeldKey> heldKeys;
+  Vector2 mousePosition{0};
   Handle<IKeyboardHandler> focus;
   std::shared_ptr<const void> blockToken = std::make_shared<int>();
   std::string clipboard;

@@ -1,0 +1,95 @@
+#include "battle/combat/combat_scene_test.h"
+#include "battle/others/bullet.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/effects/projector.h"
+
+namespace tarvil::battle {
+namespace {
+
+using Figures = CombatSceneTest;
+
+TEST_F(Figures, FriendsTakeTheFreeSlotsAndOnlyInBattlesWithTeams) {
+  Begin({Me(), Fighter("foe", "a"), Fighter("mate", "b", 0), Fighter("spare", "c", 0), Fighter("lost", "z")});
+  EXPECT_TRUE(FigureOf("foe")->isEnemy);
+  EXPECT_FALSE(FigureOf("mate")->isEnemy);
+  EXPECT_EQ(FigureOf("mate")->sceneObject->GetParent()->name, "Beside");
+  EXPECT_FALSE(FigureOf("spare"));
+  EXPECT_TRUE(log.Contains("Spawn point with id 'z' not found"));
+
+  SetStat("isDied", true, "mate");
+  Game("resurrection", R"({"playerId": "spare", "spawnPoint": "c"})");
+  EXPECT_EQ(FigureOf("spare")->sceneObject->GetParent()->name, "Beside");
+
+  SendPlayers({Me(), Fighter("mate", "b", 0)}, "solo");
+  EXPECT_TRUE(FigureOf("mate")->isEnemy);
+}
+
+TEST_F(Figures, FollowTheStatus) {
+  Begin({Me(), Fighter("stays", "a"), Fighter("moves", "b")});
+  const Figure stays = FigureOf("stays");
+  const Figure moved = FigureOf("moves");
+  SendPlayers({Me(), Fighter("stays", "a"), Fighter("moves", "c"),
+               Fighter("dead", "b", 1, R"({"statsGame": [{"stat": "isDied", "value": true}]})")});
+  EXPECT_EQ(FigureOf("stays"), stays);
+  EXPECT_TRUE(moved->isDead.Get());
+  EXPECT_EQ(FigureOf("moves")->spawnPoint, "c");
+  EXPECT_FALSE(FigureOf("dead"));
+
+  Game("playerConnected", R"({"id": "stays", "spawnPoint": "b"})");
+  EXPECT_TRUE(log.Contains("playerId stays already registered"));
+  EXPECT_EQ(FigureOf("stays"), stays);
+
+  StepFor(1.5f);
+  EXPECT_FALSE(moved->sceneObject->IsActiveSelf());
+  Game("resurrection", R"({"playerId": "dead", "spawnPoint": "b"})");
+  EXPECT_EQ(FigureOf("dead"), moved);
+  EXPECT_TRUE(moved->moveChar->IsInState("Idle"));
+}
+
+TEST_F(Figures, OneRemovedWhileDyingComesBackAlive) {
+  Begin({Me(), Fighter("foe", "a")});
+  const Figure figure = FigureOf("foe");
+  figure->isDead.Set(true);
+  The<AnotherPlayerManager>()->RemovePlayer("foe");
+  Game("resurrection", R"({"playerId": "foe", "spawnPoint": "b"})");
+  ASSERT_EQ(FigureOf("foe"), figure);
+  figure->Hit();
+  Step();
+  EXPECT_TRUE(figure->moveChar->IsInState("Hit"));
+}
+
+TEST_F(Figures, ShotsAreDrawnAsFarAsTheFiguresAllow) {
+  Begin({Me(), Fighter("foe", "a"), Fighter("other", "b"), Fighter("mate", "c", 0)});
+  const struct {
+    const char* attacker;
+    const char* victim;
+    int tracers;
+  } cases[] = {{"foe", "me", 1},      {"foe", "mate", 1}, {"foe", "other", 2},     {"foe", "", 1},
+               {"unknown", "foe", 1}, {"me", "foe", 0},   {"unknown", "nobody", 0}};
+  for (const auto& [attacker, victim, tracers] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", attacker, victim));
+    Push("event.game.playerShot", Json{{"attackPlayerId", attacker}, {"damagePlayerId", victim}}, kGame);
+    EXPECT_EQ(CountOf<Bullet>(), tracers);
+    if (const Figure struck = FigureOf(victim)) EXPECT_TRUE(struck->moveChar->IsInState("Hit"));
+    StepFor(3.1f);
+    EXPECT_EQ(CountOf<Bullet>(), 0);
+  }
+  EXPECT_EQ(world.FindComponents<Bullet>(Search::IncludeInactive).Count(), 2);
+}
+
+TEST_F(Figures, ABulletHolePrintsOnlyOnTheSurfaceThatItFaces) {
+  LoadSceneSource(R"(
+- {name: Wall, position: [0, 0, 0.8], components: [BoxCollider]}
+- {name: Facing, use: battle/shots/wall_hole}
+- {name: Astray, use: battle/shots/wall_hole, rotation: [0, 180, 0]}
+)");
+  Step();
+  EXPECT_NEAR(ComponentOn<Projector>("Facing")->nearClipPlane, 0.25f, 0.01f);
+  EXPECT_NEAR(ComponentOn<Projector>("Facing")->farClipPlane, 0.35f, 0.01f);
+  EXPECT_EQ(ComponentOn<Projector>("Astray")->nearClipPlane, 0);
+  StepFor(3.1f);
+  EXPECT_EQ(CountOf<Projector>(), 0);
+}
+
+}  // namespace
+}  // namespace tarvil::battle

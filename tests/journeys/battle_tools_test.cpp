@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "battle/tools/level_tools.h"
+#include "battle/tools/motion_tools.h"
+#include "battle/tools/seagull.h"
+#include "core/game_state/lobby_authorization_service.h"
+#include "engine/render/camera.h"
+#include "engine/ui/input/input_system.h"
+#include "journeys/battle_journey.h"
+#include "network/client/network_controller.h"
+#include "support/find_components.h"
+#include "support/log_capture.h"
+
+namespace tarvil::battle {
+namespace {
+
+using BattleTestScenes = BattleJourney;
+
+TEST_F(BattleTestScenes, LevelTestPlacesFiguresAndPickups) {
+  const LogCapture log;
+  LaunchScene("LevelTest");
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+  player->WaitForText("refreshRate");
+  // The second time the figure comes from the pool, where it went in the middle of dying.
+  for (int taps = 0; taps < 3; ++taps) player->Tap("SittingEnemy");
+  ASSERT_EQ(Enemies().Count(), 1);
+  EXPECT_FALSE(Enemies().First()->isDead.Get());
+
+  for (const char* control : {"LyingEnemy", "StandingEnemy", "Visor", "SpawnAll"}) player->Tap(control);
+  EXPECT_EQ(The<AnotherPlayerManager>()->Registry().Count(), 4);
+  EXPECT_EQ(The<BonusBody>()->bonus, "visor");
+  Picture("LevelTest");
+  player->Tap("Visor");
+  player->WaitUntil([] { return !The<BonusBody>(); }, "the pickup going");
+
+  player->Drag("SystemInfo", {-100, 0});
+  EXPECT_LT(Camera::Main()->sceneObject->Forward().x, -0.05f);
+}
+
+TEST_F(BattleTestScenes, EchoTestActsOutMadeUpShots) {
+  Launch({.scene = "EchoTest"});
+  player->Tap("Spawn");
+  const Figure victim = The<AnotherPlayerManager>()->GetPlayerById("standing");
+  player->Tap("Wound");
+  player->WaitUntil([&] { return victim->moveChar->IsInState("Hit"); }, "the flinch");
+  player->Sleep(0.05);
+  Picture("EchoTest");
+  EXPECT_FALSE(victim->isDead.Get());
+  player->Tap("Kill");
+  player->WaitUntil([&] { return victim->isDead.Get(); }, "the death");
+}
+
+TEST_F(BattleTestScenes, ConnectTestWalksIntoABattle) {
+  Launch({.scene = "ConnectTest"});
+  player->Wait("SignIn");
+  const int idle = Network().GetFreeRequestCount();
+  player->Tap("SignIn");
+  player->WaitUntil([] { return Network().IsConnectToServer(ServerType::LobbyServer); }, "the lobby's connection");
+  player->Tap("CreateUser");
+  player->WaitUntil([] { return LobbyAuthorizationService::Get().IsAuthorized(); }, "the account");
+  // Some of what the services ask for at once blocks the interface, and would swallow a tap.
+  player->WaitUntil([&] { return Network().GetFreeRequestCount() == idle; }, "the services' requests ending");
+  for (const char* control : {"UserInfo", "Commands/Cancel", "Join"}) player->Tap(control);
+  player->WaitForText("Tester");
+  Picture("ConnectTest");
+  player->Tap("Leave");
+  for (const char* command : {"user.info", "battle.cancel", "game.leave"}) {
+    player->WaitUntil([&] { return !Server().Requests(command).empty(); }, command);
+  }
+}
+
+TEST_F(BattleTestScenes, ScopeTestFeedsTheHiddenViewToo) {
+  LaunchScene("ScopeTest");
+  player->Tap("Smart");
+  player->Tap("Zoom");
+  player->WaitForText("50");
+  player->Drag("SmartScope/ZoomSlider", {0, 100});
+  player->WaitUntil([] { return Camera::Main()->fieldOfView < 6; }, "the zoom");
+  Picture("ScopeTest");
+}
+
+TEST_F(BattleTestScenes, TheSandboxBirdSoarsAndLands) {
+  LaunchScene("Sandbox");
+  const Handle<SeagullCharacter> bird = The<SeagullCharacter>();
+  player->Key("Space");
+  player->WaitUntil([&] { return bird->soaringTime > 2.2f; }, "the take-off");
+  EXPECT_TRUE(bird->isFlying);
+  EXPECT_GT(bird->sceneObject->GetPosition().y, 0.8f);
+  EXPECT_NE(The<LGT_trackMove>()->offset, 0);
+  Picture("Sandbox");
+
+  InputSystem::Get().KeyDown("N");
+  player->WaitUntil([&] { return !bird->isFlying; }, "the landing");
+}
+
+}  // namespace
+}  // namespace tarvil::battle
