@@ -68,7 +68,8 @@ void EchoServerGameEmulation::OnDisconnect(const ConnectingInfo& info) {
 
 void EchoServerGameEmulation::SendShot(const String& attackerId, const String& victimId, bool isHit,
                                        std::optional<int32_t> damage, std::optional<int32_t> healthAfter) {
-  Inject(ClientEvents::battle::playerShot, EventMaker::MakePlayerShot(attackerId, victimId, isHit, damage, healthAfter));
+  Inject(ClientEvents::battle::playerShot,
+         EventMaker::MakePlayerShot(attackerId, victimId, isHit, damage, healthAfter));
   if (!healthAfter || *healthAfter > 0) return;
   const Stat died{.stat = TypedClientStats::isDied.name, .value = Value::Of(String("true"))};
   Inject(ClientEvents::battle::updatePlayerStatus, EventMaker::MakeUpdatePlayerStatus(victimId, {died}));

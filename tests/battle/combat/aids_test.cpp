@@ -70,8 +70,9 @@ TEST_F(Aids, TheScanRevealsEachEnemyAfterItsOwnDelay) {
 }
 
 TEST_F(Aids, TheAimAssistLetsGoOfOneWhoLeftAndYieldsToAFinger) {
-  Begin({Me(R"({"rifleSmart": {"smartList": [{"name": "Auto_Aiming"}, {"name": "odd"}], "setup": {"autoAiming": true}}})"),
-         Fighter("far", "b"), Fighter("near", "a"), Fighter("mate", "c", 0)});
+  Begin(
+      {Me(R"({"rifleSmart": {"smartList": [{"name": "Auto_Aiming"}, {"name": "odd"}], "setup": {"autoAiming": true}}})"),
+       Fighter("far", "b"), Fighter("near", "a"), Fighter("mate", "c", 0)});
   const auto aimedAt = [&] { return sniper->fireSystem->lastTarget.As<AnotherPlayerChar>(); };
   StepFor(3);
   EXPECT_EQ(aimedAt(), FigureOf("near"));
@@ -136,7 +137,8 @@ TEST_F(Aids, TheResolutionDropsAtOnceAndRecoversSlowly) {
   const auto camera = ComponentOn<Camera>("Eye");
   const auto resolution = The<DynamicCameraResolution>();
   const auto scaleAfter = [&](float budgets, float seconds) {
-    The<CameraRenderTimeMeasure>()->m_Elapsed = CameraRenderTimeMeasure::Seconds(budgets * resolution->GetMaxRenderTime());
+    The<CameraRenderTimeMeasure>()->m_Elapsed =
+        CameraRenderTimeMeasure::Seconds(budgets * resolution->GetMaxRenderTime());
     StepFor(seconds);
     camera->beforeRender.Invoke();
     return camera->renderScale;
