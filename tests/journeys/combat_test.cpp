@@ -89,8 +89,13 @@ TEST_F(CombatJourney, ShotsLeaveTheirMarksAndTheHitFall) {
   player->WaitUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, "the body going");
   player->WaitUntil([] { return CountOf<BulletProjector>() + CountOf<Bullet>() == 0; }, "the marks going");
 
-  ShootAt(The<WorldObj>()->center);
+  AimAt(The<WorldObj>()->center);
+  player->Drag("Aim", {150, 0});
+  player->Sleep(0.4);
+  Fire();
   EXPECT_EQ(CountOf<BulletProjector>(), 1);
+  player->Drag("Aim", {40, 40});
+  player->Sleep(0.3);
   Picture("bullet_hole");
 
   player->Tap("Zoom");

@@ -1,6 +1,6 @@
 #include "battle/combat/combat_scene_test.h"
 #include "battle/others/bullet.h"
-#include "engine/physics/rigidbody.h"
+#include "battle/presentation/view_effects.h"
 #include "engine/render/effects/projector.h"
 
 namespace tarvil::battle {
@@ -79,16 +79,17 @@ TEST_F(Figures, ShotsAreDrawnAsFarAsTheFiguresAllow) {
 
 TEST_F(Figures, ABulletHolePrintsOnlyOnTheSurfaceThatItFaces) {
   LoadSceneSource(R"(
-- {name: Wall, position: [0, 0, 0.8], components: [BoxCollider]}
+- {name: Wall, position: [0, 0, 0.6], components: [BoxCollider]}
 - {name: Facing, use: battle/shots/wall_hole}
-- {name: Astray, use: battle/shots/wall_hole, rotation: [0, 180, 0]}
+- {name: Astray, use: battle/shots/wall_hole, position: [5, 0, 0]}
 )");
   Step();
-  EXPECT_NEAR(ComponentOn<Projector>("Facing")->nearClipPlane, 0.25f, 0.01f);
-  EXPECT_NEAR(ComponentOn<Projector>("Facing")->farClipPlane, 0.35f, 0.01f);
-  EXPECT_EQ(ComponentOn<Projector>("Astray")->nearClipPlane, 0);
+  const auto markOf = [](const char* name) { return ObjectNamed(name)->GetComponentInChildren<Projector>(); };
+  EXPECT_NEAR(markOf("Facing")->nearClipPlane, 0.1f, 0.01f);
+  EXPECT_NEAR(markOf("Facing")->farClipPlane, 0.8f, 0.01f);
+  EXPECT_EQ(markOf("Astray")->farClipPlane, 1);
   StepFor(3.1f);
-  EXPECT_EQ(CountOf<Projector>(), 0);
+  EXPECT_EQ(CountOf<Projector>() + CountOf<ParticleDel>(), 0);
 }
 
 }  // namespace
