@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
 #include "engine/base/json.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace tarvil {
@@ -16,16 +16,13 @@ class StandinProcess {
  public:
   /// `arguments` are further options: `{"--battle-seconds", "20"}`.
   explicit StandinProcess(std::vector<std::string> arguments = {});
-  StandinProcess(const StandinProcess&) = delete;
-  StandinProcess& operator=(const StandinProcess&) = delete;
-  ~StandinProcess() { Kill(); }
 
   int Port() const { return port; }
   /// "localhost:PORT".
   std::string Domain() const;
 
   /// Ends the server without warning.
-  void Kill();
+  void Kill() { process.reset(); }
   /// Starts it again on the same port and data, killing it first if it runs. Faults and skipped time are forgotten.
   void Restart();
 
@@ -40,7 +37,7 @@ class StandinProcess {
  private:
   TempFolder data;
   std::vector<std::string> arguments;
-  pid_t process = 0;
+  std::optional<ChildProcess> process;
   int port = 0;
 };
 

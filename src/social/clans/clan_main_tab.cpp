@@ -58,7 +58,10 @@ Task<> ClanMainTab::FetchAndShow(String uuid) {
   OnClanData.Invoke(clan);
 }
 
-void ClanMainTab::PressWindowJoin() { Analytics().SendStringEvent("open_find_clan_from_clan_scene"); }
+void ClanMainTab::PressWindowJoin() {
+  showRatingUi->Show();
+  Analytics().SendStringEvent("open_find_clan_from_clan_scene");
+}
 
 void ClanMainTab::PressWindowCreate() {
   Network().SendWithBlocking(ClientApi::clanApi::create, {}, ReportSuccess("create_clan"));

@@ -10,7 +10,7 @@ namespace tarvil::social {
 namespace api = ClientApi::groupApi;
 
 TARVIL_REFLECT(ButtonsGroupActions, Component) {
-  TARVIL_FIELDS(groupNetwork, join, leave, dissolve, stopInviteButton, textLeaveGroup, textDissolveGroup);
+  TARVIL_FIELDS(groupNetwork, join, leave, dissolve, stopInviteButton, onOwnGroup, textLeaveGroup, textDissolveGroup);
   TARVIL_METHODS(SetInfo, JoinToGroup, PressStopInviteButton, PressLeaveGroup, PressDissolveGroup);
 }
 
@@ -27,7 +27,9 @@ void ButtonsGroupActions::SetInfo(Ref<GroupInfoData> group) {
   if (!group) return;
   info = group;
   const CancellationToken rebuild = latestRebuild.Restart();
-  if (Groups().IsMyGroup(group->uuid)) return ShowOnly(groupNetwork->ImLeaderOf(*group) ? dissolve : leave);
+  const bool isOwn = Groups().IsMyGroup(group->uuid);
+  onOwnGroup.Invoke(isOwn);
+  if (isOwn) return ShowOnly(groupNetwork->ImLeaderOf(*group) ? dissolve : leave);
   ShowOnly(nullptr);
   if (!Groups().IsInGroup()) ShowForOutsider(rebuild);
 }

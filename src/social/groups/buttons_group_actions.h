@@ -2,6 +2,7 @@
 
 #include "core/localization/localization.h"
 #include "engine/async/cancellation.h"
+#include "engine/scene/signal.h"
 #include "social/groups/model/group_network.h"
 
 namespace tarvil::social {
@@ -23,6 +24,8 @@ class ButtonsGroupActions : public Component {
   Handle<SceneObject> leave;
   Handle<SceneObject> dissolve;
   Handle<SceneObject> stopInviteButton;
+  /// Whether the group is the player's, for buttons that only its members get.
+  SignalBool onOwnGroup;
   LString textLeaveGroup;
   LString textDissolveGroup;
 

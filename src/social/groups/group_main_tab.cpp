@@ -55,7 +55,10 @@ void GroupMainTab::SwitchContent(bool showOffer) {
   windowCreateOrJoin->HideWindow();
 }
 
-void GroupMainTab::PressWindowJoin() { Analytics().SendStringEvent("open_find_group_from_group_scene"); }
+void GroupMainTab::PressWindowJoin() {
+  showRatingUi->Show();
+  Analytics().SendStringEvent("open_find_group_from_group_scene");
+}
 
 void GroupMainTab::PressWindowCreate() {
   Network().SendWithBlocking(ClientApi::groupApi::create, {.minLevel = 0, .mode = GroupMode::open},

@@ -5,7 +5,7 @@
 namespace tarvil::social {
 
 TARVIL_REFLECT(MembershipPage, Component) {
-  TARVIL_FIELDS(rootContentGroup, windowCreateOrJoin);
+  TARVIL_FIELDS(showRatingUi, rootContentGroup, windowCreateOrJoin);
   TARVIL_METHODS(UpdateInfo, PressWindowJoin, PressWindowCreate, PressWindowClose);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "metagame/rating/show_rating_ui.h"
 #include "social/membership/window_create_or_join_group.h"
 
 namespace tarvil::social {
@@ -14,6 +15,8 @@ class MembershipPage : public Component {
   virtual void PressWindowCreate() = 0;
   void PressWindowClose() {}
 
+  /// Opens the list in which the player looks for one.
+  Handle<metagame::ShowRatingUi> showRatingUi;
   Handle<SceneObject> rootContentGroup;
   Handle<WindowCreateOrJoinGroup> windowCreateOrJoin;
 

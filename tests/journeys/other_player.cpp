@@ -1,0 +1,33 @@
+#include "journeys/other_player.h"
+
+#include "drive/driver.h"
+#include "engine/base/text.h"
+
+namespace tarvil {
+
+OtherPlayer::OtherPlayer(const StandinProcess& server, std::string_view nickname)
+    : client({ProgramFolder() / "tarvil-drive", "--server", server.Domain(), "--data-dir", data.GetPath()}) {
+  Tap("AcceptTerms");
+  Type("Nickname", nickname);
+  Tap("CreatePlayer");
+  Wait("Play");
+}
+
+void OtherPlayer::WaitForText(std::string_view text) const {
+  constexpr double kPause = 0.1;
+  for (double waited = 0; !Contains(Do("texts"), text); waited += kPause) {
+    if (waited > drive::Driver::kPatience) {
+      throw drive::DriveError(fmt::format("The other player never read \"{}\": {}", text, Do("texts")));
+    }
+    Do(fmt::format("sleep {}", kPause));
+  }
+}
+
+std::string OtherPlayer::Do(const std::string& command) const {
+  client.WriteLine(command);
+  const std::string answer = client.ReadLine();
+  if (!answer.starts_with("ok")) throw drive::DriveError(fmt::format("The other player, at {}: {}", command, answer));
+  return answer;
+}
+
+}  // namespace tarvil
