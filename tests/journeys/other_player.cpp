@@ -1,12 +1,15 @@
 #include "journeys/other_player.h"
 
-#include "drive/driver.h"
+#include <future>
+
 #include "engine/base/text.h"
 
 namespace tarvil {
 
-OtherPlayer::OtherPlayer(const StandinProcess& server, std::string_view nickname)
-    : client({ProgramFolder() / "tarvil-drive", "--server", server.Domain(), "--data-dir", data.GetPath()}) {
+OtherPlayer::OtherPlayer(const StandinProcess& server, std::string_view nickname,
+                         std::optional<drive::Driver>* ownPlayer)
+    : ownPlayer(ownPlayer),
+      client({ProgramFolder() / "tarvil-drive", "--server", server.Domain(), "--data-dir", data.GetPath()}) {
   Tap("AcceptTerms");
   Type("Nickname", nickname);
   Tap("CreatePlayer");
@@ -25,7 +28,10 @@ void OtherPlayer::WaitForText(std::string_view text) const {
 
 std::string OtherPlayer::Do(const std::string& command) const {
   client.WriteLine(command);
-  const std::string answer = client.ReadLine();
+  auto reading = std::async(std::launch::async, [this] { return client.ReadLine(); });
+  const auto hasAnswered = [&] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+  if (ownPlayer) ownPlayer->value().WaitUntil(hasAnswered, "the other player's answer", 3 * drive::Driver::kPatience);
+  const std::string answer = reading.get();
   if (!answer.starts_with("ok")) throw drive::DriveError(fmt::format("The other player, at {}: {}", command, answer));
   return answer;
 }
