@@ -63,10 +63,11 @@ function(tarvil_program name)
   add_dependencies(programs ${name})
 endfunction()
 
-# tarvil_tests(folder LINK libraries... [NEEDS targets...] [THREADED])
+# tarvil_tests(folder LINK libraries... [NEEDS targets...] [THREADED] [REAL_TIME])
 # Makes <folder>_tests. Each test runs in a process of its own; THREADED ones also run under TSan.
+# REAL_TIME ones run against the clock, with a server and a software rasteriser, so each is given several cores.
 function(tarvil_tests folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "LINK;NEEDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED;REAL_TIME" "" "LINK;NEEDS")
   tarvil_glob(sources ${folder})
   if(NOT sources)
     return()
@@ -86,8 +87,12 @@ function(tarvil_tests folder)
     set(label ${folder}_threaded)
     add_dependencies(threaded_tests ${name})
   endif()
+  set(cores 1)
+  if(arg_REAL_TIME)
+    set(cores 2)
+  endif()
   gtest_discover_tests(${name} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS ${label})
+                       PROPERTIES LABELS ${label} PROCESSORS ${cores})
 endfunction()
 
 function(tarvil_add_subdirectories folder)

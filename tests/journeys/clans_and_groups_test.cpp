@@ -13,7 +13,7 @@ class ClansAndGroups : public Journey {
  protected:
   void SetUp() override {
     SignUp("Hawk");
-    wren.emplace(Server(), "Wren");
+    wren.emplace(Server(), "Wren", &player);
   }
 
   /// Each change of a clan sets off several fetches, and a tap between two of them is lost.
