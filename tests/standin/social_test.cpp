@@ -68,6 +68,15 @@ TEST_F(Social, AClanChecksRightsAndDissolvesWithItsLeader) {
   EXPECT_TRUE(First(ann.Do("user.clan_history", {{"userUuid", ann.Uuid()}})["list"])["exitDate"].IsInteger());
 }
 
+TEST_F(Social, AGroupsEmblemIsAnAvatar) {
+  TestClient ann = Enter("Ann");
+  const Json rating = ann.Do("rating.group.total");
+  ASSERT_FALSE(rating["list"].Items().empty());
+  for (const Json& row : rating["list"].Items()) {
+    EXPECT_NE(row["group"]["emblem"].AsText().find("male"), std::string::npos) << row.Dump();
+  }
+}
+
 TEST_F(Social, AGroupTakesPeopleAndResidentsUpToItsSize) {
   TestClient ann = Enter("Ann"), bob = Enter("Bob");
   ann.Do("group.create", {{"minLevel", 0}, {"mode", 0}});

@@ -19,7 +19,7 @@ class ResourcesService : public WorldSystem {
 
   static ResourcesService& Get() { return World::System<ResourcesService>(); }
 
-  // An unknown name gives what its collection does: the first flag or emblem, and no avatar.
+  // An unknown name gives the first picture of its collection. An empty one gives no avatar.
   SpriteTask GetAvatarSpriteAsync(const String& name);
   SpriteTask GetClanEmblemSpriteAsync(const String& name);
   SpriteTask GetFlagSpriteAsync(const String& name);

@@ -138,8 +138,7 @@ void BandKind::Create(const Call& call, const char* rankKey, const char* entryKe
   Realm& realm = call.realm;
   Bands& all = realm.state.*bands;
   Require(!Of(realm, call.player), "Leave the one you are in first.");
-  Band draft{.name = fmt::format("{}'s {}", call.player.nickname, word),
-             .emblem = realm.Pick(realm.world.rules.emblems)};
+  Band draft{.name = fmt::format("{}'s {}", call.player.nickname, word), .emblem = realm.Pick(Emblems(realm.world))};
   for (int number = 2; IsNameTaken(all, draft.name, nullptr); ++number) {
     draft.name = fmt::format("{} {}", call.player.nickname, number);
   }

@@ -15,6 +15,10 @@ struct BandKind {
   /// Tells one player all about the own band and invitations.
   void (*push)(Realm&, const Player&);
 
+  /// The client draws a clan's emblem from the emblems, and a group's from the avatars.
+  const std::vector<std::string>& Emblems(const World& world) const {
+    return bands == &State::groups ? world.rules.freeAvatars : world.rules.emblems;
+  }
   Band* Of(Realm& realm, const Player& player) const { return BandOf(realm.state.*bands, player.uuid); }
 
   // These refuse when there is no such band, or the caller lacks the right.

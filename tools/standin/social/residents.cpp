@@ -66,7 +66,7 @@ Player& Named(Realm& realm, const std::string& nickname) {
 
 void Gather(Realm& realm, const BandKind& kind, const ResidentBand& source) {
   Bands& bands = realm.state.*kind.bands;
-  const auto& emblems = realm.world.rules.emblems;
+  const auto& emblems = kind.Emblems(realm.world);
   const std::string uuid = realm.state.NextUuid(kind.word);
   Band& band = bands[uuid];
   band = {.uuid = uuid,
