@@ -22,7 +22,10 @@
 #include "core/settings/settings_service.h"
 #include "core/sound/sfx_service.h"
 #include "inventory/model/inventory_service.h"
+#include "metagame/account/model/account_service.h"
 #include "metagame/daily/model/daily_services.h"
+#include "metagame/tournaments/model/tournament_group_service.h"
+#include "metagame/tournaments/model/tournament_solo_service.h"
 #include "shop_tools/shop/model/shop_service.h"
 #include "social/chat/model/chat_service.h"
 #include "social/chat/model/system_message_service.h"
@@ -98,7 +101,7 @@ void CreateServices() {
 
   Services::Add(social::ClanService::Create());
 
-  // AddObject<metagame::TournamentGroupService>();
+  AddObject<metagame::TournamentGroupService>();
 
   AddTemplate<ui::PreloadSceneDispatcher>();
 
@@ -119,9 +122,9 @@ void CreateServices() {
 
   Services::Add(social::FriendsServiceUi::Create());
 
-  // Services::Create<metagame::AccountService>();
+  metagame::AccountService::Create();
 
-  // Services::Create<metagame::TournamentSoloService>();
+  metagame::TournamentSoloService::Create();
 
   Services::Create<metagame::DailyPersonalTasksService>();
 

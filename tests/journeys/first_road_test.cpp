@@ -11,34 +11,11 @@
 namespace tarvil {
 namespace {
 
-using namespace std::string_view_literals;
-
 class FirstRoad : public BattleJourney {
  protected:
-  static constexpr double kBattlePatience = 60;
-  static constexpr double kPopUpSeconds = 0.5;
-
   static int64_t Stat(const TypedStat<int64_t>& stat) { return GameInfo::Get().AccountInfo->stats->Get(stat); }
 
   String TextOf(std::string_view name) { return player->Wait(name)->GetComponent<Text>()->GetText(); }
-
-  /// Taps a control, first closing whatever pops up over it.
-  void TapPastPopUps(std::string_view name) {
-    std::string_view next;
-    const auto findNext = [&] {
-      for (const std::string_view control : {"Dismiss"sv, "Claim"sv, name}) {
-        if (!player->Sees(control)) continue;
-        next = control;
-        return true;
-      }
-      return false;
-    };
-    while (next != name) {
-      player->WaitUntil(findNext, fmt::format("{} coming into reach", name), kBattlePatience);
-      player->Tap(next);
-      if (next != name) player->Sleep(kPopUpSeconds);
-    }
-  }
 
   void WaitForSoldier() {
     player->WaitUntil(

@@ -26,6 +26,26 @@ void Journey::WaitForMenu() {
   player->WaitUntil(isInMenu, "arriving in the main menu");
 }
 
+void Journey::TapPastPopUps(std::string_view name) {
+  constexpr double kBattlePatience = 60;
+  constexpr double kPopUpSeconds = 0.5;
+  std::string_view next;
+  const auto findNext = [&] {
+    for (const auto control :
+         std::to_array<std::string_view>({"Dismiss", "FriendRequest/Frame/Close", "Claim", name})) {
+      if (!player->Sees(control)) continue;
+      next = control;
+      return true;
+    }
+    return false;
+  };
+  while (next != name) {
+    player->WaitUntil(findNext, fmt::format("{} coming into reach", name), kBattlePatience);
+    player->Tap(next);
+    if (next != name) player->Sleep(kPopUpSeconds);
+  }
+}
+
 void Journey::LaunchScene(std::string scene) { Start({.scene = std::move(scene)}); }
 
 void Journey::Start(app::LaunchOptions options) {

@@ -30,6 +30,8 @@ class Journey : public testing::Test {
   void SignUp(std::string_view nickname = "Hawk", app::LaunchOptions options = {});
   /// Until the main menu has the focus and the lobby has sent the account.
   void WaitForMenu();
+  /// Taps a control, first closing whatever pops up over it.
+  void TapPastPopUps(std::string_view name);
   /// Starts in that scene, with no server.
   void LaunchScene(std::string scene);
   void Quit();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/text/text.h"
+#include "metagame/tournaments/group/group_participants.h"
+#include "ui/timers/revers_timer_ui.h"
+
+namespace tarvil::metagame {
+
+/// Says which tour it is: by its number, or as the semi-final or the final.
+class CurrentTourLabel : public Component {
+ public:
+  void UpdateLabel(int32_t currentTour, int32_t tourCount);
+  void ShowRegistration() { ShowOnly(registration); }
+
+  Handle<Text> labelCurrentTour, labelCountTours;
+  Handle<SceneObject> currentTourContent, halfFinalLabel, finalLabel, registration;
+
+ private:
+  void ShowOnly(const Handle<SceneObject>& shown);
+};
+
+/// The view of the group tournament's screen.
+class GroupTournamentUi : public Component {
+ public:
+  void SetTour(int32_t currentTour, int32_t tourCount) { currentTourLabel->UpdateLabel(currentTour, tourCount); }
+  void ShowRegistration() { currentTourLabel->ShowRegistration(); }
+  /// Without a value the timer goes on as it was.
+  void SetTimer(std::optional<int32_t> seconds);
+  void SwitchButtonToBattle(bool isActive) { ShowButton(isActive ? buttonToBattleActive : buttonToBattleInactive); }
+  void ShowButtonLeaveTournament() { ShowButton(buttonLeaveTournament); }
+
+  void UpdateTopItem(const MatchSide& mine, const MatchSide& enemy) { participantsItem->SetInfo({mine, enemy}); }
+  /// Puts the own group's match on the top card, if it is among them.
+  void UpdateTopItems(const GroupMatches& matches);
+  void UpdateMatchesItems(const GroupMatches& matches) { participantsScroller->UpdateMatchesItems(matches); }
+  void ResetItems() { participantsScroller->RemoveAllItems(); }
+
+  /// The top card.
+  Handle<GroupParticipantsItem> participantsItem;
+  Handle<ui::ReversTimerUI> timer;
+  Handle<SceneObject> buttonToBattleActive, buttonToBattleInactive, buttonLeaveTournament;
+  Handle<CurrentTourLabel> currentTourLabel;
+  Handle<GroupParticipantsScroller> participantsScroller;
+
+ private:
+  void ShowButton(const Handle<SceneObject>& shown);
+};
+
+}  // namespace tarvil::metagame

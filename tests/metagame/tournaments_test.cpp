@@ -1,0 +1,298 @@
+#include <gmock/gmock.h>
+
+#include "battle/matchmaking/model/matchmaking_service.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/assets/terms.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "metagame/account/model/account_service.h"
+#include "metagame/tournaments/group/group_tournament_main.h"
+#include "metagame/tournaments/solo/solo_tournament_main.h"
+#include "network_support/network_test.h"
+#include "scene_support/scene_source.h"
+#include "social/groups/model/group_service.h"
+#include "support/find_components.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
+
+namespace tarvil::metagame {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+bool IsShown(std::string_view name) { return ObjectNamed(name)->IsActiveInHierarchy(); }
+String TextIn(const Handle<SceneObject>& root, std::string_view name) {
+  const auto child = root->Find(name);
+  return (child ? child : root->FindInTree(name))->GetComponent<Text>()->GetText();
+}
+String TextOf(std::string_view outer, std::string_view inner) { return TextIn(ObjectNamed(outer), inner); }
+std::vector<std::string> Column(const Handle<SceneObject>& rows, std::string_view name) {
+  std::vector<std::string> texts;
+  for (const auto& row : rows->Children()) texts.push_back(TextIn(row, name));
+  return texts;
+}
+float TimerLength() { return ComponentOn<ui::ReversTimerUI>("Timer")->delay; }
+
+class Tournaments : public NetworkTest {
+ protected:
+  Tournaments() {
+    Terms::SetLanguage("English");
+    Services::Add(Spawn<social::GroupService>());
+    Services::Add(Spawn<ui::PreloadSceneDispatcher>());
+    Services::Create<battle::MatchmakingService>();
+    Services::Create<battle::RewardService>();
+    AccountService::Create();
+    servers.answersByDefault = true;
+    Connect();
+    Push("event.account_info", R"({"yourUUID": "me", "stats": [{"stat": "rankindex", "value": 3}]})");
+  }
+
+  static void OpenFrame(const char* frame) {
+    LoadSceneSource(
+        fmt::format("- {{name: Screen, use: widgets/screen, children: [{{use: metagame/tournaments/{}}}]}}", frame));
+    ObjectNamed("Mode")->Show();
+  }
+  void Click(std::string_view button) {
+    ComponentOn<Button>(button)->Click();
+    Settle();
+  }
+};
+
+class SoloTournaments : public Tournaments {
+ protected:
+  void PushTournament(const char* json) { Push("crud_solo_tournament", json); }
+  void PushTour(const char* json) { Push("crud_solo_tournament_tour", json); }
+  void Join(int id) { Push("crud_solo_tournament_participant", Json{{"create", {{"id", id}, {"tournamentId", id}}}}); }
+  std::optional<int32_t> Actual() const { return service->actualTournamentIdProp.Get(); }
+
+  void OpenScreen() {
+    SceneLoader::Load("SoloTournament", LoadMode::Additive);
+    screen = The<SoloTournamentMain>();
+    screen->onExit.bindings.clear();
+    screen->onExit.Subscribe([this] { ++exits; });
+    SoloTournamentMain::paramSelectedTournamentId = 1;
+    screen->OnEnterPreloadScene();
+  }
+
+  const Handle<TournamentSoloService> service = TournamentSoloService::Create();
+  Handle<SoloTournamentMain> screen;
+  int exits = 0;
+};
+
+TEST_F(SoloTournaments, TheActualOneIsTheJoinedOneOrElseTheEarliestOpen) {
+  PushTournament(R"({"list": [{"id": 5, "state": "registration"},
+      {"id": 4, "state": "registration", "startDate": {"epochSeconds": 300}},
+      {"id": 7, "state": "registration", "startDate": {"epochSeconds": 200}},
+      {"id": 2, "state": "going", "startDate": {"epochSeconds": 100}}]})");
+  EXPECT_EQ(Actual(), 7);
+  PushTournament(R"({"delete": 7})");
+  Join(2);
+  EXPECT_EQ(Actual(), 7);
+  PushTournament(R"({"update": {"id": 7, "state": "going"}})");
+  EXPECT_EQ(Actual(), 2);
+  PushTournament(R"({"update": {"id": 2, "state": "done"}})");
+  EXPECT_EQ(Actual(), 4);
+
+  for (const int id : {4, 5}) {
+    service->Register();
+    Settle();
+    EXPECT_EQ(servers.Requests("tournament.register_solo").back()["tournamentId"], Json(id));
+    Join(id);
+  }
+  service->Register();
+  Settle();
+  EXPECT_EQ(servers.Requests("tournament.register_solo").size(), 2u);
+}
+
+TEST_F(SoloTournaments, TheFrameShowsTheOneButtonThatApplies) {
+  OpenFrame("solo_frame");
+  const auto shown = [] {
+    const auto isShown = [](const auto& object) { return object->IsActiveSelf(); };
+    return ObjectNamed("Entry")->Children().Where(isShown).Select([](const auto& one) { return one->name; }).ToVector();
+  };
+  EXPECT_THAT(shown(), ElementsAre("NoTournament"));
+  PushTournament(R"({"list": [
+      {"id": 1, "state": "registration", "minRank": 5, "prizePoolCrystals": 70, "startDate": {"epochSeconds": 1, "via": 3600}},
+      {"id": 2, "state": "registration", "startDate": {"epochSeconds": 2, "via": 259200}}]})");
+  EXPECT_THAT(shown(), ElementsAre("RankRequired"));
+  EXPECT_GT(TimerLength(), 250000);
+
+  Push("event.account_info.changed", R"({"stats": [{"stat": "rankindex", "value": 5}]})");
+  EXPECT_THAT(shown(), IsEmpty());
+  Push("solo_tournament_info", R"({"crystalsCost": 15})");
+  EXPECT_THAT(shown(), ElementsAre("BuyEntry"));
+  EXPECT_EQ(TextOf("Price", "Value"), "15");
+  Push("solo_tournament_info", R"({"freeTicketsCount": 2})");
+  EXPECT_THAT(shown(), ElementsAre("FreeEntry"));
+  EXPECT_EQ(TextOf("FreeEntry", "Label"), "Enter for free (tickets: 2)");
+  Join(1);
+  EXPECT_THAT(shown(), ElementsAre("SoloRegistered"));
+  PushTournament(R"({"update": {"id": 1, "state": "going", "prizePoolCrystals": 80}})");
+  EXPECT_THAT(shown(), ElementsAre("OpenSoloTournament"));
+
+  PushTournament(R"({"update": {"id": 2, "prizePoolCrystals": 999}})");
+  EXPECT_EQ(TextOf("Prize", "PrizeValue"), "80");
+}
+
+TEST_F(SoloTournaments, TheScreenKeepsTheFinishedTourUntilJustBeforeTheNext) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 3, "currentTour": 2}})");
+  PushTour(
+      R"({"create": {"id": 1, "tournamentId": 1, "tourNumber": 1, "matches": [{"id": 9}, {"id": 10, "participants": [
+      {"id": 1, "position": 2, "winner": true, "user": {"uuid": "me", "nickname": "Me"}},
+      {"id": 2, "position": 1, "winner": true, "user": {"nickname": "Ann"}},
+      {"id": 3, "position": 4, "winner": false, "user": {"nickname": "Cy"}},
+      {"id": 4, "position": 3, "winner": false},
+      {"id": 5, "position": 0, "winner": false, "user": {"nickname": "Gone"}}]}]}})");
+  OpenScreen();
+  EXPECT_THAT(Column(screen->leftPanelRoot, "Nickname"), ElementsAre("Gone", "Ann", "Me", ""));
+  EXPECT_THAT(Column(screen->rightPanelRoot, "Nickname"), ElementsAre("Cy"));
+  const auto gone = screen->leftPanelRoot->GetComponentsInChildren<SoloTournamentRowItem>().First()->Value.GetValue();
+  EXPECT_TRUE(gone->outOfPosition);
+  EXPECT_EQ(gone->alpha, 0.5f);
+  EXPECT_TRUE(IsShown("MatchWon"));
+
+  PushTour(R"({"create": {"id": 2, "tournamentId": 1, "tourNumber": 2, "startDate": {"via": 30}}})");
+  StepFor(20);
+  EXPECT_EQ(TextOf("Tour", "TourNumber"), "1");
+  StepFor(8.5f);
+  EXPECT_EQ(TextOf("Tour", "TourNumber"), "2");
+  EXPECT_TRUE(IsShown("NoMatch"));
+}
+
+TEST_F(SoloTournaments, OnlyThePlayersOwnMatchNamesTheBattleToJoin) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "currentTour": 1}})");
+  PushTour(R"({"create": {"id": 1, "tournamentId": 1, "tourNumber": 1, "matches": [
+      {"id": 10, "participants": [{"id": 1, "score": 5, "position": 3, "user": {"uuid": "me"}}]}, {"id": 11}]}})");
+  OpenScreen();
+  EXPECT_TRUE(IsShown("WaitForBattle"));
+  Push("crud_battle", R"({"create": {"battleUuid": "mine", "battleState": "active"}})");
+  PushTour(R"({"update": {"id": 1, "matches": [
+      {"id": 10, "battleUuid": "mine", "participants": [{"id": 1, "score": 40}, {"id": 77}]},
+      {"id": 11, "battleUuid": "other"}, {"id": 12}]}})");
+  EXPECT_TRUE(IsShown("JoinBattle"));
+  EXPECT_THAT(Column(screen->leftPanelRoot, "Score"), ElementsAre("40"));
+  EXPECT_THAT(Column(screen->leftPanelRoot, "Place"), ElementsAre("3"));
+
+  Push("solo_tournament_result", R"({"tournamentId": 1, "position": 12})");
+  EXPECT_TRUE(IsShown("LeaveTournament"));
+  EXPECT_FALSE(IsShown("TakeReward"));
+}
+
+TEST_F(SoloTournaments, TheScreenLeavesOnceWhenItsTournamentIsGone) {
+  PushTournament(R"({"create": {"id": 1, "state": "going"}})");
+  OpenScreen();
+  screen->OnEnterPreloadScene();
+  PushTournament(R"({"list": []})");
+  EXPECT_EQ(exits, 1);
+  screen->OnEnterPreloadScene();
+  Step();
+  EXPECT_EQ(exits, 2);
+
+  screen->sceneObject->Hide();
+  screen->OnEnterPreloadScene();
+  Step(2);
+  EXPECT_EQ(exits, 2);
+}
+
+class GroupTournamentsTest : public Tournaments {
+ protected:
+  GroupTournamentsTest() { Push("event.group.info", R"({"group": {"uuid": "owls"}})"); }
+
+  void PushTournament(const char* json) { Push("crud_group_tournament", json); }
+  void PushTour(const char* json) { Push("crud_group_tournament_tour", json); }
+  void Join(int id) {
+    const Json row = {{"id", id}, {"tournamentId", id}, {"registerUser", {{"nickname", "Ann"}}}};
+    Push("crud_group_tournament_participant", Json{{"create", row}});
+  }
+
+  const Handle<TournamentGroupService> service = Services::Add(Spawn<TournamentGroupService>());
+};
+
+TEST_F(GroupTournamentsTest, APushMakesOneChangeAndADropForgetsTheRegistration) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "prizePoolCrystals": 10}, "list": []})");
+  PushTournament(R"({"update": {"id": 3, "state": "going"}, "create": {"id": 4}})");
+  EXPECT_EQ(service->Tournament.Dict.Count(), 1);
+  EXPECT_EQ(service->GetPrize(), 0);
+
+  PushTournament(R"({"create": {"id": 2, "state": "registration", "prizePoolCrystals": 20}})");
+  EXPECT_EQ(service->GetPrize(), 20);
+  Join(1);
+  PushTournament(R"({"update": {"id": 1, "currentTour": 2}})");
+  EXPECT_EQ(service->GetPrize(), 10);
+  EXPECT_TRUE(service->IamRegisteredInTournament());
+  Drop();
+  EXPECT_FALSE(service->IamRegisteredInTournament());
+}
+
+TEST_F(GroupTournamentsTest, TheFrameSurvivesARefusalAndCountsDownToTheBattle) {
+  Push("group_tournament_info", R"({"crystalsCost": 20})");
+  PushTournament(R"({"create": {"id": 1, "state": "registration", "startDate": {"via": 900}}})");
+  OpenFrame("group_frame");
+  EXPECT_EQ(TextOf("Price", "Value"), "20");
+  EXPECT_FALSE(IsShown("Prize"));
+  servers.Fail("tournament.register_group", 111);
+  Click("RegisterGroup");
+  EXPECT_EQ(servers.Requests("tournament.register_group").size(), 1u);
+  EXPECT_TRUE(IsShown("RegisterGroup"));
+
+  Join(1);
+  EXPECT_TRUE(IsShown("GroupRegistered"));
+  EXPECT_EQ(TextOf("RegisteredBy", "Value"), "[]Ann");
+
+  const struct {
+    const char* fields;
+    float seconds;
+  } cases[] = {{R"("battleState": "waiting", "expiredVia": 400)", 400},
+               {R"("battleState": "active")", 400},
+               {R"("battleState": "active", "finishedVia": 200)", 200},
+               {R"("battleState": "expired")", 900}};
+  for (const auto& [fields, seconds] : cases) {
+    SCOPED_TRACE(fields);
+    Push("crud_battle", Json::Parse(fmt::format(
+                            R"({{"create": {{"battleUuid": "b", "battleType": "tournament_group", {}}}}})", fields)));
+    Push("group_tournament_result", R"({"position": 3})");
+    EXPECT_NEAR(TimerLength(), seconds, 60);
+  }
+  EXPECT_EQ(TextOf("LastPlace", "Value"), "3");
+}
+
+TEST_F(GroupTournamentsTest, TheScreenFollowsTheGroupUntilItIsOut) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 3, "currentTour": 1}})");
+  Join(1);
+  PushTour(R"({"create": {"id": 1, "tournamentId": 1, "tour": 1, "startDate": {"via": 500}, "matches": [
+      {"id": 10, "participants": [{"id": 1}]},
+      {"id": 11, "participants": [{"id": 2, "group": {"name": "Foxes"}}, {"id": 3, "group": {"uuid": "owls", "name": "Owls"}}]}]}})");
+  SceneLoader::Load("GroupTournament", LoadMode::Additive);
+  The<GroupTournamentMain>()->OnEnterPreloadScene();
+  const auto view = The<GroupTournamentUi>();
+  const auto rows = view->participantsScroller->rootScroller;
+  const auto weLead = [&] {
+    const GroupParticipantsItem& card = *view->participantsItem;
+    return card.leftParticipantGroup->GetComponent<Image>()->GetColor() == card.colors->colorLeader;
+  };
+  EXPECT_THAT(Column(rows, "RightSide/GroupName"), ElementsAre("Bot team", "Owls"));
+  EXPECT_EQ(TextOf("OwnMatch", "LeftSide/GroupName"), "Owls");
+  EXPECT_FALSE(weLead());
+  EXPECT_TRUE(IsShown("WaitForBattle"));
+  EXPECT_TRUE(IsShown("Tour"));
+
+  PushTour(R"({"update": {"id": 1, "matches": [{"id": 11, "participants": [{"id": 3, "battleScore": 7}]}]}})");
+  EXPECT_TRUE(weLead());
+  Push("crud_battle", R"({"create": {"battleUuid": "b", "battleType": "tournament_group", "battleState": "waiting"}})");
+  EXPECT_TRUE(IsShown("JoinBattle"));
+
+  PushTournament(R"({"update": {"id": 1, "currentTour": 2}})");
+  PushTour(R"({"create": {"id": 2, "tournamentId": 1, "tour": 2, "startDate": {"via": 60},
+      "matches": [{"id": 12, "participants": [{"id": 2, "group": {"name": "Foxes"}}]}]}})");
+  EXPECT_TRUE(IsShown("SemiFinal"));
+  EXPECT_TRUE(IsShown("LeaveTournament"));
+  EXPECT_EQ(rows->Children().Count(), 2);
+  // The date follows the wall clock, which stepping does not move.
+  service->GetCurrentTour()->startDate->via = 1;
+  StepFor(59);
+  EXPECT_THAT(Column(rows, "LeftSide/GroupName"), ElementsAre("Foxes"));
+  EXPECT_TRUE(IsShown("LeaveTournament"));
+}
+
+}  // namespace
+}  // namespace tarvil::metagame
