@@ -71,6 +71,8 @@ Task<> InventoryMain::LoadAssets() {
     isInit = true;
     co_await InitModel();
   }
+  // With everything at hand the load takes no frame, and the tab bar listens to its buttons only once it has started.
+  co_await NextFrame();
   if (sceneObject->IsActiveInHierarchy()) buttonRifle->onClick.Invoke();
 }
 
