@@ -20,10 +20,6 @@ struct BandKind {
     return bands == &State::groups ? world.rules.freeAvatars : world.rules.emblems;
   }
   Band* Of(Realm& realm, const Player& player) const { return BandOf(realm.state.*bands, player.uuid); }
-  /// A group's emblem is one of the avatars.
-  const std::vector<std::string>& Emblems(const World& world) const {
-    return bands == &State::groups ? world.rules.freeAvatars : world.rules.emblems;
-  }
 
   // These refuse when there is no such band, or the caller lacks the right.
   Band& Find(Realm& realm, const std::string& uuid) const;
