@@ -69,82 +69,40 @@ void CreateGameState() {
 // While a service is made it finds only those above it, and server events reach the services in this order.
 void CreateServices() {
   CreateGameState();
-
   AddTemplate<AnalyticsService>();
-
   AddTemplate<ui::UiService>();
-
   Services::Create<SetupService>();
   AddObject<PreloadServerConstantsService>();
   AddObject<ServerResourcesService>();
-
   Services::Add(social::ChatService::Create());
-
   AddObject<PingService>();
   AddTemplate<ui::ReconnectService>();
-
   AddObject<social::GroupService>();
-
-  // AddTemplate<metagame::TutorialService>();
-
   AddObject<content::DownloadAssetsService>();
-
   AddTemplate<ui::DownloadAssetsUiService>();
-
   AddTemplate<content::ImageDownloaderService>();
-
   AddTemplate<SfxService>();
-
-  // AddObject<metagame::AchievementsService>();
-
   Services::Add(inventory::InventoryService::Create());
-
   Services::Add(social::ClanService::Create());
-
   AddObject<metagame::TournamentGroupService>();
-
   AddTemplate<ui::PreloadSceneDispatcher>();
-
   AddObject<shop_tools::ShopService>();
-
   Services::Add(social::SystemMessageService::Create());
-
   AddObject<UserStateService>();
   Services::Create<ClientSettingsService>();
-
-  // Services::Add(SceneObject::CreatePersistent("PushSdkService")->AddComponent<shop_tools::PushSdkService>());
-
   AddObject<RegionServices>();
-
-  // AddObject<shop_tools::CrashReportSettingsService>();
-
   Services::Add(social::FriendsService::Create());
-
   Services::Add(social::FriendsServiceUi::Create());
-
   metagame::AccountService::Create();
-
   metagame::TournamentSoloService::Create();
-
   Services::Create<metagame::DailyPersonalTasksService>();
-
-  // Services::Create<shop_tools::PushService>();
-
   Services::Create<metagame::DailyLocationTasksService>();
-
   Services::Create<metagame::DailyTasksService>();
-
   Services::Create<battle::BattleService>();
-
   Services::Create<battle::MatchmakingService>();
-
   Services::Create<battle::RewardService>();
-
   ui::QueueService::Create();
-
   Services::Create<SettingsService>()->Init();
-
-  // Services::Create<metagame::AnnouncementService>();
 }
 
 }  // namespace tarvil::app
