@@ -5,8 +5,10 @@
 #include "engine/ui/controls/button.h"
 #include "inventory/screens/fittings/inventory_additions.h"
 #include "inventory/screens/fittings/inventory_camouflage.h"
+#include "inventory/screens/menu/main_menu_inventory_info.h"
 #include "inventory/screens/tabs/base_tab_info.h"
 #include "journeys/inventory_journey.h"
+#include "support/find_components.h"
 #include "support/log_capture.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
@@ -94,6 +96,30 @@ TEST_F(InventoryJourney, CopesWithWhatTheServerLeavesOut) {
   player->Tap("Entries/scope");
   EXPECT_FALSE(Driver::Sees("Action"));
   EXPECT_THAT(log.Errors(), testing::SizeIs(1)) << "Only the character cannot be rebuilt.";
+}
+
+TEST_F(InventoryJourney, TheMenuStripLeavesOutWhatTheServerLeavesOut) {
+  SignUp();
+  WaitForRifle("svk");
+  const auto redraw = [strip = The<MainMenuInventoryInfo>()] {
+    strip->SetEnabled(false);
+    strip->SetEnabled(true);
+  };
+  const LogCapture log;
+  const Ref<UserArmorData> armor = Inventory().ActiveArmorData();
+  armor->installedAddon = UserArmorAddonInstalledData{.addon = ArmorAddonData{{.name = "plate"}}, .remainCount = 2};
+  armor->installedCamo = UserArmorCamoInstalledData{.remainCount = 4, .consumable = true};
+  Inventory().ActiveInventoryRifles->activeRifleName = nullptr;
+
+  redraw();
+  WaitForLabel("ArmorAddon/Count", "2 x");
+  for (const char* icon : {"ArmorCamo", "RifleAddon", "RifleCamo"}) EXPECT_FALSE(Driver::Sees(icon)) << icon;
+
+  armor->installedAddon->addon = nullptr;
+  redraw();
+  player->Sleep(0.1);
+  EXPECT_FALSE(Driver::Sees("ArmorAddon"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(InventoryJourney, ASmartLevelWithoutASetupOpensAllOffWithinTheRiflesZoom) {
