@@ -202,6 +202,8 @@ Task<> PreloadSceneDispatcher::PreloadAssetBundle(String sceneNameOrPath) {
     co_await Delay(1);
     if (co_await PreloadAssetBundleFromDisk(name)) co_return;
   }
+  // No scene load follows that would take the loading screen away.
+  loadingSceneUi->SetInactive();
   throw std::runtime_error("Dont load asset bundle");
 }
 
