@@ -115,6 +115,14 @@ TEST_F(Lists, ASnapRowRestsOnTheChildWhereTheDragEnded) {
   EXPECT_NEAR(Middle("A").x, 640, 0.1);
   EXPECT_THAT(*chosen, ElementsAre(ObjectNamed("B"), ObjectNamed("A")));
   EXPECT_EQ(settled->size(), 1u);
+
+  // A hidden child keeps the place that its neighbour has moved into.
+  ObjectNamed("A")->Hide();
+  snap->OnSetFocusToTabForce(ObjectNamed("B"));
+  Drag({640, 360}, {-40, 0});
+  StepFor(0.3f);
+  EXPECT_EQ(settled->size(), 2u);
+  EXPECT_EQ(settled->back(), ObjectNamed("B"));
 }
 
 TEST_F(Lists, AFocusListCentresOneChildAndDimsTheOthers) {

@@ -89,6 +89,14 @@ TEST_F(SmallWidgets, AMenuBarIsDeafAtFirstAndWhileItsHighlightSlides) {
   EXPECT_EQ(ComponentOn<Text>("Name")->GetText(), "Shop");
   Tap("A");
   EXPECT_EQ(ComponentOn<Text>("Name")->GetText(), "Home");
+
+  // Hidden in mid-slide, it takes presses again when it is back.
+  const auto bar = ObjectNamed("Bar");
+  bar->Hide();
+  bar->Show();
+  Step();
+  Tap("B");
+  EXPECT_EQ(ComponentOn<Text>("Name")->GetText(), "Shop");
 }
 
 TEST_F(SmallWidgets, AShowcaseCameraFliesFromStandToStand) {
