@@ -1,6 +1,10 @@
 #include "metagame/daily/model/daily_services.h"
 
+#include "engine/assets/terms.h"
+#include "engine/ui/text/text.h"
+#include "metagame/daily/location_task_complete_ui.h"
 #include "network_support/network_test.h"
+#include "scene_support/scene_source.h"
 
 namespace tarvil::metagame {
 namespace {
@@ -48,6 +52,30 @@ TEST_F(DailyServices, OnlyALocationTaskThatWasOnceOpenIsNewsWhenComplete) {
   EXPECT_FALSE(summit->seen);
   EXPECT_EQ(summit->reward->amount, 5);
   EXPECT_FALSE(service->GetTaskForLocation("Summit"));
+}
+
+TEST_F(DailyServices, ACompletedLocationTaskIsShownOnce) {
+  Terms::SetLanguage("English");
+  Services::Create<DailyLocationTasksService>();
+  Connect();
+  LoadSceneSource("- use: metagame/daily/task_complete_window");
+  const auto window = ComponentOn<LocationTaskCompleteUI>("TaskComplete");
+  const auto showsFor = [&](const char* location) {
+    window->sceneObject->Hide();
+    window->TryShowAsync(location).Result();
+    StepFor(1);
+    return window->modalWindow->IsShow();
+  };
+
+  Push("event.daily.tasks.location", R"({"tasks": [{"location": "canyon", "task": "kill_5"}]})");
+  EXPECT_FALSE(showsFor("canyon"));
+  Push("event.daily.tasks.location", R"({"tasks": [{"location": "canyon", "task": "kill_5", "isComplete": true,
+      "reward": {"type": "gold", "amount": 300}}]})");
+  EXPECT_FALSE(showsFor("summit"));
+  EXPECT_TRUE(showsFor("canyon"));
+  EXPECT_EQ(ComponentOn<Text>("Task")->GetText(), "Kill 5 enemies");
+  EXPECT_EQ(window->rewardRoot->ChildCount(), 1);
+  EXPECT_FALSE(showsFor("canyon"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/analytics/analytics_service.h"
 #include "core/services/services.h"
 #include "engine/async/waits.h"
+#include "metagame/daily/location_task_complete_ui.h"
 
 namespace tarvil::battle {
 
@@ -14,10 +15,12 @@ TARVIL_RECORD(BattleResultInfo, Record, crystals, gold, headshots, deaths, repPo
 TARVIL_REFLECT(BattleResultUI, Component) {
   TARVIL_FIELDS(waitBeforeFirstRun, expFillWait, expFillSpeed, minAnimTime, topLogoNone, onContinueEnabled,
                 battleResultInfoChanged, onChangeRankChanged, onRankLeftChanged, onRankRightChanged,
-                onCurrentExpChanged, onLevelExpChanged);
+                onCurrentExpChanged, onLevelExpChanged, locationTaskCompleteUi);
 }
 
 namespace {
+
+constexpr float kTaskWindowDelay = 1;
 
 /// What the next results screen will show.
 struct PendingResults : Tracked, IService {
@@ -92,6 +95,11 @@ Task<> BattleResultUI::Run(BattleTotalInfo totals, std::vector<LevelExp> levels)
 
   co_await AnimateLevels(std::move(levels));
   co_await Delay(std::max(0.0, earliestEnd - Time::Now()));
+  if (locationTaskCompleteUi) {
+    co_await Delay(kTaskWindowDelay);
+    // The player must be able to go on, whatever becomes of the window.
+    locationTaskCompleteUi->TryShowAsync(lastLocation);
+  }
   onContinueEnabled.Invoke(true);
 }
 

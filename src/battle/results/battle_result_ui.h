@@ -8,6 +8,10 @@
 #include "engine/scene/signal.h"
 #include "ui/bindings/uni_event.h"
 
+namespace tarvil::metagame {
+class LocationTaskCompleteUI;
+}
+
 namespace tarvil::battle {
 
 /// What the player achieved in one battle, or in all since the results were last shown.
@@ -67,6 +71,7 @@ class BattleResultUI : public Component {
   float expFillSpeed = 0.5f;
   float minAnimTime = 3;
   Handle<SceneObject> topLogoNone;
+  Handle<metagame::LocationTaskCompleteUI> locationTaskCompleteUi;
 
   SignalBool onContinueEnabled;
   UniPropertyBattleResultInfo battleResultInfoChanged;

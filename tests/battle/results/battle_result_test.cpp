@@ -29,11 +29,11 @@ class Results : public NetworkTest {
   static bool Shows(std::string_view name) { return ObjectNamed(name)->IsActiveInHierarchy(); }
 };
 
-TEST_F(Results, AddUpTheBattlesAndHoldThePlayerForThreeSeconds) {
+TEST_F(Results, AddUpTheBattlesAndHoldThePlayerForThreeSecondsAndOneForTheTask) {
   BattleResultUI::AddResult({.win = true, .gold = 100, .kills = 2, .shots = 3, .hits = 3});
   BattleResultUI::AddResult({.win = false, .gold = 20, .kills = 1, .shots = 1});
   Open();
-  StepFor(3.9f);
+  StepFor(4.9f);
   EXPECT_FALSE(CanContinue());
   StepFor(0.2f);
   EXPECT_TRUE(CanContinue());
@@ -62,7 +62,7 @@ TEST_F(Results, ANewRankFillsTheOldBarAndThenTheNewOne) {
   EXPECT_NEAR(ComponentOn<Slider>("LevelBar")->GetNormalizedValue(), 0.55f, 0.03f);
   EXPECT_TRUE(Shows("Promotion"));
   EXPECT_FALSE(CanContinue());
-  StepFor(0.6f);
+  StepFor(1.6f);
   EXPECT_EQ(Level(), "300/400");
   EXPECT_EQ(Figure("Accuracy"), "0%");
   EXPECT_TRUE(CanContinue());
@@ -73,7 +73,7 @@ TEST_F(Results, ABarWithoutAScaleJumpsToItsTarget) {
   BattleResultUI::SetActualLevelInfo({25, 0, 39});
   BattleResultUI::AddResult({});
   Open();
-  StepFor(4.1f);
+  StepFor(5.1f);
   EXPECT_EQ(Level(), "25/0");
   EXPECT_TRUE(CanContinue());
 }
