@@ -41,8 +41,8 @@ void AimBot::OnUpdate() {
 }
 
 bool AimBot::HasLivingTarget() const {
-  // The figure of one who left the battle goes to the pool alive.
-  return currentTarget && !currentTarget->isDead.Get() &&
+  // The figure of one who left the battle goes to the pool alive, and may come back as a friend.
+  return currentTarget && currentTarget->isEnemy && !currentTarget->isDead.Get() &&
          anotherPlayerManager->GetPlayerById(currentTarget->playerId) == currentTarget;
 }
 

@@ -94,6 +94,20 @@ TEST_F(Aids, TheAimAssistLetsGoOfOneWhoLeftAndYieldsToAFinger) {
   EXPECT_NE(aimedAt(), leaver);
 }
 
+TEST_F(Aids, TheAimAssistLetsGoOfAFigureThatAFriendTookOver) {
+  Begin({Me(R"({"rifleSmart": {"smartList": [{"name": "auto_aiming"}], "setup": {"autoAiming": true}}})"),
+         Fighter("foe", "a")});
+  StepFor(1);
+  const Figure figure = The<AimBot>()->currentTarget;
+  ASSERT_TRUE(figure);
+
+  Network().EmulateEvent("event.game.playerDisconnected", R"({"id": "foe"})");
+  Network().EmulateEvent("event.game.playerConnected", R"({"id": "mate", "spawnPoint": "b", "team": 0})");
+  StepFor(1);
+  ASSERT_EQ(FigureOf("mate"), figure);
+  EXPECT_FALSE(The<AimBot>()->currentTarget);
+}
+
 TEST_F(Aids, AutomaticFireWaitsForTheScopeAndKeepsItsPace) {
   Begin({Me(R"({"rifleSmart": {"smartList": [{"name": "auto_aiming"}, {"name": "auto_shoot"}],
                                "setup": {"autoAiming": true, "autoShoot": true}}})"),

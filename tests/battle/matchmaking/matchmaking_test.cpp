@@ -129,6 +129,26 @@ TEST_F(Matchmaking, TheQueryReportsAFailureUnlessItWasAbandoned) {
   EXPECT_TRUE(servers.Requests("battle.join").empty());
 }
 
+TEST_F(Matchmaking, LosingTheLobbyEndsOnlyTheRequestsThatItHadAccepted) {
+  const auto accepted = service->RequestBattle("canyon", BattleType::solo);
+  Settle();
+  Connect(kGame);
+  Drop(kGame);
+  EXPECT_TRUE(accepted.IsRunning());
+
+  servers.Hold("battle.request");
+  const auto unanswered = service->RequestBattle("summit", BattleType::solo);
+  Settle();
+  Drop();
+  ASSERT_TRUE(accepted.IsDone());
+  EXPECT_THROW(accepted.Result(), std::runtime_error);
+
+  servers.Reply("battle.request");
+  Connect();
+  Offer("b1", "solo", "summit");
+  EXPECT_EQ(unanswered.Result()->battleUuid, "b1");
+}
+
 TEST_F(Matchmaking, TheStatusFollowsTheBattlesEvents) {
   ConnectTo("b1");
   const auto status = CurrentGameStatus::Get();

@@ -25,6 +25,10 @@ MatchmakingService::MatchmakingService() {
   Network().AddEventListener(ClientEvents::battle::status, {this, [this] { successAuthorized.Invoke(); }});
   battleTable.OnCreate().Subscribe(this, &MatchmakingService::ProcessQueries);
   battleTable.OnMerge().Subscribe(this, &MatchmakingService::CheckBattleForDelete);
+  NetworkController::onDisconnectEvent.Subscribe(this, [this] {
+    // A replaced connection may report its close after its successor has opened.
+    if (!Network().IsConnectToServer(ServerType::LobbyServer)) FailAcceptedQueries();
+  });
 }
 
 bool MatchmakingService::BattleQuery::Matches(const BattleInfo& battle) const {
@@ -45,11 +49,27 @@ Ref<BattleInfo> MatchmakingService::TryGetActiveBattle(const BattleQuery& query)
 void MatchmakingService::AddQuery(const BattleQuery& query) {
   queries.push_back(query);
   // Success comes as a new row of the battle table, not in the reply.
-  Network().Send(ClientApi::matchmaking::request, query.RequestParams,
-                 [channel = query.channel](const NetworkReply<NoReply>& reply) {
-                   if (reply.HasError())
-                     channel.SetFailure(std::make_exception_ptr(reply.error->GetErrorAsException()));
-                 });
+  const auto onReply = [this, channel = query.channel](const NetworkReply<NoReply>& reply) {
+    if (!reply.HasError()) return OnRequestAccepted(channel.GetTask());
+    channel.SetFailure(std::make_exception_ptr(reply.error->GetErrorAsException()));
+  };
+  Network().Send(ClientApi::matchmaking::request, query.RequestParams, {this, onReply});
+}
+
+void MatchmakingService::OnRequestAccepted(const Task<Ref<BattleInfo>>& answer) {
+  for (BattleQuery& query : queries) {
+    if (query.channel.GetTask() == answer) query.isAccepted = true;
+  }
+}
+
+// An unanswered request is sent again after a reconnect. An accepted one is not, and its row may never come.
+void MatchmakingService::FailAcceptedQueries() {
+  const std::vector<BattleQuery> waiting = queries;
+  std::erase_if(queries, [](const BattleQuery& query) { return query.isAccepted; });
+  const auto failure = std::make_exception_ptr(std::runtime_error("The connection to the lobby was lost."));
+  for (const BattleQuery& query : waiting) {
+    if (query.isAccepted) query.channel.SetFailure(failure);
+  }
 }
 
 void MatchmakingService::ProcessQueries(const Ref<BattleInfo>& created) {

@@ -18,6 +18,7 @@ class MatchmakingService : public Tracked, public IService {
   static String MeUuid() { return MyUuid(); }
 
   /// Any known battle of that type and location, whatever its state; otherwise the one that the lobby makes.
+  /// Fails when the lobby is lost after accepting the request.
   Task<Ref<BattleInfo>> RequestBattle(const String& location, BattleType battleType);
   // These succeed when the game server has sent its first status, and fail when the socket closes before that.
   Task<> JoinToBattle(String battleUuid);
@@ -30,10 +31,13 @@ class MatchmakingService : public Tracked, public IService {
 
     BattleRequestParams RequestParams;
     TaskSource<Ref<BattleInfo>> channel;
+    bool isAccepted = false;
   };
 
   Ref<BattleInfo> TryGetActiveBattle(const BattleQuery& query) const;
   void AddQuery(const BattleQuery& query);
+  void OnRequestAccepted(const Task<Ref<BattleInfo>>& answer);
+  void FailAcceptedQueries();
   void ProcessQueries(const Ref<BattleInfo>& created);
   void CheckBattleForDelete(const CrudMerge<BattleInfo, BattleUpdateData>& merge);
 
