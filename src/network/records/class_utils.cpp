@@ -13,7 +13,7 @@ void ForEachSharedMember(Instance destination, Instance source, const auto& visi
     for (const Member* from : source.type->Members()) {
       if (from->kind != kind || !from->CanRead()) continue;
       const Member* to = destination.type->FindMember(from->name);
-      if (to && to->kind == kind && to->CanWrite()) visit(*to, from->Get(source));
+      if (to && to->kind == kind && to->CanWrite()) visit(*to, *from);
     }
   }
 }
@@ -27,18 +27,18 @@ void Store(const Member& member, Instance destination, const Value& value) {
 }  // namespace
 
 void ClassUtils::CopyPresent(Instance destination, Instance source) {
-  ForEachSharedMember(destination, source, [&](const Member& member, const Value& value) {
+  ForEachSharedMember(destination, source, [&](const Member& to, const Member& from) {
     try {
-      if (!value.IsAbsent()) Store(member, destination, value);
+      if (const Value value = from.Get(source); !value.IsAbsent()) Store(to, destination, value);
     } catch (const std::exception& error) {
-      Log::Error("{} {} - {}", error.what(), destination.type->fullName, member.name);
+      Log::Error("{} {} - {}", error.what(), destination.type->fullName, to.name);
     }
   });
 }
 
 void ClassUtils::CopyAll(Instance destination, Instance source) {
   ForEachSharedMember(destination, source,
-                      [&](const Member& member, const Value& value) { Store(member, destination, value); });
+                      [&](const Member& to, const Member& from) { Store(to, destination, from.Get(source)); });
 }
 
 }  // namespace tarvil::inline network
