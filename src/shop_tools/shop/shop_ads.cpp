@@ -4,6 +4,7 @@
 #include "core/common/extensions.h"
 #include "core/game_state/game_info.h"
 #include "core/game_state/update_events_from_server.h"
+#include "core/localization/localization.h"
 #include "engine/async/time.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -19,8 +20,10 @@ TARVIL_REFLECT(RewardedVideoAdsController, Component) {
                  onRewardedVideoClosed);
 }
 
-TARVIL_RECORD(WindowBuyCompleteResult, Component, modalQuestionWindow, windowPriceText, windowGiftPriceText,
-              goldTMPSpriteString, gemTMPSpriteString)
+TARVIL_REFLECT(WindowBuyCompleteResult, Component) {
+  TARVIL_FIELDS(modalQuestionWindow, windowPriceText, windowGiftPriceText, goldTMPSpriteString, gemTMPSpriteString);
+  TARVIL_METHODS(SetIsGift);
+}
 
 TARVIL_RECORD(ShopScrollerItemAds, ShopScrollerItemBase, shopPrice, rootPlayAdsButton, viewLabel, viewsLocalization,
               OnIsReady)
@@ -64,7 +67,7 @@ void RewardedVideoAdsController::onRewardedVideoFinished(double amount, const St
 
 void WindowBuyCompleteResult::ShowResultWindow(int32_t count, bool isGold, Callback<> OnEnd) {
   const String& icon = isGold ? goldTMPSpriteString : gemTMPSpriteString;
-  const String& format = _isGift ? windowGiftPriceText : windowPriceText;
+  const String format = Localization::Get(_isGift ? windowGiftPriceText : windowPriceText);
   auto& dialog = *modalQuestionWindow;
   dialog.OnPressLeft = nullptr;
   dialog.OnPressRight = nullptr;
@@ -114,9 +117,9 @@ void ShopScrollerItemAds::UpdateUI() {
 }
 
 void ShopScrollerItemAds::UpdateAdsViewRemained(int32_t count) {
-  if (!viewLabel || !viewsLocalization) return;
+  if (!viewLabel) return;
   try {
-    viewLabel->SetText(Format(viewsLocalization->Localize(viewsLocalization->format), count));
+    viewLabel->SetText(Format(Localization::Get(viewsLocalization), count));
   } catch (const std::exception& error) {
     Log::Warning("The views cannot be shown: {}", error.what());
   }
@@ -131,6 +134,8 @@ void ShopAdsItemHandler::AddAds(const List<Ref<network::ShopData>>& packs, bool 
   for (const Ref<network::ShopData>& pack : packs) {
     if (!pack || !pack->price || !pack->price->ads) continue;
     const auto card = Extensions::CreateInstance(itemTemplateAds, rootScroller);
+    card->sceneObject->name = pack->imgName;
+    card->imageShopItems = imagesShop;
     card->SetInfoAds(pack, isGold, ads);
     card->OnPressItem = {this, &ShopAdsItemHandler::OnPressItem};
   }

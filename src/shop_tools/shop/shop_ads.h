@@ -36,7 +36,7 @@ class WindowBuyCompleteResult : public Component {
   void SetIsGift(bool isGift) { _isGift = isGift; }
 
   Handle<ui::ModalQuestionWindow> modalQuestionWindow;
-  /// {0} is the amount, {1} the currency's icon.
+  /// Terms of formats: {0} is the amount, {1} the currency's icon.
   String windowPriceText;
   String windowGiftPriceText;
   String goldTMPSpriteString;
@@ -56,8 +56,8 @@ class ShopScrollerItemAds : public ShopScrollerItemBase {
   Handle<ShopPrice> shopPrice;
   Handle<SceneObject> rootPlayAdsButton;
   Handle<Text> viewLabel;
-  /// {0} is the number of views left.
-  Ref<ui::TextProcessorLocalize> viewsLocalization;
+  /// The term of a format: {0} is the number of views left.
+  String viewsLocalization;
   SignalBool OnIsReady;
 
  private:
@@ -87,6 +87,8 @@ class ShopAdsItemHandler : public Component {
   ShopEnableContentType contentType = ShopEnableContentType::Cash;
   Handle<WindowBuyCompleteResult> windowBuyCompleteResult;
   Ref<network::ShopData> currentData;
+  /// Where the cards take their pictures; set by the tab that lists them.
+  Handle<ImagesCollection> imagesShop;
 
  private:
   Task<> AdsShowCompletedAsync(bool finished);

@@ -4,6 +4,7 @@
 #include "shop_tools/pickers/scroller_infinity_select.h"
 #include "shop_tools/shop/model/shop_service.h"
 #include "shop_tools/shop/shop_tab_base.h"
+#include "ui/bindings/uni_event.h"
 
 namespace tarvil::shop_tools {
 
@@ -25,7 +26,7 @@ class ShopAvatarItem : public Component {
   void OnPressBuyButton();
 
   Handle<ScrollerAvatarInfinitySelectItem> scrollerInfinitySelectItem;
-  SignalBool OnSetBuy;
+  ui::UniEventBool OnSetBuy;
   Callback<Handle<ShopAvatarItem>> OnPressBuy;
   bool IsBuy = false;
 };

@@ -53,11 +53,15 @@ void ShopPacksTab::SetItems(const List<Ref<network::ShopData>>& packs) {
   for (const Ref<network::ShopData>& pack : packs) {
     if (!IsOnSale(pack)) continue;
     const auto card = Extensions::CreateInstance(itemTemplate, rootScroller);
+    card->sceneObject->name = pack->imgName;
     card->imageShopItems = imagesShop;
     card->SetInfoPack(pack, IsGold());
     card->OnPressItem = {this, &ShopPacksTab::OnPressItem};
   }
-  if (adsItemHandler && isEnableAds) adsItemHandler->AddAds(packs, IsGold());
+  if (adsItemHandler && isEnableAds) {
+    adsItemHandler->imagesShop = imagesShop;
+    adsItemHandler->AddAds(packs, IsGold());
+  }
   UpdateAnchor(packs.Count());
 }
 

@@ -127,6 +127,7 @@ void ShopPromotionTab::OnUpdatePromotion(Handle<CrudUserPromotion> table) {
       card->ResetLook();
     }
     card->SetInfo(id);
+    card->sceneObject->name = row->promotion->name;
     card->UpdatePromotion(table);
     card->OnPress = {this, &ShopPromotionTab::OnPressButton};
   }

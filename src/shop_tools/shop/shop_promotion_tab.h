@@ -5,6 +5,7 @@
 #include "engine/async/task.h"
 #include "shop_tools/shop/model/shop_service.h"
 #include "shop_tools/shop/shop_tab_base.h"
+#include "ui/bindings/uni_event.h"
 #include "ui/tabs/tab_group.h"
 
 namespace tarvil::shop_tools {
@@ -42,7 +43,7 @@ class ShopPromotionItem : public Component {
   SignalString headerText;
   SignalString textDescription;
   SignalString textProgress;
-  SignalBool enableComplete;
+  ui::UniEventBool enableComplete;
   Signal<Ref<Sprite>> imagePromotion;
   /// The picture of a card without a reward picture; may be unset.
   Ref<Sprite> defaultPromotionImage;

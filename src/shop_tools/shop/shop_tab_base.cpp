@@ -32,6 +32,8 @@ void ShopSavingLabel::UpdateLabelIfFindLocalization(const String& packName) {
   const String text = Localization::GetShopGetSavedLabelText(packName);
   label->SetText(text);
   label->sceneObject->SetActive(!text.empty());
+  // The label may sit on a badge of its own.
+  sceneObject->SetActive(!text.empty());
 }
 
 void ShopPrice::SetCount(int32_t count) { countPrice->SetText(std::to_string(count)); }

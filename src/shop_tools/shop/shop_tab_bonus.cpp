@@ -186,6 +186,7 @@ void ShopTabBonus::SetItems(const List<Ref<ShopBonus>>& list) {
   }
   for (const String& name : names) {
     const auto card = Extensions::CreateInstance(itemTemplate, rootScroller);
+    card->sceneObject->name = name;
     card->SetInfoBonus(packs, name, imagesShop);
     card->OnPressItem = {this, &ShopTabBonus::OnPressItem};
   }

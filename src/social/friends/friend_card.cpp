@@ -13,7 +13,7 @@ TARVIL_REFLECT(FriendsScroller, ui::ScrollerBase<FriendsScrollerItem>) {}
 
 TARVIL_REFLECT(FriendsWindowProfile, Component) {
   TARVIL_FIELDS(WindowAction, windowAnimation, nickText, groupText, onlineTimeText, avatarImage, flagImage, rankIamge,
-                buttonFirst, buttonSecond);
+                buttonFirst, buttonSecond, onPlayerUuid);
   TARVIL_METHODS(ShowWindow, OnPressSendRequestFriend, OnPressAcceptInviteFriend, OnPressDeclineRequest,
                  OnPressKickFriend, OnPressRequestCancel, OnPressViewProfile, OnPressInviteToGroup,
                  OnPressSendPrivateMessage, OnPressClose);
@@ -91,6 +91,7 @@ void FriendsWindowProfile::UpdateInfoInWindow(const Ref<ShortUserInfo>& user) {
   avatarImage->SetAvatar(user->avatar);
   flagImage->SetFlag(user->flag);
   rankIamge->SetRank(user->rankindex);
+  onPlayerUuid.Invoke(user->uuid);
   UpdateButtons(user);
 }
 

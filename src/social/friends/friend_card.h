@@ -74,6 +74,8 @@ class FriendsWindowProfile : public Component {
   Handle<metagame::RankImage> rankIamge;
   Handle<ui::LabelButton> buttonFirst;
   Handle<ui::LabelButton> buttonSecond;
+  /// The uuid of the player shown.
+  SignalString onPlayerUuid;
 
  private:
   void ShowButton(const char* label, void (FriendsWindowProfile::*press)());
