@@ -78,8 +78,9 @@ Task<> ScrollerAvatarsInfinitySelect::CreateItems(Handle<ImagesCollection> colle
 }
 
 void ScrollerAvatarsInfinitySelect::OnPressButtonItem(const Handle<SceneObject>& pressed) {
-  const auto item = pressed->GetComponent<ScrollerAvatarInfinitySelectItem>();
-  if (item && item == SelectItem) return;
+  // The strip also reports the buttons inside an item.
+  const auto item = pressed->GetComponentInParent<ScrollerAvatarInfinitySelectItem>();
+  if (!item || item == SelectItem) return;
   for (const auto& each : _listItems) each->OnUnselectThis(true);
   SelectItem = item;
   SelectItem->OnSelectThis(false);
