@@ -89,9 +89,15 @@ Task<> ShopMain::InitScene() {
   for (const auto& tab : tabs) tab->RemoveOldItems();
   const auto filter = shopEnableContentTypes;
   const String gift = giftPlayerUUID;
-  shopImages = co_await content::LoadAssetBundleUtils::LoadShopImageCollectionAsync(false);
+  Handle<ImagesCollection> pictures;
+  try {
+    pictures = co_await content::LoadAssetBundleUtils::LoadShopImageCollectionAsync(false);
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+  }
   if (opening.IsCancelled()) co_return;
-  if (!shopImages) co_return Log::Error("The shop's pictures could not be loaded.");
+  if (!pictures) co_return Log::Error("The shop's pictures could not be loaded.");
+  shopImages = pictures;
   for (const auto& tab : tabs) {
     tab->imagesShop = shopImages;
     tab->UpdateAdsIsEnable(filter);
