@@ -8,12 +8,12 @@
 namespace tarvil::social {
 
 TARVIL_RECORD(FriendsScrollerItem, ui::ScrollerItemBase, avatarImage, flagImage, rankIamge, textNick, rootOnlineIcon,
-              rootOfflineIcon, buttonFirst, buttonSecond)
+              rootOfflineIcon, buttonFirst, buttonSecond, onPlayerUuid)
 TARVIL_REFLECT(FriendsScroller, ui::ScrollerBase<FriendsScrollerItem>) {}
 
 TARVIL_REFLECT(FriendsWindowProfile, Component) {
   TARVIL_FIELDS(WindowAction, windowAnimation, nickText, groupText, onlineTimeText, avatarImage, flagImage, rankIamge,
-                buttonFirst, buttonSecond, onPlayerUuid);
+                buttonFirst, buttonSecond);
   TARVIL_METHODS(ShowWindow, OnPressSendRequestFriend, OnPressAcceptInviteFriend, OnPressDeclineRequest,
                  OnPressKickFriend, OnPressRequestCancel, OnPressViewProfile, OnPressInviteToGroup,
                  OnPressSendPrivateMessage, OnPressClose);
@@ -44,6 +44,7 @@ void FriendsScrollerItem::SetInfo(const Ref<ShortUserInfo>& user, Handle<IFriend
   textNick->SetText(user->nickname);
   rootOnlineIcon->SetActive(user->online);
   rootOfflineIcon->SetActive(!user->online);
+  onPlayerUuid.Invoke(user->uuid);
   UpdateControls();
 }
 
@@ -91,7 +92,6 @@ void FriendsWindowProfile::UpdateInfoInWindow(const Ref<ShortUserInfo>& user) {
   avatarImage->SetAvatar(user->avatar);
   flagImage->SetFlag(user->flag);
   rankIamge->SetRank(user->rankindex);
-  onPlayerUuid.Invoke(user->uuid);
   UpdateButtons(user);
 }
 

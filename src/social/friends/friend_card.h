@@ -25,6 +25,8 @@ class FriendsScrollerItem : public ui::ScrollerItemBase {
   Handle<SceneObject> rootOfflineIcon;
   Handle<ui::LabelButton> buttonFirst;
   Handle<ui::LabelButton> buttonSecond;
+  /// The uuid of the player in the row.
+  SignalString onPlayerUuid;
 
  private:
   void ShowButtonsGifts();
@@ -74,8 +76,6 @@ class FriendsWindowProfile : public Component {
   Handle<metagame::RankImage> rankIamge;
   Handle<ui::LabelButton> buttonFirst;
   Handle<ui::LabelButton> buttonSecond;
-  /// The uuid of the player shown.
-  SignalString onPlayerUuid;
 
  private:
   void ShowButton(const char* label, void (FriendsWindowProfile::*press)());
