@@ -37,7 +37,8 @@ class ShopTest : public NetworkTest {
 
   void Account(int medkits) {
     const Json bonuses = {{"list", Json::Array{Json{{"bonus", "medKit"}, {"remainCount", medkits}}}}};
-    Push("event.account_info", Json{{"yourUUID", "me"}, {"stats", Json::Array{Json{{"stat", "bonuses"}, {"value", bonuses}}}}});
+    Push("event.account_info",
+         Json{{"yourUUID", "me"}, {"stats", Json::Array{Json{{"stat", "bonuses"}, {"value", bonuses}}}}});
   }
 
   /// The first shown object whose path ends so.

@@ -160,8 +160,9 @@ Task<> ShopAdsItemHandler::AdsShowCompletedAsync(bool finished) {
   const Ref<network::ShopData> pack = currentData;
   ShopSendParam param;
   param.id = pack->id;
-  const bool failed = IsGold() ? (co_await Network().SendWithBlockingAsync(ClientApi::shop::shop_gold_buy, param)).HasError()
-                               : (co_await Network().SendWithBlockingAsync(ClientApi::shop::shop_buy_crystals, param)).HasError();
+  const bool failed =
+      IsGold() ? (co_await Network().SendWithBlockingAsync(ClientApi::shop::shop_gold_buy, param)).HasError()
+               : (co_await Network().SendWithBlockingAsync(ClientApi::shop::shop_buy_crystals, param)).HasError();
   if (failed) co_return;
   ShowWindowComplete();
   Analytics().SendParamEvent("ads_video_rewards", "name_item", pack->imgName);

@@ -102,7 +102,8 @@ void ScrollerAvatarsInfinitySelect::OnScrollPreviousItem() {
 }
 
 void ShopAvatarsTab::OnEnable() {
-  subscriptions += Services::Get<ShopService>()->OnUpdateUserAvatars.Subscribe(this, &ShopAvatarsTab::OnUpdateUserAvatars);
+  subscriptions +=
+      Services::Get<ShopService>()->OnUpdateUserAvatars.Subscribe(this, &ShopAvatarsTab::OnUpdateUserAvatars);
   CreateItems();
 }
 
@@ -146,9 +147,10 @@ void ShopAvatarsTab::OnPressBuy(Handle<ShopAvatarItem> card) {
   ShopBuyData buy;
   buy.id = product->id;
   buy.amount = 1;
-  Network().SendWithBlocking(ClientApi::shop::shop_buy, buy, {this, [this](const NetworkReply<ShopGoldListData>& reply) {
-                                                                if (!reply.HasError()) BuySuccess();
-                                                              }});
+  Network().SendWithBlocking(ClientApi::shop::shop_buy, buy,
+                             {this, [this](const NetworkReply<ShopGoldListData>& reply) {
+                                if (!reply.HasError()) BuySuccess();
+                              }});
   Analytics().SendParamEvent("user_buy_avatar", "name", product->name);
 }
 

@@ -83,20 +83,17 @@ List<Ref<network::ShopData>>& ShopGoldTab::Cache() const { return GameInfo::Get(
 
 void ShopGoldTab::AskForList() {
   Network().Send(ClientApi::shop::shop_gold, {this, [this](const NetworkReply<ShopGoldListData>& reply) {
-                                                 if (reply.data) OnList(AsPacks(reply.data->list));
-                                               }});
+                                                if (reply.data) OnList(AsPacks(reply.data->list));
+                                              }});
 }
 
 void ShopGoldTab::SendBuy(const ShopSendParam& param, Callback<bool> onBought) {
-  Network().SendWithBlocking(ClientApi::shop::shop_gold_buy, param,
-                             {this, [onBought](const NetworkReply<ShopGoldBuyReply>& reply) {
-                                onBought(!reply.HasError());
-                              }});
+  Network().SendWithBlocking(
+      ClientApi::shop::shop_gold_buy, param,
+      {this, [onBought](const NetworkReply<ShopGoldBuyReply>& reply) { onBought(!reply.HasError()); }});
 }
 
-List<Ref<network::ShopData>>& ShopCrystalsTab::Cache() const {
-  return GameInfo::Get().GameStuffsInfo.ShopCrystalData;
-}
+List<Ref<network::ShopData>>& ShopCrystalsTab::Cache() const { return GameInfo::Get().GameStuffsInfo.ShopCrystalData; }
 
 void ShopCrystalsTab::AskForList() {
   Network().Send(ClientApi::shop::shop_crystals, {this, [this](const NetworkReply<ShopCrystalListData>& reply) {
@@ -105,10 +102,9 @@ void ShopCrystalsTab::AskForList() {
 }
 
 void ShopCrystalsTab::SendBuy(const ShopSendParam& param, Callback<bool> onBought) {
-  Network().SendWithBlocking(ClientApi::shop::shop_buy_crystals, param,
-                             {this, [onBought](const NetworkReply<ShopCrystalListData>& reply) {
-                                onBought(!reply.HasError());
-                              }});
+  Network().SendWithBlocking(
+      ClientApi::shop::shop_buy_crystals, param,
+      {this, [onBought](const NetworkReply<ShopCrystalListData>& reply) { onBought(!reply.HasError()); }});
 }
 
 }  // namespace tarvil::shop_tools

@@ -26,7 +26,9 @@ TARVIL_RECORD(ShopPromotionTab, ShopTabBase, rifleGroup, armorGroup, itemTemplat
 
 namespace {
 
-bool Contains(const String& text, std::string_view part) { return std::string_view(text).find(part) != std::string_view::npos; }
+bool Contains(const String& text, std::string_view part) {
+  return std::string_view(text).find(part) != std::string_view::npos;
+}
 
 /// A row that lacks the records a card shows matches no card.
 Ref<UserPromotionData> ShowableRow(const Handle<CrudUserPromotion>& table, int32_t id) {
@@ -110,7 +112,8 @@ void ShopPromotionItem::OnPressButton() {
 }
 
 void ShopPromotionTab::OnEnable() {
-  subscriptions += Services::Get<ShopService>()->OnUpdatePromotion.Subscribe(this, &ShopPromotionTab::OnUpdatePromotion);
+  subscriptions +=
+      Services::Get<ShopService>()->OnUpdatePromotion.Subscribe(this, &ShopPromotionTab::OnUpdatePromotion);
   OnUpdatePromotion(Promotions());
 }
 
@@ -131,7 +134,8 @@ void ShopPromotionTab::OnUpdatePromotion(Handle<CrudUserPromotion> table) {
     card->UpdatePromotion(table);
     card->OnPress = {this, &ShopPromotionTab::OnPressButton};
   }
-  std::erase_if(dictItemsPromotions, [](const auto& entry) { return !entry.second || entry.second->RemoveIfDontValid(); });
+  std::erase_if(dictItemsPromotions,
+                [](const auto& entry) { return !entry.second || entry.second->RemoveIfDontValid(); });
   UpdateAnchor(static_cast<int>(dictItemsPromotions.size()));
 }
 

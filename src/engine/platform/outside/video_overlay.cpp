@@ -20,7 +20,8 @@ LocalRewardedVideo* LocalVideo() { return dynamic_cast<LocalRewardedVideo*>(&Rew
 }  // namespace
 
 void RewardedVideoOverlay::OnEnable() {
-  if (LocalRewardedVideo* video = LocalVideo()) video->onStarted = [overlay = Handle<RewardedVideoOverlay>(this)] {
+  if (LocalRewardedVideo* video = LocalVideo())
+    video->onStarted = [overlay = Handle<RewardedVideoOverlay>(this)] {
       if (overlay) overlay->Start();
     };
   root->SetActive(false);
