@@ -28,6 +28,7 @@ TARVIL_REFLECT(ShopToggleColorSwitch, Component) {
 TARVIL_RECORD(ShopScrollerItemBonus, ShopScrollerItemBase, countInInventory, shopPrice, shopToggleCountItems)
 TARVIL_RECORD(ShopBusterCount, Component, bonusName, labelCount)
 TARVIL_RECORD(ShopTabBonus, ShopTabBase, itemTemplate, shopBusterCounts)
+TARVIL_RECORD(ShopBonusTabTest, Component, tabs, shopImages, shopTabBonus)
 
 int32_t RemainCountBonus(const Ref<AccountInfo>& account, const String& bonusName) {
   if (!account || !account->stats) return 0;

@@ -106,4 +106,12 @@ class ShopTabBonus : public ShopTabBase {
   void OnBought(const String& bonusName, int32_t countBefore, int32_t packCount, bool isGift);
 };
 
+/// Holds what a test scene of the booster tab refers to.
+class ShopBonusTabTest : public Component {
+ public:
+  List<Handle<ShopTabBase>> tabs;
+  Handle<ImagesCollection> shopImages;
+  Handle<ShopTabBonus> shopTabBonus;
+};
+
 }  // namespace tarvil::shop_tools
