@@ -58,7 +58,7 @@ int RunParent(const std::string& only) {
   constexpr double kMiB = 1024.0 * 1024.0;
 
   // The bare window is the floor of the start and of the memory.
-  double bareStart = 0;
+  double bareStart = std::numeric_limits<double>::quiet_NaN();
   const Figures bare = RunChild({"bare"}, &bareStart);
   const double bareBytes = Get(bare, "peakBytes");
 
@@ -74,7 +74,7 @@ int RunParent(const std::string& only) {
   // A first start makes the player and downloads the content, so that the next ones find both.
   child("first");
 
-  double menuStart = 0;
+  double menuStart = std::numeric_limits<double>::quiet_NaN();
   const Figures menu = child("menu", &menuStart);
   table.Add({.name = "start to a usable main menu, known player",
              .figure = menuStart,
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   using namespace tarvil::bench;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   try {
-    if (arguments.size() >= 2 && arguments[0] == "--child") return RunChildKind(arguments[1], {argv + 2, argv + argc});
+    if (arguments.size() >= 2 && arguments[0] == "--child") return RunChildKind(arguments[1], {argv + 3, argv + argc});
     if (arguments.size() == 2 && arguments[0] == "--only") return RunParent(arguments[1]);
     if (arguments.empty()) return RunParent("");
     fmt::print(stderr, "usage: tarvil-bench [--only NAME]\n");
