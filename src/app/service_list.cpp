@@ -27,6 +27,7 @@
 #include "metagame/tournaments/model/tournament_group_service.h"
 #include "metagame/tournaments/model/tournament_solo_service.h"
 #include "shop_tools/shop/model/shop_service.h"
+#include "shop_tools/support/model/crash_report_settings_service.h"
 #include "social/chat/model/chat_service.h"
 #include "social/chat/model/system_message_service.h"
 #include "social/clans/model/clan_service.h"
@@ -91,6 +92,7 @@ void CreateServices() {
   AddObject<UserStateService>();
   Services::Create<ClientSettingsService>();
   AddObject<RegionServices>();
+  Services::Create<shop_tools::CrashReportSettingsService>();
   Services::Add(social::FriendsService::Create());
   Services::Add(social::FriendsServiceUi::Create());
   metagame::AccountService::Create();
