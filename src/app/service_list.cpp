@@ -28,6 +28,7 @@
 #include "metagame/tournaments/model/tournament_solo_service.h"
 #include "shop_tools/push/model/push_service.h"
 #include "shop_tools/shop/model/shop_service.h"
+#include "shop_tools/support/model/crash_report_settings_service.h"
 #include "social/chat/model/chat_service.h"
 #include "social/chat/model/system_message_service.h"
 #include "social/clans/model/clan_service.h"
@@ -93,6 +94,7 @@ void CreateServices() {
   Services::Create<ClientSettingsService>();
   AddTemplate<shop_tools::PushSdkService>();
   AddObject<RegionServices>();
+  Services::Create<shop_tools::CrashReportSettingsService>();
   Services::Add(social::FriendsService::Create());
   Services::Add(social::FriendsServiceUi::Create());
   metagame::AccountService::Create();
