@@ -93,16 +93,20 @@ void AnotherProfileActions::UpdateButtons(const String& uuid) {
       AddButton("KickToGroup", &AnotherProfileActions::OnPressKickToGroup);
     } else {
       const int32_t request = rebuild;
-      Groups().IsInviteSendToUuid({this, [this, request](bool isInvited) { OnInviteAnswer(request, isInvited); }}, uuid);
+      Groups().IsInviteSendToUuid({this, [this, request](bool isInvited) { OnInviteAnswer(request, isInvited); }},
+                                  uuid);
     }
   }
 
   switch (Friends().RelationTo(uuid)) {
-    case FriendRelation::Friend: return AddButton("KickFriend", &AnotherProfileActions::OnPressKickFriend);
-    case FriendRelation::Outgoing: return AddButton("StopInviteFriend", &AnotherProfileActions::OnPressStopInviteFriend);
+    case FriendRelation::Friend:
+      return AddButton("KickFriend", &AnotherProfileActions::OnPressKickFriend);
+    case FriendRelation::Outgoing:
+      return AddButton("StopInviteFriend", &AnotherProfileActions::OnPressStopInviteFriend);
     case FriendRelation::Incoming:
       return AddButton("AcceptRequestToFriend", &AnotherProfileActions::OnPressAcceptRequestToFriend);
-    case FriendRelation::None: return AddButton("InviteFriend", &AnotherProfileActions::OnPressInviteFriend);
+    case FriendRelation::None:
+      return AddButton("InviteFriend", &AnotherProfileActions::OnPressInviteFriend);
   }
 }
 
@@ -152,7 +156,9 @@ void AnotherProfileActions::OnPressInviteFriend(Handle<ProfileSocialButton> butt
 
 // The gift
 
-void GiftButton::OnCreate() { Friends().OnUpdateInfo.Subscribe(this, [this](const auto&) { Refresh(); }); }
+void GiftButton::OnCreate() {
+  Friends().OnUpdateInfo.Subscribe(this, [this](const auto&) { Refresh(); });
+}
 
 void GiftButton::SetUUID(const String& uuid) {
   playerUuid = uuid;

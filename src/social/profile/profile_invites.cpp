@@ -105,7 +105,8 @@ Task<> ProfileInvitesGroupScroller::Answer(Handle<Row> row, bool accept) {
   const String groupUuid = row->InviteData->group->uuid;
   ShowMark(loadingIndicator, true);
   row->DestroyItem();
-  const auto command = accept ? ClientApi::groupApi::invites_group_my_accept : ClientApi::groupApi::invites_group_my_decline;
+  const auto command =
+      accept ? ClientApi::groupApi::invites_group_my_accept : ClientApi::groupApi::invites_group_my_decline;
   co_await Network().SendWithBlockingAsync(command, {.groupUUID = groupUuid});
   co_await GetListInvitesFromServer();
   ShowMark(loadingIndicator, false);

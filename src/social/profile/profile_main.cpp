@@ -38,18 +38,15 @@ namespace {
 
 bool SameName(const String& a, const String& b) { return a.IsNull() == b.IsNull() && a == b; }
 
-int32_t HashOf(const String& text) {
-  return text.IsNull() ? 0 : static_cast<int32_t>(std::hash<String>{}(text));
-}
+int32_t HashOf(const String& text) { return text.IsNull() ? 0 : static_cast<int32_t>(std::hash<String>{}(text)); }
 
 Ref<AccountInfo> Account() { return GameInfo::Get().AccountInfo; }
 
 }  // namespace
 
 bool PlayerAppearanceInfo::operator==(const PlayerAppearanceInfo& other) const {
-  return SameName(armor, other.armor) && SameName(armorCamouflage, other.armorCamouflage) &&
-         SameName(gun, other.gun) && SameName(gunCamouflage, other.gunCamouflage) &&
-         SameName(addonName, other.addonName);
+  return SameName(armor, other.armor) && SameName(armorCamouflage, other.armorCamouflage) && SameName(gun, other.gun) &&
+         SameName(gunCamouflage, other.gunCamouflage) && SameName(addonName, other.addonName);
 }
 
 int32_t PlayerAppearanceInfo::Hash() const {
@@ -86,8 +83,8 @@ void ProfileMain::OnChange() {
 }
 
 void ProfileMain::OnEnable() {
-  enabledSubscriptions +=
-      UpdateEventsFromServer::Get().OnAccountInfoUpdate.Subscribe(this, [this](const Ref<AccountInfo>&) { OnChange(); });
+  enabledSubscriptions += UpdateEventsFromServer::Get().OnAccountInfoUpdate.Subscribe(
+      this, [this](const Ref<AccountInfo>&) { OnChange(); });
 }
 
 void ProfileMain::OnDisable() {
@@ -127,7 +124,8 @@ void QueryAboutInfo::DebugSetValue() {
 String UppercaseText::Convert(const String& text) const { return text.empty() ? String("") : String(ToUpper(text)); }
 
 Task<> ProfileModelViewer::PreloadAssets() {
-  co_await content::LoadModelFromAssetBundles::PreloadAssetBundleAsync({"Common", "HumanModels", "gun", "ImagesAssets"});
+  co_await content::LoadModelFromAssetBundles::PreloadAssetBundleAsync(
+      {"Common", "HumanModels", "gun", "ImagesAssets"});
 }
 
 Task<> ProfileModelViewer::SetCurrentUserModel() {
@@ -163,9 +161,7 @@ Task<> ProfileModelViewer::SetModelAsync(String armor, String armorCamouflage, S
   viewer->sceneObject->SetLocalScale(Vector3(1));
 }
 
-void ProfileModelViewer::TestModel() {
-  SetModel(PlayerAppearanceInfo{.armor = "ranger", .gun = "svk"});
-}
+void ProfileModelViewer::TestModel() { SetModel(PlayerAppearanceInfo{.armor = "ranger", .gun = "svk"}); }
 
 void ProfileModelViewer::StopAndClear() {
   taskCancellationToken.Restart();

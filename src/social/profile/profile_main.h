@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/cancellation.h"
-#include "engine/base/event.h"
 #include "engine/async/task.h"
+#include "engine/base/event.h"
 #include "engine/scene/signal.h"
 #include "inventory/viewer/viewer_character_model.h"
 #include "network/records/player/profile.h"

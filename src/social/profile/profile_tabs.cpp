@@ -8,8 +8,8 @@
 
 namespace tarvil::social {
 
-TARVIL_RECORD(ProfileStatisticInfo, Record, totalBattles, winBattles, kills, killsBest, headshots, shots, hits, accuracy,
-              rpTotal, rpBest, tasksPersonal, tasksLocation, created, profileViewCount, inventory)
+TARVIL_RECORD(ProfileStatisticInfo, Record, totalBattles, winBattles, kills, killsBest, headshots, shots, hits,
+              accuracy, rpTotal, rpBest, tasksPersonal, tasksLocation, created, profileViewCount, inventory)
 TARVIL_RECORD(BattleHistoryItemInfo, Record, date, location, battleMode, win, kills, deaths, score)
 TARVIL_RECORD(GroupHistoryItem, Record, groupName, enterDate, exitDate)
 
@@ -56,9 +56,10 @@ std::vector<Ref<GroupHistoryItem>> StaysOf(const List<Ref<Entry>>& entries, Stri
   std::vector<Ref<GroupHistoryItem>> stays;
   for (const Ref<Entry>& entry : entries) {
     if (!entry) continue;
-    stays.push_back(GroupHistoryItem{.groupName = (*entry).*name,
-                                     .enterDate = ui::ConverterUtils::UnixSecondsToLocalDateTime(entry->enterDate),
-                                     .exitDate = ui::ConverterUtils::OptionalUnixSecondsToLocalDateTime(entry->exitDate)});
+    stays.push_back(
+        GroupHistoryItem{.groupName = (*entry).*name,
+                         .enterDate = ui::ConverterUtils::UnixSecondsToLocalDateTime(entry->enterDate),
+                         .exitDate = ui::ConverterUtils::OptionalUnixSecondsToLocalDateTime(entry->exitDate)});
   }
   return stays;
 }
@@ -113,7 +114,8 @@ void ProfileEquipmentTabUI::SetInventory(const Ref<UserInventoryShortData>& inve
   ReturnRows(itemsRoot);
   for (int32_t i = 0; i < rows; ++i) {
     const Handle<ProfileEquipItemRowUI> row = PoolSystem::Instantiate(rowTemplate, itemsRoot);
-    row->SetRow({.armor = i < armours.Count() ? armours[i] : nullptr, .rifle = i < rifles.Count() ? rifles[i] : nullptr});
+    row->SetRow(
+        {.armor = i < armours.Count() ? armours[i] : nullptr, .rifle = i < rifles.Count() ? rifles[i] : nullptr});
   }
   onArmorCountChanged.Invoke(armours.Count());
   onRifleCountChanged.Invoke(rifles.Count());
@@ -180,7 +182,8 @@ void ProfileStayHistoryUI::Show(int32_t request, const std::vector<Ref<GroupHist
   if (request != latestRequest) return;
   ReturnRows(itemsRoot);
   onPastGroupCountChanged.Invoke(static_cast<int32_t>(stays.size()));
-  for (const Ref<GroupHistoryItem>& stay : stays) PoolSystem::Instantiate(groupHistoryItemTemplate, itemsRoot)->SetItem(stay);
+  for (const Ref<GroupHistoryItem>& stay : stays)
+    PoolSystem::Instantiate(groupHistoryItemTemplate, itemsRoot)->SetItem(stay);
 }
 
 void ProfileGroupHistoryUI::UpdateTable() {
