@@ -3,6 +3,7 @@
 #include "core/game_state/game_info.h"
 #include "core/settings/saved_settings.h"
 #include "engine/assets/terms.h"
+#include "engine/base/log.h"
 #include "engine/platform/outside/analytics_sink.h"
 #include "engine/platform/outside/link_opener.h"
 #include "engine/platform/preferences.h"
@@ -10,12 +11,13 @@
 #include "engine/ui/text/text.h"
 #include "journeys/journey.h"
 #include "network/stats/typed_client_stats.h"
+#include "social/chat/settings_chat_chanel.h"
 #include "support/test_http_server.h"
 
 namespace tarvil {
 namespace {
 
-using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -47,6 +49,9 @@ TEST_F(SettingsJourney, EveryChoiceTakesEffectAndOutlivesARestart) {
   player->Tap("NotifyGameEvents");
   player->Tap("GeneralTab");
   player->WaitUntil([] { return Notifications() && !Notifications()->gameEvents; }, "the server taking the switch");
+  player->Tap("ChatRegion/Regions");
+  player->Tap("German");
+  player->WaitUntil([] { return social::SettingsChatChanel::GetRegionId() == 3; }, "the server taking the region");
   player->Tap("Languages");
   player->Tap("Russian");
   player->WaitForText("Язык");
@@ -58,10 +63,16 @@ TEST_F(SettingsJourney, EveryChoiceTakesEffectAndOutlivesARestart) {
   EXPECT_EQ(player->Wait("MusicVolume/Value")->GetComponent<Text>()->GetText(), "0%");
   EXPECT_FLOAT_EQ(SavedSettings::Instance()->sensitivityZoom2, SavedSettings::kSensitivityZoomMax);
   EXPECT_TRUE(IsOn("Fps60"));
+  player->Tap("GeneralTab");
+  EXPECT_EQ(player->Wait("ChatRegion/Regions/Caption")->GetComponent<Text>()->GetText(), "German");
   player->Tap("NoticeTab");
   EXPECT_FALSE(IsOn("NotifyGameEvents"));
   EXPECT_TRUE(IsOn("NotifyDailyAward"));
-  EXPECT_THAT(Server().Requests("user.update"), Contains(Json::Parse(R"({"lang": "Russian"})")));
+  std::vector<Json> languages;
+  for (const Json& update : Server().Requests("user.update")) {
+    if (!update["lang"].IsNull()) languages.push_back(update["lang"]);
+  }
+  EXPECT_THAT(languages, ElementsAre(Json("Russian")));
   Terms::SetLanguage("English");
 }
 
