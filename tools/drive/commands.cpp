@@ -60,9 +60,8 @@ Json Perform(Driver& driver, Words words) {
     const std::string_view name = words.Next("NAME");
     driver.Wait(name, words.IsAtEnd() ? Driver::kPatience : words.Number("SECONDS"));
   } else if (command == "tap") {
-    const std::string_view name = words.Next("NAME");
-    words.RequireEnd();
-    driver.Tap(name);
+    // A name may have spaces in it.
+    driver.Tap(words.RequiredRest("NAME"));
   } else if (command == "type") {
     const std::string_view name = words.Next("NAME");
     driver.Type(name, words.Rest());

@@ -1,5 +1,6 @@
 #include "shop_tools/test_scenes/scene_switch_bench.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/assets/scene_loader.h"
@@ -25,6 +26,8 @@ Handle<TestSceneLoad> TestSceneLoad::bench;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int kShownLines = 8;
 
 int64_t MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -56,7 +59,11 @@ void TestSceneLoad::OnStart() {
 
 void TestSceneLoad::WriteLog(const std::string& line) const {
   Log::Info("{}", line);
-  if (logText) logText->SetText(logText->GetText() + line + "\n");
+  if (!logText) return;
+  std::string text = logText->GetText() + line + "\n";
+  // The label shows the latest lines; the log has them all.
+  while (std::ranges::count(text, '\n') > kShownLines) text.erase(0, text.find('\n') + 1);
+  logText->SetText(text);
 }
 
 Task<> TestSceneLoad::PreloadAll() {

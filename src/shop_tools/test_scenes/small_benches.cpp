@@ -1,6 +1,7 @@
 #include "shop_tools/test_scenes/small_benches.h"
 
 #include "core/localization/mod_text_from_int_format.h"
+#include "core/services/services.h"
 #include "engine/async/time.h"
 #include "engine/base/log.h"
 #include "engine/reflect/enums.h"
@@ -107,6 +108,7 @@ void LogLines::Add(const String& line) {
 void DebugTest::Error(const String& text) { Log::Error("{}", text); }
 
 void TestSendJson::OnCreate() {
+  Services::InitServices();
   if (jData.empty()) jData = jsonSend;
 }
 
