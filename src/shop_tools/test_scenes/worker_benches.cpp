@@ -41,6 +41,9 @@ int64_t Milliseconds(const Work& work) {
 
 }  // namespace
 
+HashCalc::HashCalc() = default;
+HashCalc::~HashCalc() = default;
+
 void HashCalc::OnStart() {
   Path file{std::string(filePath)};
   if (file.is_relative()) file = Folders::Packaged() / file;

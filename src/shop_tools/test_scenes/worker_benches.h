@@ -14,6 +14,9 @@ namespace tarvil::shop_tools {
 /// Works out the digest of one file on a worker thread, logging how far it has come.
 class HashCalc : public Component {
  public:
+  HashCalc();
+  ~HashCalc() override;
+
   /// A relative path lies in the folder of what ships with the game.
   String filePath = "resources.pack";
 
