@@ -22,7 +22,8 @@ using testing::HasSubstr;
 using Benches = NetworkTest;
 
 TEST_F(Benches, AfterSigningInTheNetworkBenchTalksToTheLobbyItWasGiven) {
-  servers.Reply("auth.login.uuid", R"({"authInfo": {"authToken": "t0k3n", "authURL": "ws://scripted/client?token=t0k3n"}})");
+  servers.Reply("auth.login.uuid",
+                R"({"authInfo": {"authToken": "t0k3n", "authURL": "ws://scripted/client?token=t0k3n"}})");
   servers.Reply("user.info", R"({"userInfo": {"stats": []}})");
   LogCapture log;
   const auto bench = Spawn<shop_tools::Test>();

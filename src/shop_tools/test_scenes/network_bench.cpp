@@ -57,10 +57,9 @@ void Test::OnDisconnect(const Ref<AbstractConnection>& connection) const {
 }
 
 void Test::CreateUser() const {
-  Network().SendBackToReply(UserCreate::Make({.avatar = "male1", .gender = "male", .nickname = "TestUser"}),
-                            {this, [this](const NetworkReply<UserCreateReply>& reply) {
-                               Show(Outcome("user.create", reply.error));
-                             }});
+  Network().SendBackToReply(
+      UserCreate::Make({.avatar = "male1", .gender = "male", .nickname = "TestUser"}),
+      {this, [this](const NetworkReply<UserCreateReply>& reply) { Show(Outcome("user.create", reply.error)); }});
 }
 
 void Test::GetUserInfo() const {
@@ -82,9 +81,7 @@ void Test::Authorize() const {
 
 void Test::GetBattleRequest() const {
   Network().Send(ClientApi::matchmaking::request, {.battleType = "solo", .location = "warehouse"},
-                 {this, [this](const NetworkReply<NoReply>& reply) {
-                    Show(Outcome("battle.request", reply.error));
-                  }});
+                 {this, [this](const NetworkReply<NoReply>& reply) { Show(Outcome("battle.request", reply.error)); }});
 }
 
 void Test::OnEventBattleFound(const Ref<BattleRecordData>& battle) const {

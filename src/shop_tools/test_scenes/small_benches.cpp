@@ -9,9 +9,9 @@
 #include "engine/ui/text/text.h"
 #include "inventory/screens/stats/inventory_value_slider.h"
 #include "inventory/screens/strip/infinity_down_panel.h"
+#include "network/client/network_controller.h"
 #include "network/json/custom_importers.h"
 #include "network/records/battle/game.h"
-#include "network/client/network_controller.h"
 #include "ui/formatters/time_formats.h"
 
 namespace tarvil::shop_tools {
@@ -147,9 +147,9 @@ void TestShowWindowByPoint::OnPointerDown(const PointerEvent& event) {
 String TestJson::Describe(const String& json) {
   CustomImporters::Init();
   const auto status = FromJson<Ref<GameStatusData>>(Json::Parse(json));
-  const std::string line = fmt::format("{} on {}, {} players", EnumName(status->battleType),
-                                       status->location.empty() ? "-" : std::string(status->location),
-                                       status->players.Count());
+  const std::string line =
+      fmt::format("{} on {}, {} players", EnumName(status->battleType),
+                  status->location.empty() ? "-" : std::string(status->location), status->players.Count());
   Log::Info("{}", line);
   return line;
 }

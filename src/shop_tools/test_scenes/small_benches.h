@@ -15,7 +15,7 @@ class LogListener;
 namespace tarvil::inventory {
 class InfinityDownPanel;
 class InventoryImageLineLevel;
-}
+}  // namespace tarvil::inventory
 
 namespace tarvil::shop_tools {
 
@@ -100,9 +100,10 @@ class LogLines : public Component {
   void OnUpdate() override;
 
   std::deque<std::string> lines;
-  std::unique_ptr<LogListener> listener;
   std::mutex heardLock;
   std::vector<std::string> heard;
+  // Last, so that it goes first: it writes into the two above from other threads.
+  std::unique_ptr<LogListener> listener;
 };
 
 struct DebugTest {

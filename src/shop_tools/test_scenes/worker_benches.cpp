@@ -50,7 +50,8 @@ void HashCalc::OnStart() {
   hasher = std::make_unique<Md5FileHasher>();
   hasher->OnProgress.SetAction([](float progress) { Log::Info("Hash progress {:.0f}%", progress * 100); });
   hasher->OnComplite.SetAction([file](const String& hash) { Log::Info("MD5 of {}: {}", file.string(), hash); });
-  hasher->OnError.SetAction([](const std::exception_ptr& failure) { Log::Error("Hash failed: {}", ErrorText(failure)); });
+  hasher->OnError.SetAction(
+      [](const std::exception_ptr& failure) { Log::Error("Hash failed: {}", ErrorText(failure)); });
   Log::Info("Hashing {}", file.string());
   hasher->StartCalculateThread(file);
 }
