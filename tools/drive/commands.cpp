@@ -60,8 +60,9 @@ Json Perform(Driver& driver, Words words) {
     const std::string_view name = words.Next("NAME");
     driver.Wait(name, words.IsAtEnd() ? Driver::kPatience : words.Number("SECONDS"));
   } else if (command == "tap") {
-    // A name may have spaces in it.
-    driver.Tap(words.RequiredRest("NAME"));
+    const std::string_view name = words.Next("NAME");
+    words.RequireEnd();
+    driver.Tap(name);
   } else if (command == "type") {
     const std::string_view name = words.Next("NAME");
     driver.Type(name, words.Rest());
