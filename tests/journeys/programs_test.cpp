@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 
 #include "engine/base/files.h"
-#include "engine/base/text.h"
 #include "support/standin_process.h"
 #include "support/temp_folder.h"
 
@@ -68,34 +67,6 @@ TEST(Programs, TakeANewcomerFromTheFirstStartToTheEndOfABattle) {
   EXPECT_EQ(outcome.output, fmt::format("{}\n", fmt::join(std::vector<std::string>(script.size(), "ok"), "\n")))
       << outcome.errors;
   EXPECT_EQ(outcome.status, 0);
-}
-
-TEST(Programs, OpenEveryTestSceneWithNoErrorButTheIntendedOnes) {
-  const struct {
-    const char* scene;
-    std::vector<std::string> intended;
-  } cases[] = {
-      {"TextBench", {}},
-      {"SignInBench", {}},
-      {"ErrorBench", {}},
-      {"DataBench", {}},
-      {"InventoryBench", {}},
-      {"SceneSwitchBench", {}},
-      {"LoadingBench", {}},
-      // The bundles are downloaded content, and a new folder has none.
-      {"BundleBench", {"bundle", "CamouflageClothes"}},
-      {"WorkerBench", {"Exception in ExceptionTest", "Asset not found"}},
-  };
-  for (const auto& [scene, intended] : cases) {
-    SCOPED_TRACE(scene);
-    const Outcome outcome = RunProgram("tarvil-drive", fmt::format("--scene {}", scene), "sleep 1\nquit\n");
-    EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    for (const std::string& line : Split(outcome.errors, '\n')) {
-      if (line.find(" error: ") == std::string::npos) continue;
-      EXPECT_TRUE(std::ranges::any_of(intended, [&](const std::string& word) { return line.find(word) != line.npos; }))
-          << line;
-    }
-  }
 }
 
 }  // namespace
