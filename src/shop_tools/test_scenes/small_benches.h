@@ -182,7 +182,7 @@ struct TestCountClass : Record {
   int32_t b = 0;
 };
 
-/// Fills `array` with ten records, to look at in the scene's inspector.
+/// Fills `array` with ten records, for a developer to look at while the bench runs.
 class TestDebugAttribute : public Component {
  public:
   static constexpr int32_t kCount = 10;
