@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metagame/achievements/model/insignias_util.h"
+#include "engine/scene/signal.h"
 #include "network/commands/network_reply.h"
 #include "ui/bindings/record_views.h"
 
@@ -13,7 +14,7 @@ class InsigniaInfoBindSourceUI : public ui::BindDataSourceUI<InsigniaInfo> {
 
   /// Set in the scene on an item that stands in place for its insignia.
   String id;
-  Event<> onClick;
+  Signal<> onClick;
 };
 
 /// Someone's insignias: on items that stand in place, or on items made from a template.
