@@ -6,6 +6,7 @@
 #include "core/services/services.h"
 #include "core/settings/saved_settings.h"
 #include "engine/async/waits.h"
+#include "engine/base/format.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/cheat_api.h"
 #include "ui/windows/queue_service.h"
@@ -47,6 +48,8 @@ void DailyRewardsListUI::SetItems(const DailyTasksService::Calendar& days, int32
     if (!day) continue;
     const Handle<DailyRewardDayInfoUI> item = PoolSystem::Instantiate(dayInfoTemplate, itemsRoot);
     item->sceneObject->Show();
+    // Each day answers to a name of its own.
+    item->sceneObject->name = Format("Day{0}", day->day);
     item->SetSelected(today == day->day);
     item->SetSource(day);
     item->onClick = {this, &DailyRewardsListUI::OnItemClick};
