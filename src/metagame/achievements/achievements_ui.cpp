@@ -122,10 +122,10 @@ void AchievementsScroller::SetInfo(Achievements list, Handle<ImagesCollection> i
   Fill(std::move(list), std::move(images), std::move(onPressGet));
 }
 
-Routine AchievementsScroller::Fill(Achievements list, Handle<ImagesCollection> images, Callback<String> onPressGet) {
+Task<> AchievementsScroller::Fill(Achievements list, Handle<ImagesCollection> images, Callback<String> onPressGet) {
   const int build = modCount;
   for (const Ref<AchievementUpdateData>& achievement : list) {
-    if (build != modCount) co_return;
+    if (IsDestroyed() || build != modCount) co_return;
     if (!achievement) continue;
     CreateScrollItem()->SetInfo({.achievementUpdateData = achievement, .images = images, .OnPressGetAchievement = onPressGet});
     co_await NextFrame();

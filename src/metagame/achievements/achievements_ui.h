@@ -2,7 +2,7 @@
 
 #include "core/images/images_collection.h"
 #include "core/motion/progress_line.h"
-#include "engine/async/routine.h"
+#include "engine/async/task.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "metagame/achievements/model/achievements_service.h"
@@ -68,7 +68,8 @@ class AchievementsScroller : public ui::ScrollerBase<AchievementScrollerItem> {
   void SetInfo(Achievements list, Handle<ImagesCollection> images, Callback<String> onPressGet);
 
  private:
-  Routine Fill(Achievements list, Handle<ImagesCollection> images, Callback<String> onPressGet);
+  /// A task rather than a routine, so that a list given while the screen is hidden is still built.
+  Task<> Fill(Achievements list, Handle<ImagesCollection> images, Callback<String> onPressGet);
 
   int modCount = 0;
 };
