@@ -71,8 +71,8 @@ TEST_F(AchievementsScreen, ARowShowsWhatItsAchievementWaitsFor) {
        false, false, "0 / 0", 0},
       {"none reached", R"({"level": 0, "levelTaken": 0, "nextLevelValue": 3, "value": 1})", false, true, false, true,
        true, "1 / 3", 1 / 3.0f},
-      {"past the goal", R"({"level": 1, "levelTaken": 1, "nextLevelValue": 20, "value": 30})", false, true, false,
-       true, false, "20 / 20", 1},
+      {"past the goal", R"({"level": 1, "levelTaken": 1, "nextLevelValue": 20, "value": 30})", false, true, false, true,
+       false, "20 / 20", 1},
       {"no goal sent", R"({"value": 7})", false, true, false, true, false, "0 / ", 0},
   };
   ComponentOn<AchievementsTab>("List")->Init();
@@ -97,8 +97,9 @@ TEST_F(AchievementsScreen, ARowShowsWhatItsAchievementWaitsFor) {
 }
 
 TEST_F(AchievementsScreen, TakingARewardAsksFirstAndTheLobbyDecides) {
-  Push("event.achievements",
-       R"({"list": [{"name": "play_battles", "level": 2, "levelTaken": 1, "rewardCrystals": 4, "nextLevelValue": 50}]})");
+  Push(
+      "event.achievements",
+      R"({"list": [{"name": "play_battles", "level": 2, "levelTaken": 1, "rewardCrystals": 4, "nextLevelValue": 50}]})");
   ComponentOn<AchievementsTab>("List")->Init();
   Step(2);
   const auto row = Rows().First();
@@ -136,7 +137,9 @@ TEST_F(Insignias, StandInPlaceOrAreMadeOnePerRecord) {
 - {name: Template, use: metagame/insignias/insignia_item, id: medal_everydayentry, active: false}
 )yaml");
   Step();
-  const auto count = [](std::string_view item) { return ObjectNamed(item)->Find("Count")->GetComponent<Text>()->GetText(); };
+  const auto count = [](std::string_view item) {
+    return ObjectNamed(item)->Find("Count")->GetComponent<Text>()->GetText();
+  };
   const auto mine = ComponentOn<InsigniasUI>("Mine");
   const auto theirs = ComponentOn<InsigniasUI>("Theirs");
 

@@ -1,6 +1,6 @@
+#include "core/settings/saved_settings.h"
 #include "engine/assets/terms.h"
 #include "engine/ui/text/text.h"
-#include "core/settings/saved_settings.h"
 #include "metagame/daily/daily_calendar_ui.h"
 #include "metagame/daily/daily_tasks_ui.h"
 #include "network_support/network_test.h"

@@ -127,7 +127,8 @@ Task<> AchievementsScroller::Fill(Achievements list, Handle<ImagesCollection> im
   for (const Ref<AchievementUpdateData>& achievement : list) {
     if (IsDestroyed() || build != modCount) co_return;
     if (!achievement) continue;
-    CreateScrollItem()->SetInfo({.achievementUpdateData = achievement, .images = images, .OnPressGetAchievement = onPressGet});
+    CreateScrollItem()->SetInfo(
+        {.achievementUpdateData = achievement, .images = images, .OnPressGetAchievement = onPressGet});
     co_await NextFrame();
   }
 }
@@ -177,12 +178,11 @@ void AchievementsTab::OnPressGet(const String& name) {
 void AchievementsTab::Take(const Ref<AchievementUpdateData>& achievement) {
   const String name = achievement->name;
   const int32_t level = achievement->level.value_or(0);
-  Network().SendWithBlocking(ClientApi::achievement::achievement_take, {.name = name},
-                             [name, level](const NetworkReply<NoReply>& reply) {
-                               if (reply.HasError()) return;
-                               Analytics().SendParamDict("achievement_take",
-                                                         {{"name", name}, {"level", Format("{0}", level)}});
-                             });
+  Network().SendWithBlocking(
+      ClientApi::achievement::achievement_take, {.name = name}, [name, level](const NetworkReply<NoReply>& reply) {
+        if (reply.HasError()) return;
+        Analytics().SendParamDict("achievement_take", {{"name", name}, {"level", Format("{0}", level)}});
+      });
 }
 
 Ref<AchievementUpdateData> AchievementsTest::Made() const {
@@ -194,9 +194,7 @@ Ref<AchievementUpdateData> AchievementsTest::Made() const {
                                .rewardCrystals = rewardCrystals};
 }
 
-void AchievementsTest::CreateItems() {
-  AchievementsData().ApplyList(AchievementData{.list = Achievements{Made()}});
-}
+void AchievementsTest::CreateItems() { AchievementsData().ApplyList(AchievementData{.list = Achievements{Made()}}); }
 
 void AchievementsTest::UpdateItems() { AchievementsData().ApplyUpdate(Made()); }
 

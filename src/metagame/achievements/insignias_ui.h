@@ -1,7 +1,7 @@
 #pragma once
 
-#include "metagame/achievements/model/insignias_util.h"
 #include "engine/scene/signal.h"
+#include "metagame/achievements/model/insignias_util.h"
 #include "network/commands/network_reply.h"
 #include "ui/bindings/record_views.h"
 

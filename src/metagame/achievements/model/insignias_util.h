@@ -13,7 +13,9 @@ struct InsigniasUtil {
   static String GenerateInsigniaId(InsigniaType type, InsigniaSeries series);
   /// One for each entry, in order.
   static InsigniaInfos ConvertToInsigniaInfo(const List<Ref<UserInsigniaData>>& list);
-  static Ref<InsigniaInfo> ConvertToInsigniaInfo(const Ref<UserInsigniaData>& entry) { return InsigniaInfo::From(entry); }
+  static Ref<InsigniaInfo> ConvertToInsigniaInfo(const Ref<UserInsigniaData>& entry) {
+    return InsigniaInfo::From(entry);
+  }
 };
 
 }  // namespace tarvil::metagame
