@@ -128,13 +128,24 @@ TEST_F(Insignias, StandInPlaceOrAreMadeOnePerRecord) {
   Connect();
   LoadSceneSource(R"yaml(
 - name: Mine
-  components: [{InsigniasUI: {reuseExistedItems: true, queryForMeWhenShown: false, itemsRoot: "@Mine", uiItems: ["@medal_topweeksolo", "@cup_topweekclan"]}}]
+  components:
+    - InsigniasUI:
+        reuseExistedItems: true
+        queryForMeWhenShown: false
+        itemsRoot: "@Mine"
+        uiItems: ["@medal_topweeksolo", "@cup_topweekclan"]
+        onInsigniaInfo: ["@Line.SetItems", "@Copy.ReuseItems"]
   children:
     - {name: medal_topweeksolo, use: metagame/insignias/insignia_item, id: medal_topweeksolo}
     - {name: cup_topweekclan, use: metagame/insignias/insignia_item, id: cup_topweekclan}
 - name: Theirs
   components: [{InsigniasUI: {queryForMeWhenShown: false, itemsRoot: "@Theirs", itemTemplate: "@Template"}}]
 - {name: Template, use: metagame/insignias/insignia_item, id: medal_everydayentry, active: false}
+- name: Line
+  components: [{InsigniasTreeLineUI: {itemsRoot: "@Line", itemTemplate: "@Template"}}]
+- name: Copy
+  components: [{InsigniaInfoFromArray: {uiItems: ["@CopyMedal"]}}]
+  children: [{name: CopyMedal, use: metagame/insignias/insignia_item, id: medal_topweeksolo}]
 )yaml");
   Step();
   const auto count = [](std::string_view item) {
@@ -153,6 +164,8 @@ TEST_F(Insignias, StandInPlaceOrAreMadeOnePerRecord) {
   EXPECT_EQ(count("cup_topweekclan"), "0");
   ASSERT_EQ(theirs->uiItems.Count(), 2);
   EXPECT_EQ(theirs->uiItems[1]->GetSource()->id, "order_topweekgroup");
+  EXPECT_EQ(ObjectNamed("Line")->ChildCount(), 2);
+  EXPECT_EQ(count("CopyMedal"), "2");
 
   servers.Fail("user.insignias", 100);
   mine->QueryForUser("u1");
@@ -160,6 +173,9 @@ TEST_F(Insignias, StandInPlaceOrAreMadeOnePerRecord) {
   Settle();
   EXPECT_EQ(count("medal_topweeksolo"), "0") << "a reply without data holds none";
   EXPECT_TRUE(theirs->uiItems.empty());
+  Step();
+  EXPECT_EQ(ObjectNamed("Line")->ChildCount(), 0);
+  EXPECT_EQ(count("CopyMedal"), "0");
 }
 
 }  // namespace
