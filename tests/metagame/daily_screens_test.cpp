@@ -39,7 +39,7 @@ class DailyScreens : public NetworkTest {
   }
 
   static Handle<SceneObject> Row(int index) { return ObjectNamed("Tasks")->Children()[index]; }
-  static bool Shows(const Handle<SceneObject>& row, std::string_view part) { return row->Find(part)->IsActiveSelf(); }
+  static bool Shows(const Handle<SceneObject>& row, std::string_view child) { return row->Find(child)->IsActiveSelf(); }
   static bool Lit(std::string_view name) { return ObjectNamed(name)->IsActiveSelf(); }
 
   Handle<DailyTasksService> daily;

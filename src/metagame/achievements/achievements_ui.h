@@ -118,7 +118,7 @@ class AchievementsMain : public ui::PreloadSceneBase {
   Handle<AchievementsTab> achievementsTab;
 };
 
-/// Plays the server's part for the achievements, for a developer to see the rows in every state.
+/// Stands in for the server's achievement pushes, for a developer to see the rows in every state.
 class AchievementsTest : public Component {
  public:
   void CreateItems();

@@ -22,7 +22,7 @@ class AchievementsService : public Component, public IService {
   /// A whole list, as it was pushed.
   Event<Achievements> OnAchievements;
 
-  /// For a test, or a developer, to play the server's part.
+  /// For a test, or a developer, to stand in for the server's pushes.
   void ApplyList(const Ref<AchievementData>& push);
   void ApplyUpdate(const Ref<AchievementUpdateData>& update);
 
