@@ -40,7 +40,8 @@ TEST_F(TestScenesJourney, EveryBenchOpensAndTakesItsPressesWithNoErrorButTheInte
   for (const auto& [scene, taps, intended] : cases) {
     SCOPED_TRACE(scene);
     const LogCapture log;
-    LaunchScene(scene);
+    // With the stand-in, as a developer would run them: the screens that load behind them fetch what they need.
+    Launch({.scene = scene});
     for (const std::string& control : taps) player->Tap(control);
     player->Sleep(1);
     EXPECT_THAT(Unintended(log, intended), testing::IsEmpty());
@@ -48,7 +49,7 @@ TEST_F(TestScenesJourney, EveryBenchOpensAndTakesItsPressesWithNoErrorButTheInte
 }
 
 TEST_F(TestScenesJourney, ATimedSwitchWritesItsTimeOnItsButtonAndTheBenchOutlivesTheScene) {
-  LaunchScene("SceneSwitchBench");
+  Launch({.scene = "SceneSwitchBench"});
   player->Tap("Button DataBench");
   player->WaitForText("DataBench(");
   player->WaitForText("unload SceneSwitchBench");
