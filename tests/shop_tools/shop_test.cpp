@@ -206,7 +206,7 @@ class Opening : public ShopTest {
 - name: Shop
   use: widgets/screen
   components:
-    - ShopMain: {waitIndicator: "@Wait", tabGroup: "@Tabs", tabs: ["@GoldPage"], itemsTabs: ["@GoldTab", "@CrystalsTab", "@BoostersTab"]}
+    - ShopMain: {waitIndicator: "@Wait", tabGroup: "@Tabs", tabs: ["@GoldPage"], itemsTabs: ["@GoldTab", "@CrystalsTab", "@BoostersTab"], OnPicturesMissing: "@Unavailable.SetActive"}
   children:
     - name: Tabs
       use: ui/tab_group
@@ -216,6 +216,7 @@ class Opening : public ShopTest {
         - {name: CrystalsTab, use: shop_tools/shop/tab, type: Gems, term: Shop/Crystals}
         - {name: BoostersTab, use: shop_tools/shop/tab, type: Boosters, term: Shop/boosters}
     - {name: GoldPage, components: [ShopTabBase]}
+    - {name: Unavailable, active: false}
     - {name: Wait, use: ui/wait_indicator})");
     shop = ComponentOn<ShopMain>("Shop");
   }
@@ -238,6 +239,8 @@ TEST_F(Opening, TheFocusedKindOpensOnlyWhenOfferedAndAFailedPictureLoadUnblocks)
   ASSERT_TRUE(StepUntil([] { return !ObjectNamed("Wait")->IsActiveSelf(); }));
   EXPECT_TRUE(log.Contains("The shop's pictures could not be loaded."));
   EXPECT_FALSE(ObjectNamed("Wait")->IsActiveSelf());
+  // The player is told why the cards are missing.
+  EXPECT_TRUE(ObjectNamed("Unavailable")->IsActiveSelf());
 
   ShopMain::shopEnableContentTypes = static_cast<ShopEnableContentType>(4 | 8);
   ShopMain::focusTabAfterEnable = ShopEnableContentType::Boosters;
@@ -262,9 +265,10 @@ class Promotions : public ShopTest {
         - {name: CrystalsTab, use: ui/tab_item, term: Shop/Crystals}
     - name: Page
       components:
-        - ShopPromotionTab: {rootScroller: "@Cards/Viewport/Content", itemTemplate: shop_tools/shop/promotion_card, rifleGroup: "@CrystalsTab", armorGroup: "@GoldTab"}
+        - ShopPromotionTab: {rootScroller: "@Cards/Viewport/Content", itemTemplate: shop_tools/shop/promotion_card, rifleGroup: "@CrystalsTab", armorGroup: "@GoldTab", onListEmpty: "@NoPromotions.SetActive"}
       children:
-        - {name: Cards, use: widgets/scroll_row})");
+        - {name: Cards, use: widgets/scroll_row}
+        - {name: NoPromotions, active: false})");
   }
 
   void Create(int id, const char* name, const char* challenge, int value) {
@@ -277,7 +281,9 @@ class Promotions : public ShopTest {
 };
 
 TEST_F(Promotions, ACardFollowsItsRowAndComesBackFromThePoolWithTheTemplatesLook) {
+  EXPECT_TRUE(ObjectNamed("NoPromotions")->IsActiveSelf());
   Create(2, "plain", "boosters", 0);
+  EXPECT_FALSE(ObjectNamed("NoPromotions")->IsActiveSelf());
   const Color templateLook = Band("plain");
   Create(1, "crystal-week", "crystals_1", 7);
   EXPECT_EQ(TextOf("crystal-week/Status/Progress"), "Bought 5 of 5");
@@ -292,6 +298,10 @@ TEST_F(Promotions, ACardFollowsItsRowAndComesBackFromThePoolWithTheTemplatesLook
   Create(1, "summer", "boosters", 1);
   EXPECT_EQ(Band("summer"), templateLook);
   EXPECT_EQ(TextOf("summer/Status/Progress"), "Bought 1 of 5");
+
+  // With no promotion left, the page says so.
+  Push("user_promotion_crud", R"({"list": []})");
+  EXPECT_TRUE(ObjectNamed("NoPromotions")->IsActiveSelf());
 }
 
 TEST_F(ShopTest, WithoutAvatarsOnOfferTheAvatarTabStaysEmpty) {
