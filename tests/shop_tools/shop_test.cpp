@@ -12,6 +12,7 @@
 #include "shop_tools/shop/shop_ads.h"
 #include "shop_tools/shop/shop_avatars_tab.h"
 #include "shop_tools/shop/shop_main.h"
+#include "shop_tools/shop/shop_pack_tabs.h"
 #include "shop_tools/shop/shop_promotion_tab.h"
 #include "shop_tools/shop/shop_tab_bonus.h"
 #include "support/log_capture.h"
@@ -131,6 +132,42 @@ TEST_F(BoosterTab, AGiftGoesToTheFriendAndLeavesThePlayersCounterAlone) {
   Settle();
   EXPECT_EQ(servers.Requests("shop.bonuses.buy").back()["giftTo"]["userUuid"].AsText(), "friend");
   EXPECT_EQ(TextOf("MedKitCount/Value"), "5");
+}
+
+TEST_F(ShopTest, APackTabAsksOnceAndThenBuildsFromWhatItKept) {
+  LoadSceneSource(R"(
+- name: Screen
+  use: widgets/screen
+  children:
+    - name: Page
+      components:
+        - ShopCrystalsTab: {rootScroller: "@Cards/Viewport/Content", contentRoot: "@Cards/Viewport/Content", itemTemplate: shop_tools/shop/pack_card}
+      children: [{name: Cards, use: widgets/scroll_row}])");
+  const auto tab = ComponentOn<ShopCrystalsTab>("Page");
+  const auto content = ObjectNamed("Cards")->FindInTree("Content")->GetComponent<RectTransform>();
+  servers.Fail("shop.crystals", 100);
+  tab->MakeItems();
+  Settle();
+  EXPECT_TRUE(Cards().empty());
+
+  // A pack that a video pays for has no handler here; a pack without a price is left out.
+  servers.Reply("shop.crystals", R"({"list": [
+      {"id": 201, "imgName": "crystals_1", "amount": 10, "price": {"gold": 2000}},
+      {"id": 202, "imgName": "crystals_2", "amount": 30, "price": {"gold": 5500}},
+      {"id": 200, "imgName": "crystals_ads", "amount": 3, "price": {"ads": true}},
+      {"id": 203, "imgName": "crystals_3", "amount": 80}]})");
+  tab->MakeItems();
+  Settle();
+  EXPECT_THAT(Cards(), ElementsAre("crystals_1", "crystals_2"));
+  EXPECT_EQ(TextOf("crystals_2/Action/Cost/Count"), "5500");
+  EXPECT_EQ(content->GetPivot().x, 0) << "four packs start at the left";
+
+  GameInfo::Get().GameStuffsInfo.ShopCrystalData.RemoveAll([](const auto& pack) { return pack->id >= 202; });
+  tab->MakeItems();
+  Settle();
+  EXPECT_EQ(servers.Requests("shop.crystals").size(), 2u);
+  EXPECT_THAT(Cards(), ElementsAre("crystals_1"));
+  EXPECT_EQ(content->GetPivot().x, 0.5f);
 }
 
 class VideoPacks : public ShopTest {
