@@ -349,8 +349,8 @@ TEST_F(ShopTest, WithoutAvatarsOnOfferTheAvatarTabStaysEmpty) {
   use: widgets/screen
   children:
     - name: Page
-      components: [{ShopAvatarsTab: {rootScroller: "@Picker/Strip/Viewport/Content", scrollerInfinitySelect: "@Picker", nameBuyAvatarsCollection: shop}}]
-      children: [{name: Picker, use: shop_tools/shop/avatar_picker}])");
+      components: [{ShopAvatarsTab: {rootScroller: "@Picker/Strip/Viewport/Content", scrollerInfinitySelect: "@Picker", nameBuyAvatarsCollection: shop, onListEmpty: "@NoAvatars.SetActive"}}]
+      children: [{name: Picker, use: shop_tools/shop/avatar_picker}, {name: NoAvatars, active: false}])");
   const auto forSale = Spawn<ImagesCollection>();
   forSale->images = {ImageName{.name = "portrait1"}};
   const auto tab = ComponentOn<ShopAvatarsTab>("Page");
@@ -359,6 +359,7 @@ TEST_F(ShopTest, WithoutAvatarsOnOfferTheAvatarTabStaysEmpty) {
   Step(4);
   EXPECT_TRUE(tab->shopAvatarItems.empty());
   EXPECT_TRUE(ObjectNamed("Picker")->FindInTree("Content")->Children().empty());
+  EXPECT_TRUE(ObjectNamed("NoAvatars")->IsActiveSelf());
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
