@@ -65,9 +65,8 @@ void AuthorizationStartScene::OnStart() {
   inputCustomId->SetText(SavedSettings::Instance()->debugCustomId);
   SetUpServerList();
   if (windowEditProfile) {
-    windowEditProfile->OnOk = {
-        this, static_cast<void (AuthorizationStartScene::*)(Handle<social::WindowEditProfile>)>(
-                  &AuthorizationStartScene::OnWindowEditAvatarCompleted)};
+    windowEditProfile->OnOk = {this, static_cast<void (AuthorizationStartScene::*)(Handle<social::WindowEditProfile>)>(
+                                         &AuthorizationStartScene::OnWindowEditAvatarCompleted)};
   }
 }
 
@@ -100,7 +99,9 @@ void AuthorizationStartScene::OnConnectToServer(const ConnectingInfo& info) {
 
   windowSelectAvatarAndFlag->ShowModeCreateNewUser();
   windowSelectAvatarAndFlag->ShowWindow("", "", "");
-  windowSelectAvatarAndFlag->OnEndAvatarSelect = {this, &AuthorizationStartScene::OnWindowEditAvatarCompleted};
+  windowSelectAvatarAndFlag->OnEndAvatarSelect = {
+      this, static_cast<void (AuthorizationStartScene::*)(const Ref<shop_tools::SelectAvatarFlagData>&)>(
+                &AuthorizationStartScene::OnWindowEditAvatarCompleted)};
 }
 
 void AuthorizationStartScene::OnWindowEditAvatarCompleted(const Ref<shop_tools::SelectAvatarFlagData>& choice) {
