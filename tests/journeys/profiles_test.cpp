@@ -97,20 +97,24 @@ TEST_F(Profiles, APlayerEditsNicknameAvatarAndFlagAndSeesThemAfterReopening) {
   player->Tap("ChooseFlag");
   player->Tap("de");
   player->Tap("SaveFlag");
-  player->Type("Nickname", "Sparrow");
+  player->Type("Nickname", "Kestrel");
   Picture("profile_edit");
   player->Tap("SavePlayer");
   player->WaitUntilGone("SavePlayer");
-  player->WaitUntil([] { return TextOf("Card/Who/Names/Nickname") == "Sparrow"; }, "the new nickname on the card");
+  player->WaitUntil([] { return TextOf("Card/Who/Names/Nickname") == "Kestrel"; }, "the new nickname on the card");
   player->Tap("Back");
   WaitForMenu();
 
   player->Tap("PlayerCard");
   player->Wait("Edit");
-  player->WaitUntil([] { return TextOf("Card/Who/Names/Nickname") == "Sparrow"; }, "the new nickname after reopening");
-  const auto sent = Server().Requests("user.update");
+  player->WaitUntil([] { return TextOf("Card/Who/Names/Nickname") == "Kestrel"; }, "the new nickname after reopening");
+  // The menu also sends "user.update", with other fields.
+  std::vector<Json> sent;
+  for (const Json& update : Server().Requests("user.update")) {
+    if (update["nickname"] == Json("Kestrel")) sent.push_back(update);
+  }
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]["nickname"], Json("Sparrow"));
+  EXPECT_EQ(sent[0]["nickname"], Json("Kestrel"));
   EXPECT_EQ(sent[0]["avatar"], Json("female4"));
   EXPECT_EQ(sent[0]["flag"], Json("de"));
   const auto stats = GameInfo::Get().AccountInfo->stats;
@@ -121,8 +125,8 @@ TEST_F(Profiles, APlayerEditsNicknameAvatarAndFlagAndSeesThemAfterReopening) {
   // The other client sees the change too.
   wren->Tap("Social");
   wren->Tap("Next");
-  wren->Type("FindPlayer", "Sparrow");
-  wren->WaitForText("Sparrow");
+  wren->Type("FindPlayer", "Kestrel");
+  wren->WaitForText("Kestrel");
 }
 
 }  // namespace
