@@ -72,6 +72,16 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   }
   EXPECT_EQ(Server().Requests("user.clan_history").back()["userUuid"], Json(uuid.str()));
 
+  // A row of the rating opens its player's profile, and going back returns to the rating.
+  player->Tap("Back");
+  WaitForMenu();
+  player->Tap("Rating");
+  player->Tap("solo_1");
+  player->Wait("InviteFriend");
+  player->WaitUntil([] { return Contains(TextOf("Card/Who/Names/Nickname"), "NightOwl"); }, "the leader's card");
+  player->Tap("Back");
+  player->Wait("solo_1");
+
   // Wren finds Hawk among the players and opens his profile from the row.
   wren->Tap("Social");
   wren->Tap("Next");
