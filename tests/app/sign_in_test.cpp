@@ -188,8 +188,9 @@ TEST_F(SignIn, TheOlderCreateFormSendsTheSimplerEditorsChoice) {
   servers.Fail("user.create", 105);
   scene->OnWindowEditAvatarCompleted(editor);
   Settle();
-  EXPECT_EQ(servers.Requests("user.create").at(0),
-            Json::Parse(R"({"avatar": "female1", "gender": "female", "nickname": "Wren", "flag": null, "lang": "en"})"));
+  EXPECT_EQ(
+      servers.Requests("user.create").at(0),
+      Json::Parse(R"({"avatar": "female1", "gender": "female", "nickname": "Wren", "flag": null, "lang": "en"})"));
   Press(scene->windowQuestionWindow);
   EXPECT_TRUE(ObjectNamed("Editor")->IsActiveSelf()) << "a refusal leaves the form open";
 
