@@ -72,6 +72,19 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   }
   EXPECT_EQ(Server().Requests("user.clan_history").back()["userUuid"], Json(uuid.str()));
 
+  // Asked from the profile, Wren becomes a friend, whom boosters can be given to.
+  EXPECT_FALSE(Driver::Sees("GiftBoosters"));
+  player->Tap("InviteFriend");
+  wren->WaitForText("Hawk wants to be your friend.");
+  wren->Tap("Buttons/Right");
+  player->Wait("KickFriend");
+  player->Tap("GiftBoosters");
+  player->WaitForText("A gift: the boosters that you buy go to your friend.");
+  Picture("profile_gift");
+  // Going back to the profile shows the own one.
+  player->Tap("Back");
+  player->Wait("Edit");
+
   // A row of the rating opens its player's profile, and going back returns to the rating.
   player->Tap("Back");
   WaitForMenu();
@@ -82,13 +95,16 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   player->Tap("Back");
   player->Wait("solo_1");
 
-  // Wren finds Hawk among the players and opens his profile from the row.
+  // Wren opens the profile of his new friend from the friends list.
   wren->Tap("Social");
   wren->Tap("Next");
   wren->Type("FindPlayer", "Hawk");
-  wren->WaitForText("Add friend");
+  // The list narrows down to Hawk once the search has answered.
+  for (int tries = 0; tries < 100 && Contains(wren->Do("texts"), "Pebble"); ++tries) wren->Do("sleep 0.2");
+  wren->WaitForText("Send gift");
   wren->Tap("Friend");
-  wren->Wait("InviteFriend");
+  wren->Wait("GiftBoosters");
+  wren->Wait("KickFriend");
   wren->WaitForText("Hawk");
   for (const char* tab : kTabs) wren->Tap(tab);
   wren->Wait("ClansPage");
