@@ -158,6 +158,13 @@ TEST_F(SoloTournaments, TheScreenKeepsTheFinishedTourUntilJustBeforeTheNext) {
   StepFor(8.5f);
   EXPECT_EQ(TextOf("Tour", "TourNumber"), "2");
   EXPECT_TRUE(IsShown("NoMatch"));
+
+  // A tour drawn while the screen stays open comes into view too.
+  PushTour(R"({"create": {"id": 3, "tournamentId": 1, "tourNumber": 3, "startDate": {"via": 10}}})");
+  StepFor(6);
+  EXPECT_EQ(TextOf("Tour", "TourNumber"), "2");
+  StepFor(1.5f);
+  EXPECT_EQ(TextOf("Tour", "TourNumber"), "3");
 }
 
 TEST_F(SoloTournaments, OnlyThePlayersOwnMatchNamesTheBattleToJoin) {
