@@ -23,9 +23,11 @@
 #include "core/sound/sfx_service.h"
 #include "inventory/model/inventory_service.h"
 #include "metagame/account/model/account_service.h"
+#include "metagame/announcements/model/announcement_service.h"
 #include "metagame/daily/model/daily_services.h"
 #include "metagame/tournaments/model/tournament_group_service.h"
 #include "metagame/tournaments/model/tournament_solo_service.h"
+#include "metagame/tutorial/model/tutorial_service.h"
 #include "shop_tools/shop/model/shop_service.h"
 #include "social/chat/model/chat_service.h"
 #include "social/chat/model/system_message_service.h"
@@ -78,6 +80,7 @@ void CreateServices() {
   AddObject<PingService>();
   AddTemplate<ui::ReconnectService>();
   AddObject<social::GroupService>();
+  Services::Add(metagame::TutorialService::Create());
   AddObject<content::DownloadAssetsService>();
   AddTemplate<ui::DownloadAssetsUiService>();
   AddTemplate<content::ImageDownloaderService>();
@@ -103,6 +106,7 @@ void CreateServices() {
   Services::Create<battle::RewardService>();
   ui::QueueService::Create();
   Services::Create<SettingsService>()->Init();
+  metagame::AnnouncementService::Create();
 }
 
 }  // namespace tarvil::app
