@@ -26,8 +26,11 @@ class Journey : public testing::Test {
 
   /// Starts the game on the stand-in. A second call is a second run on the same device.
   void Launch(app::LaunchOptions options = {});
-  /// A first start, up to the main menu of a new player.
-  void SignUp(std::string_view nickname = "Hawk", app::LaunchOptions options = {});
+  /// A first start, up to the main menu of a new player, who closes the first hint and, unless `withHints`, skips the
+  /// others.
+  void SignUp(std::string_view nickname = "Hawk", app::LaunchOptions options = {}, bool withHints = false);
+  /// Closes the hint that is shown, once it has come.
+  void CloseHint();
   /// Until the main menu has the focus and the lobby has sent the account.
   void WaitForMenu();
   /// Taps a control, first closing whatever pops up over it.

@@ -14,6 +14,8 @@ OtherPlayer::OtherPlayer(const StandinProcess& server, std::string_view nickname
   Type("Nickname", nickname);
   Tap("CreatePlayer");
   Wait("Play");
+  // The newcomer's first hint.
+  Tap("TutorialHint/Frame/Buttons/Center");
 }
 
 void OtherPlayer::WaitForText(std::string_view text) const {

@@ -58,8 +58,12 @@ TEST(Programs, TheScriptedPlayerAnswersEachLineUntilItQuits) {
 
 TEST(Programs, TakeANewcomerFromTheFirstStartToTheEndOfABattle) {
   const StandinProcess server({"--battle-seconds", "10"});
+  // A newcomer closes a hint in the menu and another in mode selection.
+  const std::string closeHint = "tap TutorialHint/Frame/Buttons/Center";
   const std::vector<std::string> script{"tap AcceptTerms",  "type Nickname Newcomer",
-                                        "tap CreatePlayer", "tap Play",
+                                        "tap CreatePlayer", closeHint,
+                                        "sleep 0.5",        "tap Play",
+                                        closeHint,          "sleep 0.5",
                                         "tap StartBattle",  "tap Fire",
                                         "wait Continue 60", "quit"};
   const Outcome outcome =
