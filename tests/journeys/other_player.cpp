@@ -13,9 +13,9 @@ OtherPlayer::OtherPlayer(const StandinProcess& server, std::string_view nickname
   Tap("AcceptTerms");
   Type("Nickname", nickname);
   Tap("CreatePlayer");
-  Wait("Play");
-  // The newcomer's first hint.
+  // The newcomer's first hint covers the menu.
   Tap("TutorialHint/Frame/Buttons/Center");
+  Wait("Play");
 }
 
 void OtherPlayer::WaitForText(std::string_view text) const {
