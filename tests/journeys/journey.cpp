@@ -8,6 +8,7 @@
 namespace tarvil {
 namespace {
 
+constexpr std::string_view kHintButtons = "TutorialHint/Frame/Buttons/";
 constexpr std::string_view kHintButton = "TutorialHint/Frame/Buttons/Center";
 
 }  // namespace
@@ -20,16 +21,17 @@ void Journey::Launch(app::LaunchOptions options) {
 void Journey::SignUp(std::string_view nickname, app::LaunchOptions options, bool withHints) {
   Launch(std::move(options));
   player->Tap("AcceptTerms");
+  CloseHint();
   player->Type("Nickname", nickname);
   player->Tap("CreatePlayer");
+  SkipHints(!withHints);
   WaitForMenu();
-  CloseHint();
-  if (!withHints) metagame::Tutorial()->SetAllStepsCompleted();
+  if (withHints) CloseHint();
 }
 
-void Journey::CloseHint() {
+void Journey::CloseHint(std::string_view button) {
   constexpr double kHideSeconds = 0.5;
-  player->Tap(kHintButton);
+  player->Tap(fmt::format("{}{}", kHintButtons, button));
   player->WaitUntil([] { return !metagame::Tutorial()->GetModalWindow()->IsShow(); }, "the hint closing");
   player->Sleep(kHideSeconds);
 }

@@ -11,10 +11,11 @@ OtherPlayer::OtherPlayer(const StandinProcess& server, std::string_view nickname
     : ownPlayer(ownPlayer),
       client({ProgramFolder() / "tarvil-drive", "--server", server.Domain(), "--data-dir", data.GetPath()}) {
   Tap("AcceptTerms");
+  // The newcomer's first hint covers the form, and the hints are skipped on the way to the menu.
+  Tap("TutorialHint/Frame/Buttons/Center");
   Type("Nickname", nickname);
   Tap("CreatePlayer");
-  // The newcomer's first hint covers the menu.
-  Tap("TutorialHint/Frame/Buttons/Center");
+  Tap("TutorialHint/Frame/Buttons/Right");
   Wait("Play");
 }
 
