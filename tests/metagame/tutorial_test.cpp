@@ -82,9 +82,54 @@ TEST_F(TutorialTest, AStepShowsItsHintUntilItsButtonIsPressed) {
   EXPECT_FALSE(window->IsShow());
 }
 
+TEST_F(TutorialTest, ANewPlayerSeesTheFormsHintAndIsAskedWhetherToSkipTheRest) {
+  LoadSceneSource(R"(
+- name: sign_up
+  components: [TutorialStep1: {stepName: sign_up, textStep1_1: Tutorial/sign_up, textStep1_3: Tutorial/skip_question}]
+)");
+  const auto step = ComponentOn<TutorialStep1>("sign_up");
+  const auto window = Tutorial()->GetModalWindow();
+  const auto answer = [&](int32_t button) {
+    window->OnPressButton(button);
+    StepFor(1);
+    Settle();
+    EXPECT_FALSE(window->IsShow());
+  };
+  // The form comes before the progress: the hint does not wait for it, and closing it is no step.
+  step->StartStep1_1();
+  ASSERT_TRUE(window->IsShow());
+  EXPECT_EQ(window->textMessage->GetText(),
+            "Pick a face, a flag and a nickname: the other marksmen will know you by them.");
+  answer(ui::ModalQuestionWindow::kCenter);
+  EXPECT_THAT(Sent(), ElementsAre());
+
+  struct Case {
+    int32_t button;
+    const char* sent;
+    bool hintsLeft;
+  };
+  for (const auto& [button, sent, hintsLeft] : {Case{ui::ModalQuestionWindow::kLeft, "sign_up", true},
+                                                Case{ui::ModalQuestionWindow::kRight, "CompletedTutorial", false}}) {
+    Tutorial()->ResetTutorial();
+    step->StartStep1_3("Hawk");
+    ASSERT_TRUE(window->IsShow());
+    EXPECT_EQ(window->textMessage->GetText(),
+              "Hawk, welcome to the team! A few hints will show you around. Skip them?");
+    EXPECT_FALSE(window->header->IsActiveSelf());
+    EXPECT_FALSE(window->buttonClose->IsActiveSelf());
+    answer(button);
+    EXPECT_EQ(Sent().back(), sent);
+    EXPECT_EQ(Tutorial()->IsStepCompleted("first_run"), !hintsLeft);
+    EXPECT_TRUE(window->header->IsActiveSelf()) << "for the hints that follow";
+  }
+  step->StartStep1_3("Hawk");
+  EXPECT_FALSE(window->IsShow()) << "asked once";
+}
+
 TEST_F(TutorialTest, TheResetButtonAsksFirstAndCanBePressedOnlyWithProgress) {
   LoadSceneSource(
-      "- {name: Screen, use: widgets/screen, children: [{name: Line, use: metagame/tutorial/reset_button}]}");
+      "- {name: Screen, use: widgets/screen, children: [{name: Line, use: metagame/tutorial/reset_button, question: "
+      "'@Question'}, {name: Question, use: ui/question_dialog}]}");
   const auto reset = ComponentOn<SettingsResetTutorial>("Line");
   const auto button = reset->resetTutorialButton;
   EXPECT_FALSE(button->IsInteractable());
