@@ -17,6 +17,8 @@ OtherPlayer::OtherPlayer(const StandinProcess& server, std::string_view nickname
   Tap("CreatePlayer");
   Tap("TutorialHint/Frame/Buttons/Right");
   Wait("Play");
+  // A newcomer's login reward opens the daily window a moment after the menu.
+  Tap("DailyWindow/Frame/Close");
 }
 
 void OtherPlayer::WaitForText(std::string_view text) const {
