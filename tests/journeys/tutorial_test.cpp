@@ -37,6 +37,8 @@ TEST_F(TutorialJourney, ANewcomerIsHintedIntoTheFirstBattleAndAResetBringsTheHin
   CloseHint();
   GetKilled();
   EXPECT_THAT(Hint(), HasSubstr("You are down"));
+  player->Sleep(0.3);
+  Picture("tutorial_respawn");
   CloseHint();
   EXPECT_EQ(StoredProgress(), "sign_up,first_run,mode_selection,battle_aim,battle_scope,battle_respawn");
 
