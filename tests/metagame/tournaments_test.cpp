@@ -12,6 +12,7 @@
 #include "scene_support/scene_source.h"
 #include "social/groups/model/group_service.h"
 #include "support/find_components.h"
+#include "support/log_capture.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil::metagame {
@@ -157,6 +158,13 @@ TEST_F(SoloTournaments, TheScreenKeepsTheFinishedTourUntilJustBeforeTheNext) {
   StepFor(8.5f);
   EXPECT_EQ(TextOf("Tour", "TourNumber"), "2");
   EXPECT_TRUE(IsShown("NoMatch"));
+
+  // A tour drawn while the screen stays open comes into view too.
+  PushTour(R"({"create": {"id": 3, "tournamentId": 1, "tourNumber": 3, "startDate": {"via": 10}}})");
+  StepFor(6);
+  EXPECT_EQ(TextOf("Tour", "TourNumber"), "2");
+  StepFor(1.5f);
+  EXPECT_EQ(TextOf("Tour", "TourNumber"), "3");
 }
 
 TEST_F(SoloTournaments, OnlyThePlayersOwnMatchNamesTheBattleToJoin) {
@@ -222,6 +230,38 @@ TEST_F(GroupTournamentsTest, APushMakesOneChangeAndADropForgetsTheRegistration) 
   EXPECT_TRUE(service->IamRegisteredInTournament());
   Drop();
   EXPECT_FALSE(service->IamRegisteredInTournament());
+}
+
+TEST_F(GroupTournamentsTest, EachQueryLooksAtTheFirstTournamentOfItsState) {
+  PushTournament(R"({"list": [{"id": 1, "state": "going", "currentTour": 1}, {"id": 2, "state": "going"},
+      {"id": 3, "state": "registration", "startDate": {"via": 100}}]})");
+  Join(2);
+  EXPECT_EQ(service->GetMyGoingTournament(), nullptr);
+  EXPECT_EQ(service->GetActualTournament()->id, 3);
+  EXPECT_FALSE(service->IamRegisteredInTournament());
+  EXPECT_NEAR(service->GetTimeNextBattle(), 100, 2);
+
+  const LogCapture log;
+  auto registration = TournamentGroupService::StartTournamentById(3);
+  Settle();
+  servers.Fail("tournament.register_group", 111);
+  registration = TournamentGroupService::StartTournamentById(3);
+  Settle();
+  EXPECT_EQ(servers.Requests("tournament.register_group").size(), 2u);
+  EXPECT_EQ(log.Count("register_in_group_tournament"), 1);
+  Join(3);
+  EXPECT_TRUE(service->IamRegisteredInTournament());
+
+  // The group's last match outlasts the group itself; the tour's matches are kept all the same.
+  Join(1);
+  PushTour(R"({"create": {"id": 1, "tournamentId": 1, "tour": 1, "matches": [
+      {"id": 10, "participants": [{"id": 5, "group": {"uuid": "owls"}}, {"id": 6}]}]}})");
+  EXPECT_EQ(service->lastMyGroupData->id, 5);
+  social::Groups().MyGroupInfoData = nullptr;
+  PushTour(R"({"update": {"id": 1}})");
+  EXPECT_EQ(service->lastMyGroupData, nullptr);
+  EXPECT_EQ(service->lastEnemyGroupData, nullptr);
+  EXPECT_EQ(service->lastMatchData.Count(), 1);
 }
 
 TEST_F(GroupTournamentsTest, TheFrameSurvivesARefusalAndCountsDownToTheBattle) {

@@ -142,7 +142,9 @@ void SoloTournamentMain::OnResultAdded(const Ref<SoloTournamentResultData>& resu
 
 void SoloTournamentMain::OnTourCreated(const Tour& tour) {
   if (tour->data->tournamentId != selectedTournamentId) return;
-  if (waitNextTourForSchedule && tour->data->tourNumber == selectedTourNumber + 1) ScheduleNextTour(tour);
+  // Also when the screen has not been waiting for it: a player who stays here between tours is shown the next one, and
+  // with it the battle to join.
+  if (tour->data->tourNumber == selectedTourNumber + 1) ScheduleNextTour(tour);
   UpdateTimer();
 }
 
