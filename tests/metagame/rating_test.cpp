@@ -142,7 +142,7 @@ TEST_F(Rating, AWeeklyTabListsWhatItsPlacesWinOnceTheLobbysTablesHaveCome) {
   }
 }
 
-TEST_F(Rating, AWeeklyTopKeepsItsRowsAfterAnError) {
+TEST_F(Rating, AWeeklyTopKeepsItsRowsAfterAnErrorAndSaysWhenNobodyIsListed) {
   servers.Reply("rating.solo.week_prev", R"({"list": [{"user": {"nickname": "Ann"}}, {"position": 2}]})");
   LoadSceneSource("- {name: Menu, use: widgets/screen, children: [use: metagame/rating/weekly_tops]}");
   Settle();
@@ -160,6 +160,12 @@ TEST_F(Rating, AWeeklyTopKeepsItsRowsAfterAnError) {
     EXPECT_EQ(sent[1]["withMe"], false);
     EXPECT_EQ(sent[1]["count"], 5);
   }
+  EXPECT_FALSE(ObjectNamed("WeeklyTops")->FindInTree("Empty")->IsActiveSelf());
+
+  servers.Reply("rating.solo.week_prev", "{}");
+  Push("event.account_info", "{}");
+  EXPECT_EQ(rows->ChildCount(), 0);
+  EXPECT_TRUE(ObjectNamed("WeeklyTops")->FindInTree("Empty")->IsActiveSelf()) << "an empty week says so";
 }
 
 struct SlowSprites : ui::AsyncSpriteDataSet {
