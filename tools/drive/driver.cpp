@@ -94,7 +94,7 @@ Vector2 Driver::Aim(std::string_view name) {
     const bool waitedEnough = std::chrono::duration<double>(Clock::now() - firstSeen).count() > kSettleSeconds;
     return before && (glm::distance(*before, *point) < kRestingPixels || waitedEnough);
   };
-  if (!RunUntil(isAtRest, kPatience)) throw NotReady(name);
+  if (!RunUntil(isAtRest, patience)) throw NotReady(name);
   return *point;
 }
 

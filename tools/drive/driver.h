@@ -24,6 +24,9 @@ class Driver {
 
   explicit Driver(Application& application) : application(application) {}
 
+  /// How long `Tap`, `Type` and `Drag` wait for their object.
+  double patience = kPatience;
+
   /// Until such an object is visible and, if it is a control, a tap would reach it.
   Handle<SceneObject> Wait(std::string_view name, double seconds = kPatience);
   void WaitUntilGone(std::string_view name, double seconds = kPatience);
