@@ -162,7 +162,7 @@ def reach_menu(game, seconds=60):
         if game.ask("wait MainMenu/Bottom/Play 2") == "ok":
             return True
         controls = game.controls()
-        closers = [c for c in controls if re.search(r"(Back|Close|Dismiss|Claim|Ok|Leave|Exit|No)$", c)]
+        closers = [c for c in controls if re.search(r"(Back|Close|Dismiss|Claim|Continue|Ok|Leave|Exit|Yes|Retry|Repeat)$", c)]
         if closers:
             game.ask(f'tap "{closers[0]}"')
         else:
@@ -275,6 +275,27 @@ def monkey(arguments, work):
     return figures, faults
 
 
+def preferences(data):
+    """The saved settings, and whether the store is sound."""
+    import sqlite3
+
+    path = Path(data) / "preferences.db"
+    if not path.exists():
+        return {}, True
+    with sqlite3.connect(path) as store:
+        sound = store.execute("PRAGMA integrity_check").fetchone()[0] == "ok"
+        return dict(store.execute("SELECT key, value FROM preferences")), sound
+
+
+def wait_for(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.02)
+    return False
+
+
 def kills(arguments, work):
     """kill -9 at random moments of starts, downloads, resource updates and settings saves."""
     rng = random.Random(arguments.seed)
@@ -283,39 +304,72 @@ def kills(arguments, work):
     game = Game(arguments.bin, work, server.address, data, arguments.size)
     sign_up(game, "Keeper")
     game.quit()
-    faults, landed = [], dict(start=0, download=0, menu=0)
+    faults, landed, resumed = [], dict(start=0, download=0, settings=0), [0, 0]
     bundles = [path.name for path in data.iterdir() if path.with_name(path.name + ".md5.txt").exists()]
     for kill in range(arguments.kills):
-        # Take some of the content away, so that the next start downloads it again, and the kill may cut that short.
-        for name in rng.sample(bundles, rng.randint(0, len(bundles))):
+        saved, _ = preferences(data)
+        mode = rng.choice(["start", "download", "settings"])
+        # Take some of the content and the documents away, so that the next start fetches them again.
+        for name in rng.sample(bundles, rng.randint(0, 2)):
             (data / name).unlink(missing_ok=True)
         if rng.random() < 0.5:
             (data / "manifest.json").unlink(missing_ok=True)
+        partial = None
+        if mode == "download":
+            # The size and the first body are cut short and the next answers held back, so that the kill meets a part
+            # on the disk.
+            partial = rng.choice(bundles)
+            (data / partial).unlink(missing_ok=True)
+            server.order({"fault": {"on": f"/{partial}", "do": "cut", "bytes": rng.randint(1, 200000), "times": 2}})
+            server.order({"fault": {"on": f"/{partial}", "do": "delay", "seconds": 30, "times": 3}})
         game = Game(arguments.bin, work, server.address, data, arguments.size)
-        delay = rng.uniform(0, 3)
-        time.sleep(delay)
-        lines = game.new_log()
-        landed["menu" if any("LobbyAuthorizationService.OnConnect" in l for l in lines) else
-               "download" if any("/assets/" in l for l in lines) else "start"] += 1
+        if mode == "download":
+            temp = data / f"{partial}_temp"
+            if not wait_for(lambda: temp.exists() and temp.stat().st_size > 0, 60):
+                faults.append(f"kill {kill}: no part of {partial} was kept after a cut download")
+            time.sleep(rng.uniform(0, 0.5))
+        elif mode == "settings":
+            game.ask("wait MainMenu/Bottom/Play 90")
+            for line in ("tap MainMenu/Bottom/Play", "tap NextLocation", "tap NextLocation"):
+                game.ask(line)
+            time.sleep(rng.uniform(0, 0.3))
+        else:
+            time.sleep(rng.uniform(0, 4))
+        landed[mode] += 1
         game.kill()
+        server.order({"clearFaults": True})
+        kept = (data / f"{partial}_temp").stat().st_size if partial and (data / f"{partial}_temp").exists() else 0
         faults += files_digest_faults(data)
-        # The next start works, knows the player, and downloads what is missing.
+        # The next start works, knows the player, keeps the settings, and goes on with what was downloaded.
+        server.order({"requests": True})
         game = Game(arguments.bin, work, server.address, data, arguments.size)
         answer = game.ask("wait MainMenu/Bottom/Play 90")
         if answer != "ok":
-            faults.append(f"after kill {kill} the menu did not come: {answer} {game.texts()}")
+            faults.append(f"after kill {kill} ({mode}) the menu did not come: {answer} {game.texts()}")
         elif "Keeper" not in game.texts():
-            faults.append(f"after kill {kill} the player is not the same one: {game.texts()}")
+            faults.append(f"after kill {kill} ({mode}) the player is not the same one: {game.texts()}")
+        if kept:
+            resumed[1] += 1
+            asked = json.loads(server.order({"requests": True}))["requests"]
+            ranges = [request["data"]["range"] for request in asked if str(request["name"]).endswith("/" + partial)]
+            resumed[0] += f"bytes={kept}-" in ranges
         status = game.quit()
         if status != 0:
             faults.append(f"after kill {kill} the game ended with status {status}")
         check_log(game.new_log(), faults)
         faults += files_digest_faults(data)
+        now, sound = preferences(data)
+        if not sound:
+            faults.append(f"after kill {kill} ({mode}) the settings store is damaged")
+        lost = sorted(set(saved) - set(now))
+        if lost or now.get("SavedSettings.isAcceptTermsOfUse") != 1:
+            faults.append(f"after kill {kill} ({mode}) saved settings were lost: {lost}")
         if faults:
             break
     server.stop()
     figures = (f"kills={kill + 1} in_start={landed['start']} in_download={landed['download']} "
-               f"in_menu={landed['menu']} bad_files_accepted={sum('digest' in f or 'sound' in f for f in faults)}")
+               f"in_settings={landed['settings']} resumed={resumed[0]}/{resumed[1]} "
+               f"bad_files_accepted={sum('digest' in f or 'sound' in f for f in faults)}")
     return figures, faults
 
 
@@ -398,6 +452,63 @@ def battles(arguments, work):
             f"{(rss[-1] - rss[third]) / rss[third] * 100:.1f}%"), faults
 
 
+MENU = ["MainMenu/Left/Inventory", "MainMenu/Left/Rating", "MainMenu/Left/Social", "MainMenu/Left/Chat",
+        "MainMenu/Top/Options/Community", "MainMenu/Right/WeeklyTops/Tops", "MainMenu/Bottom/Play"]
+
+
+def tour(game, rng, taps_inside):
+    """Opens each screen of the main menu, taps about in it, comes back, and plays a battle."""
+    opened = 0
+    for screen in MENU:
+        if not reach_menu(game, 60):
+            return opened, False
+        if game.ask(f"tap {screen}") != "ok":
+            continue
+        opened += 1
+        for _ in range(taps_inside):
+            controls = [c for c in game.controls() if not c.endswith("/Back")]
+            if controls:
+                game.ask(f'tap "{rng.choice(controls)}"')
+    if reach_menu(game, 60) and game.ask("tap MainMenu/Bottom/Play") == "ok" and game.ask("tap StartBattle") == "ok":
+        if game.ask("wait Zoom 60") == "ok":
+            opened += 1
+            game.ask("sleep 3")
+    return opened, True
+
+
+def bad_server(arguments, work):
+    """A tour of every screen and a battle while the stand-in spoils its replies; then it behaves again."""
+    rng = random.Random(arguments.seed)
+    server = Standin(arguments.bin, work, "--seed", str(arguments.seed), "--battle-seconds", "10")
+    data = Path(work) / "player"
+    faults, opened, back = [], 0, 0
+    for run in range(arguments.seeds):
+        game = Game(arguments.bin, work, server.address, data / str(run), arguments.size)
+        sign_up(game, f"Odd{run}")
+        game.quit()
+        # From the next start on, so that the loads of every screen meet it.
+        server.order({"fault": {"on": "*", "do": "mangle", "share": rng.uniform(0.05, 0.4),
+                                "seed": rng.randrange(1 << 31)}})
+        game = Game(arguments.bin, work, server.address, data / str(run), arguments.size)
+        game.ask("patience 5")
+        screens, _ = tour(game, rng, 3)
+        opened += screens
+        server.order({"clearFaults": True})
+        if reach_menu(game, 120):
+            back += 1
+        else:
+            faults.append(f"run {run}: the main menu did not come back once the server behaved: {game.texts()}")
+        status = game.quit()
+        if status != 0:
+            faults.append(f"run {run}: the game ended with status {status}")
+        # Bad data may cost log lines, never the process.
+        check_log([line for line in game.new_log() if SANITIZER.search(line)], faults)
+        if faults:
+            break
+    server.stop()
+    return f"runs={run + 1} screens_opened={opened} back_in_menu={back}", faults
+
+
 def fuzz(arguments, work):
     """One fuzzer from tests/fuzz/, over its committed corpus, keeping what it finds in the work folder."""
     found = Path(work) / "found"
@@ -421,7 +532,7 @@ def fuzz(arguments, work):
     return figures, faults
 
 
-CHECKS = {"fuzz": fuzz, "monkey": monkey, "kills": kills, "cuts": cuts, "battles": battles}
+CHECKS = {"fuzz": fuzz, "bad_server": bad_server, "monkey": monkey, "kills": kills, "cuts": cuts, "battles": battles}
 
 
 def main():
@@ -435,7 +546,7 @@ def main():
     check.add_argument("fuzzer", choices=["frames", "bundles", "lists"])
     check.add_argument("--seed", type=int, default=random.SystemRandom().randrange(1 << 31))
     check.add_argument("--seconds", type=int, default=300)
-    for name, amount, default in (("monkey", "--actions", 20000), ("kills", "--kills", 100),
+    for name, amount, default in (("bad_server", "--seeds", 20), ("monkey", "--actions", 20000), ("kills", "--kills", 100),
                                   ("cuts", "--cuts", 200), ("battles", "--battles", 20)):
         check = checks.add_parser(name, help=CHECKS[name].__doc__)
         check.add_argument("--seed", type=int, default=random.SystemRandom().randrange(1 << 31))
