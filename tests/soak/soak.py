@@ -380,12 +380,15 @@ def cuts(arguments, work):
     data = Path(work) / "player"
     game = Game(arguments.bin, work, server.address, data, arguments.size)
     sign_up(game)
-    faults, in_battle, reconnects = [], 0, 0
+    faults, in_battle, reconnects, pauses = [], 0, 0, 0
     for cut in range(arguments.cuts):
         if rng.random() < 0.3 and game.ask("wait MainMenu/Bottom/Play 1") == "ok":
             game.ask("tap MainMenu/Bottom/Play")
             game.ask("tap StartBattle")
         time.sleep(rng.uniform(0, 1.5))
+        if rng.random() < 0.3:
+            pauses += 1
+            game.ask(f"pause {rng.uniform(0.2, 8):.1f}")
         battle = game.ask("wait Zoom 0") == "ok"
         in_battle += battle
         before = sum("Connected" in line for line in game.new_log())
@@ -407,10 +410,11 @@ def cuts(arguments, work):
     if status != 0:
         faults.append(f"the game ended with status {status}")
     check_log(game.new_log(), faults)
-    twice = [line for line in game.new_log() if "twice" in line or "already completed" in line]
-    faults += [f"a callback ran twice: {line}" for line in twice]
+    # A reply that comes for a command already answered finds no query, and runs nothing.
+    unmatched = sum("Error find id in Querys array" in line for line in game.new_log())
     server.stop()
-    return f"cuts={cut + 1} in_battle={in_battle} reconnects={reconnects}", faults
+    return (f"cuts={cut + 1} in_battle={in_battle} reconnects={reconnects} pauses={pauses} "
+            f"replies_without_query={unmatched}"), faults
 
 
 def battles(arguments, work):

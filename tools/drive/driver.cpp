@@ -129,6 +129,15 @@ void Driver::Drag(std::string_view name, Vector2 offset) {
   Frame();
 }
 
+// As the window does when it is minimised and restored.
+void Driver::Pause(double seconds) {
+  InputSystem::Get().CancelPresses();
+  World::Current().pauseChanged.Invoke(true);
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  World::Current().pauseChanged.Invoke(false);
+  Frame();
+}
+
 void Driver::Key(std::string_view key) {
   KeyModifiers modifiers;
   modifiers.control = TakePrefix(key, "Ctrl+");

@@ -45,6 +45,8 @@ class Driver {
   /// As `InputSystem` names it, perhaps after "Ctrl+" and "Shift+".
   void Key(std::string_view key);
   void Sleep(double seconds);
+  /// The application goes to the background for that long, running no frames, and comes back.
+  void Pause(double seconds);
 
   /// Whether `Wait` would return at once.
   static bool Sees(std::string_view name);
