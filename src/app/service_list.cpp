@@ -26,7 +26,9 @@
 #include "metagame/daily/model/daily_services.h"
 #include "metagame/tournaments/model/tournament_group_service.h"
 #include "metagame/tournaments/model/tournament_solo_service.h"
+#include "shop_tools/push/model/push_service.h"
 #include "shop_tools/shop/model/shop_service.h"
+#include "shop_tools/support/model/crash_report_settings_service.h"
 #include "social/chat/model/chat_service.h"
 #include "social/chat/model/system_message_service.h"
 #include "social/clans/model/clan_service.h"
@@ -90,12 +92,15 @@ void CreateServices() {
   Services::Add(social::SystemMessageService::Create());
   AddObject<UserStateService>();
   Services::Create<ClientSettingsService>();
+  AddTemplate<shop_tools::PushSdkService>();
   AddObject<RegionServices>();
+  Services::Create<shop_tools::CrashReportSettingsService>();
   Services::Add(social::FriendsService::Create());
   Services::Add(social::FriendsServiceUi::Create());
   metagame::AccountService::Create();
   metagame::TournamentSoloService::Create();
   Services::Create<metagame::DailyPersonalTasksService>();
+  Services::Create<shop_tools::PushService>();
   Services::Create<metagame::DailyLocationTasksService>();
   Services::Create<metagame::DailyTasksService>();
   Services::Create<battle::BattleService>();

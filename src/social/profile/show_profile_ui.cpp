@@ -1,6 +1,7 @@
 #include "social/profile/show_profile_ui.h"
 
 #include "engine/reflect/reflect.h"
+#include "social/profile/profile_main.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil::social {
@@ -12,7 +13,7 @@ TARVIL_REFLECT(ShowProfileUI, Component) {
 
 void ShowProfileUI::Show() {
   if (profileScene.SceneName().empty()) return;
-  player_uuid = playerUUID;
+  ProfileMain::player_uuid = playerUUID;
   ui::Scenes().SetSceneFocus(profileScene.SceneName(), {.addCurrentSceneToStack = true});
 }
 

@@ -12,9 +12,6 @@ class ShowProfileUI : public Component {
   void Show();
   void ShowPlayer(const String& uuid);
 
-  /// Whose profile the profile screen is to show; empty for the player's own.
-  static inline String player_uuid;
-
   SceneReference profileScene;
   String playerUUID;
 };

@@ -51,6 +51,7 @@ void Update(const Call& call) {
           ErrorCode::NotFound);
 
   player.regionId = static_cast<int>(region);
+  player.lang = data["lang"].TextOr(player.lang);
   if (data["clientSettings"].IsText()) player.settings["clientSettings"] = data["clientSettings"];
   if (data["notification"].IsObject()) player.settings["notification"] = data["notification"];
   if (data["boosterSettings"].IsObject()) player.settings["booster"] = data["boosterSettings"];

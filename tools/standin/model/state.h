@@ -133,6 +133,8 @@ struct Player {
   std::string avatar;
   std::string flag;
   int regionId = 1;
+  /// The language the client shows, by its English name.
+  std::string lang;
   Json settings;
   std::string tutorial;
 

@@ -1,0 +1,438 @@
+#include "bench/game_rows.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/json.hpp>
+#include <sys/resource.h>
+
+#include "allocation_support/allocation_count.h"
+#include "app/launch.h"
+#include "battle/matchmaking/battle_query_ui.h"
+#include "battle/others/another_player_manager.h"
+#include "content/download/download_assets_service.h"
+#include "core/game_state/lobby_authorization_service.h"
+#include "core/services/services.h"
+#include "drive/driver.h"
+#include "engine/render/render_system.h"
+#include "metagame/rating/rating_main.h"
+#include "metagame/rating/rating_rows.h"
+#include "network/client/network_controller.h"
+#include "network/protocol/battle_api.h"
+#include "network/protocol/cheat_api.h"
+#include "support/test_web_socket_server.h"
+#include "ui/lists/table_ui.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
+#include "ui/scenes/scene_buttons.h"
+
+namespace tarvil::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// The menu screens whose draw calls are counted, by the control that opens each from the main menu.
+constexpr std::array kMenuScreens = {"Inventory", "Rating", "Social", "Play"};
+constexpr int kMeasuredFrames = 240;
+constexpr int kHiddenObjects = 10'000;
+constexpr float kFrameSeconds = 1 / 60.0f;
+
+void Say(std::string_view name, double value) {
+  fmt::print("figure {} {}\n", name, value);
+  std::fflush(stdout);
+}
+
+double PeakBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// One frame of the world as the window would run it, drawn. Returns its main-thread seconds.
+double Frame() {
+  RenderSystem::Get().drawsFrames = true;
+  const auto start = Clock::now();
+  World::Current().Step(kFrameSeconds);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+  return seconds;
+}
+
+struct FrameFigures {
+  double medianSeconds = 0;
+  double medianAllocations = 0;
+  double mostAllocations = 0;
+};
+
+FrameFigures MeasureFrames(int count = kMeasuredFrames) {
+  std::vector<double> seconds, allocations;
+  for (int frame = 0; frame < count; ++frame) {
+    const AllocationCount counted;
+    seconds.push_back(Frame());
+    allocations.push_back(static_cast<double>(counted.Count()));
+  }
+  return {.medianSeconds = Median(seconds),
+          .medianAllocations = Median(allocations),
+          .mostAllocations = std::ranges::max(allocations)};
+}
+
+int DrawCalls() {
+  Frame();
+  return RenderSystem::Get().Stats().drawCalls;
+}
+
+class Game {
+ public:
+  explicit Game(std::span<const char* const> arguments) {
+    std::vector<const char*> line = {"tarvil"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    auto parsed = app::LaunchOptions::Parse(line);
+    if (!std::holds_alternative<app::LaunchOptions>(parsed)) throw std::runtime_error("bad options for the game");
+    auto options = std::get<app::LaunchOptions>(std::move(parsed));
+    options.headless = true;
+    application = app::Launch(options);
+    player.emplace(*application);
+  }
+
+  void WaitForMenu() {
+    const auto isInMenu = [] {
+      return ui::PreloadSceneDispatcher::IsSceneInFocus("MainMenu") && LobbyAuthorizationService::Get().IsAuthorized();
+    };
+    player->WaitUntil(isInMenu, "arriving in the main menu");
+  }
+
+  /// Closes what pops up over the menu for a while after it opens.
+  void DismissPopUps(double seconds = 3) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < until) {
+      for (const char* control : {"Dismiss", "FriendRequest/Frame/Close", "Claim"}) {
+        if (drive::Driver::Sees(control)) player->Tap(control);
+      }
+      player->Sleep(0.2);
+    }
+  }
+
+  template <class Method, class Params>
+  void Ask(const Method& method, Params params) {
+    const auto reply = Network().SendAsync(method, std::move(params));
+    player->WaitUntil([&] { return reply.IsDone(); }, "the reply");
+  }
+
+  void EnterBattle(const String& location) {
+    if (!ui::PreloadSceneDispatcher::IsSceneCanLoad(location)) Download(location);
+    const auto object = SceneObject::Create("BenchQuery");
+    const auto query = object->AddComponent<battle::BattleQueryUI>();
+    query->sceneLoader = object->AddComponent<ui::SceneManagerUI>();
+    query->RequestBattle(location, BattleType::solo);
+    constexpr double kBattlePatience = 90;
+    player->Wait("Zoom", kBattlePatience);
+    player->WaitUntilGone("Preparation", kBattlePatience);
+  }
+
+  void Download(const String& location) {
+    const auto download = Services::Get<content::DownloadAssetsService>()->LoadAssetsAsync({location});
+    constexpr double kDownloadPatience = 120;
+    player->WaitUntil([&] { return download.IsDone(); }, "the location's download", kDownloadPatience);
+  }
+
+  std::optional<drive::Driver> player;
+
+ private:
+  std::unique_ptr<Application> application;
+};
+
+int RunBare() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_Window* window =
+      SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_OPENGL);
+  if (!window) throw std::runtime_error(SDL_GetError());
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) throw std::runtime_error(SDL_GetError());
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(window);
+  fmt::print("ready\n");
+  Say("peakBytes", PeakBytes());
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+int RunFirst(std::span<const char* const> arguments) {
+  Game game(arguments);
+  game.player->Tap("AcceptTerms");
+  game.player->Type("Nickname", "Bench");
+  game.player->Tap("CreatePlayer");
+  game.WaitForMenu();
+  game.DismissPopUps();
+  // The hard location, with room for ten, is open from a higher rank on.
+  constexpr int64_t kReputation = 2000;
+  game.Ask(ClientApi::cheat::reppointsSet, LongValueParam{.value = kReputation});
+  game.Download("summit");
+  return 0;
+}
+
+void MeasureRating(Game& game) {
+  game.player->Tap("Rating");
+  game.player->Sleep(2);
+  const auto screen = World::Current().FindComponent<metagame::RatingMain>();
+  if (!screen) throw drive::DriveError("no rating screen");
+  ui::TableUI& table = *screen->table;
+  const auto fill = [&](int rows) {
+    table.ClearTable();
+    Frame();
+    const auto start = Clock::now();
+    for (int i = 0; i < rows; ++i) {
+      const UserSoloRatingData entry{.position = i + 1};
+      table.AddItem(metagame::RatingUitls::CreateRow(entry, screen->soloTemplate, table.itemsRoot));
+    }
+    table.SetFixedItem(ui::TableUI::kNoItem);
+    RenderSystem::Get().drawsFrames = true;
+    World::Current().Step(kFrameSeconds);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  constexpr int kTries = 5;
+  std::vector<double> hundred, thousand;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    hundred.push_back(fill(100));
+    thousand.push_back(fill(1000));
+  }
+  Say("rating100", Median(hundred));
+  Say("rating1000", Median(thousand));
+  table.ClearTable();
+  game.player->Tap("Back");
+  game.player->Wait("Play");
+}
+
+int RunMenu(std::span<const char* const> arguments) {
+  Game game(arguments);
+  game.WaitForMenu();
+  fmt::print("ready\n");
+  std::fflush(stdout);
+  game.DismissPopUps();
+  Say("peakBytes", PeakBytes());
+
+  Say("drawMainMenu", DrawCalls());
+  const FrameFigures idle = MeasureFrames();
+  Say("allocMenu", idle.medianAllocations);
+  Say("allocMenuMost", idle.mostAllocations);
+  Say("frameMenu", idle.medianSeconds);
+
+  const auto hidden = SceneObject::Create("BenchHidden");
+  for (int i = 0; i < kHiddenObjects; ++i) SceneObject::Create(fmt::format("Hidden{}", i))->Hide();
+  hidden->Hide();
+  const FrameFigures crowded = MeasureFrames();
+  Say("frameMenuHidden", crowded.medianSeconds);
+  // Again without them, so that a drift of the machine's load shows.
+  Say("frameMenuAgain", MeasureFrames().medianSeconds);
+
+  for (const char* screen : kMenuScreens) {
+    try {
+      game.player->Tap(screen);
+      game.player->Sleep(2);
+      Say(fmt::format("draw{}", screen), DrawCalls());
+      game.player->Tap("Back");
+      game.player->Wait("Play");
+    } catch (const drive::DriveError& error) {
+      fmt::print("{}: {}\n", screen, error.what());
+      game.player->Key("Escape");
+      game.player->Sleep(1);
+    }
+  }
+  MeasureRating(game);
+  return 0;
+}
+
+int RunBattle(std::span<const char* const> arguments) {
+  Game game(arguments);
+  game.WaitForMenu();
+  game.DismissPopUps();
+  game.EnterBattle("summit");
+  game.player->Sleep(3);
+  const auto others = World::Current().FindComponent<battle::AnotherPlayerManager>();
+  Say("players", others ? others->GetAllPlayers().Count() + 1 : 0);
+  Say("drawBattleHip", DrawCalls());
+  const FrameFigures hip = MeasureFrames();
+  Say("frameBattleHip", hip.medianSeconds);
+  Say("allocBattle", hip.medianAllocations);
+  Say("allocBattleMost", hip.mostAllocations);
+  Say("trianglesHip", RenderSystem::Get().Stats().triangles);
+
+  game.player->Tap("Zoom");
+  game.player->Sleep(1);
+  Say("drawBattleScope", DrawCalls());
+  Say("trianglesScope", RenderSystem::Get().Stats().triangles);
+  const FrameFigures scope = MeasureFrames();
+  Say("frameBattleScope", scope.medianSeconds);
+  Say("allocBattleScope", scope.medianAllocations);
+  Say("peakBytes", PeakBytes());
+  return 0;
+}
+
+constexpr int kShots = 300'000;
+int shotsHeard = 0;
+
+std::vector<std::string> ShotFrames() {
+  std::vector<std::string> frames;
+  frames.reserve(kShots);
+  for (int i = 0; i < kShots; ++i) {
+    frames.push_back(fmt::format(R"({{"type":"event","name":"event.game.playerShot","data":{{"attackPlayerId":"bot{}",)"
+                                 R"("damagePlayerId":"me","isHit":true,"damageHp":30,"currentAffterDamageHP":{}}}}})",
+                                 i % 10, i % 100));
+  }
+  return frames;
+}
+
+/// The floor: the same frames read by Beast and parsed by Boost.JSON, and nothing else.
+double BareShotSeconds(int port) {
+  namespace websocket = boost::beast::websocket;
+  using boost::asio::ip::tcp;
+  const auto start = Clock::now();
+  boost::asio::io_context io;
+  websocket::stream<tcp::socket> socket(io);
+  socket.next_layer().connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port));
+  socket.handshake("127.0.0.1", "/");
+  boost::beast::flat_buffer buffer;
+  for (int i = 0; i < kShots; ++i) {
+    socket.read(buffer);
+    const auto bytes = buffer.cdata();
+    boost::json::value value = boost::json::parse({static_cast<const char*>(bytes.data()), bytes.size()});
+    benchmark::DoNotOptimize(value);
+    buffer.clear();
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  boost::system::error_code ignored;
+  socket.next_layer().close(ignored);
+  return seconds;
+}
+
+int RunWire(std::span<const char* const> arguments) {
+  Game game(arguments);
+  game.WaitForMenu();
+  game.DismissPopUps(1);
+  TestWebSocketServer shooter;
+  shooter.GreetWith(ShotFrames());
+
+  const double bare = BareShotSeconds(shooter.Port());
+  const auto subscription = Network().AddEventListener(ClientEvents::battle::playerShot,
+                                                       [](const Ref<GamePlayerShotData>&) { ++shotsHeard; });
+  const auto start = Clock::now();
+  Network().ConnectToServer({.workUrl = shooter.Url("/game"), .typeServer = ServerType::GameServer});
+  constexpr double kPatience = 300;
+  game.player->WaitUntil([] { return shotsHeard >= kShots; }, "every shot heard", kPatience);
+  const double typed = std::chrono::duration<double>(Clock::now() - start).count();
+  Network().DisconnectToServer(ServerType::GameServer);
+  Say("wireBare", kShots / bare);
+  Say("wireTyped", kShots / typed);
+  return 0;
+}
+
+}  // namespace
+
+int RunChildKind(std::string_view kind, std::span<const char* const> arguments) {
+  int status = 2;
+  try {
+    if (kind == "bare") status = RunBare();
+    if (kind == "first") status = RunFirst(arguments);
+    if (kind == "menu") status = RunMenu(arguments);
+    if (kind == "battle") status = RunBattle(arguments);
+    if (kind == "wire") status = RunWire(arguments);
+  } catch (const std::exception& error) {
+    fmt::print("{} failed: {}\n", kind, error.what());
+    status = 1;
+  }
+  fmt::print("done\n");
+  std::fflush(stdout);
+  return status;
+}
+
+void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
+  const auto get = [&](const std::string& name) {
+    const auto found = figures.find(name);
+    return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+  };
+  constexpr int kMenuDrawCalls = 40;
+  double most = get("drawMainMenu");
+  std::string which = "MainMenu";
+  for (const char* screen : kMenuScreens) {
+    if (const double calls = get(fmt::format("draw{}", screen)); !(calls <= most)) {
+      most = calls;
+      which = screen;
+    }
+  }
+  table.Add({.name = "draw calls: the busiest menu screen",
+             .figure = most,
+             .unit = "",
+             .limit = kMenuDrawCalls,
+             .target = "<= 40",
+             .note = which});
+  table.Add({.name = "heap allocations, median frame: idle main menu",
+             .figure = get("allocMenu"),
+             .limit = 0,
+             .target = "0",
+             .note = fmt::format("most in one frame {}", get("allocMenuMost"))});
+  const double frame = get("frameMenu");
+  table.Add({.name = "main menu frame with 10,000 hidden objects",
+             .figure = get("frameMenuHidden") * 1e3,
+             .floor = frame * 1e3,
+             .unit = "ms",
+             .limit = 1.1 * frame * 1e3,
+             .target = "<= 1.1 x floor",
+             .note = fmt::format("again without them {:.3g} ms", get("frameMenuAgain") * 1e3)});
+  const double hundred = get("rating100");
+  table.Add({.name = "rating table of 1,000 rows against 100",
+             .figure = get("rating1000") * 1e3,
+             .floor = hundred * 1e3,
+             .unit = "ms",
+             .limit = 12 * hundred * 1e3,
+             .target = "<= 12 x floor"});
+}
+
+void AddBattleRows(Table& table, const std::map<std::string, double>& figures) {
+  const auto get = [&](const std::string& name) {
+    const auto found = figures.find(name);
+    return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+  };
+  constexpr int kBattleDrawCalls = 120;
+  table.Add({.name = "draw calls: a battle, hip or scope",
+             .figure = std::max(get("drawBattleHip"), get("drawBattleScope")),
+             .limit = kBattleDrawCalls,
+             .target = "<= 120",
+             .note = fmt::format("{} players", get("players"))});
+  table.Add({.name = "heap allocations, median frame: 10-player battle",
+             .figure = std::max(get("allocBattle"), get("allocBattleScope")),
+             .limit = 0,
+             .target = "0",
+             .note = fmt::format("most in one frame {}", get("allocBattleMost"))});
+}
+
+}  // namespace tarvil::bench
+
+namespace tarvil::bench {
+
+void AddWireRow(Table& table, const std::map<std::string, double>& figures) {
+  const double bare = figures.contains("wireBare") ? figures.at("wireBare") : std::nan("");
+  const double typed = figures.contains("wireTyped") ? figures.at("wireTyped") : std::nan("");
+  table.Add({.name = "300,000 shots from a socket to a typed listener",
+             .figure = typed / 1e3,
+             .floor = bare / 1e3,
+             .unit = "k/s",
+             .limit = 0.5 * bare / 1e3,
+             .target = ">= 0.5 x floor",
+             .atLeast = true});
+}
+
+}  // namespace tarvil::bench

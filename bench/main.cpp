@@ -1,0 +1,125 @@
+// Measures the game's speed and memory against floors taken in the same run, and prints one line for each row.
+//
+//     tarvil-bench              every row; the exit status is 1 when a target is missed
+//     tarvil-bench --only NAME  the rows whose names contain NAME
+//
+// The game runs in child processes of this program (`--child KIND`), so that each has its own peak of memory and its
+// own start. They answer in lines of "figure NAME VALUE".
+
+#include <charconv>
+
+#include <sys/resource.h>
+
+#include "bench/game_rows.h"
+#include "bench/rows.h"
+#include "support/child_process.h"
+#include "support/standin_process.h"
+#include "support/temp_folder.h"
+
+namespace tarvil::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// What a child printed, by name.
+using Figures = std::map<std::string, double>;
+
+Figures RunChild(const std::vector<std::string>& arguments, double* secondsToReady = nullptr) {
+  std::vector<std::string> command = {ProgramFolder() / "tarvil-bench", "--child"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  const auto start = Clock::now();
+  const ChildProcess child(std::move(command));
+  Figures figures;
+  for (std::string line = child.ReadLine(); !line.empty(); line = child.ReadLine()) {
+    if (line == "ready") {
+      if (secondsToReady) *secondsToReady = std::chrono::duration<double>(Clock::now() - start).count();
+      continue;
+    }
+    std::istringstream words(line);
+    std::string kind, name;
+    double value = 0;
+    if (words >> kind >> name >> value && kind == "figure") {
+      figures[name] = value;
+    } else {
+      fmt::print(stderr, "  {}\n", line);
+    }
+    if (kind == "done") break;
+  }
+  return figures;
+}
+
+double Get(const Figures& figures, const std::string& name) {
+  const auto found = figures.find(name);
+  return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+}
+
+int RunParent(const std::string& only) {
+  Table table(only);
+  constexpr double kMiB = 1024.0 * 1024.0;
+
+  // The bare window is the floor of the start and of the memory.
+  double bareStart = std::numeric_limits<double>::quiet_NaN();
+  const Figures bare = RunChild({"bare"}, &bareStart);
+  const double bareBytes = Get(bare, "peakBytes");
+
+  const StandinProcess server;
+  const TempFolder device;
+  const std::vector<std::string> where = {"--server", server.Domain(), "--data-dir", device.GetPath()};
+  const auto child = [&](const char* kind, double* secondsToReady = nullptr) {
+    std::vector<std::string> arguments = {kind};
+    arguments.insert(arguments.end(), where.begin(), where.end());
+    return RunChild(arguments, secondsToReady);
+  };
+
+  // A first start makes the player and downloads the content, so that the next ones find both.
+  child("first");
+
+  double menuStart = std::numeric_limits<double>::quiet_NaN();
+  const Figures menu = child("menu", &menuStart);
+  table.Add({.name = "start to a usable main menu, known player",
+             .figure = menuStart,
+             .floor = bareStart,
+             .unit = "s",
+             .limit = kPrescribedStartSeconds + 5 * bareStart,
+             .target = fmt::format("<= {:.1f} s + 5 x floor", kPrescribedStartSeconds)});
+  table.Add({.name = "peak memory over the bare window: main menu",
+             .figure = (Get(menu, "peakBytes") - bareBytes) / kMiB,
+             .floor = bareBytes / kMiB,
+             .unit = "MiB",
+             .limit = 80,
+             .target = "<= 80 MiB"});
+  AddMenuRows(table, menu);
+
+  if (table.Wants("shots")) AddWireRow(table, child("wire"));
+
+  // The bots hold their fire, so that the battle goes on with all ten in it.
+  server.Control({{"holdFire", true}});
+  const Figures battle = child("battle");
+  table.Add({.name = "peak memory over the bare window: battle",
+             .figure = (Get(battle, "peakBytes") - bareBytes) / kMiB,
+             .floor = bareBytes / kMiB,
+             .unit = "MiB",
+             .limit = 130,
+             .target = "<= 130 MiB"});
+  AddBattleRows(table, battle);
+
+  return table.Print();
+}
+
+}  // namespace
+}  // namespace tarvil::bench
+
+int main(int argc, char** argv) {
+  using namespace tarvil::bench;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  try {
+    if (arguments.size() >= 2 && arguments[0] == "--child") return RunChildKind(arguments[1], {argv + 3, argv + argc});
+    if (arguments.size() == 2 && arguments[0] == "--only") return RunParent(arguments[1]);
+    if (arguments.empty()) return RunParent("");
+    fmt::print(stderr, "usage: tarvil-bench [--only NAME]\n");
+    return 2;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tarvil-bench: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvil::bench {
+
+/// One line of the table. The floor is what the same work costs without the game, measured in the same run; `limit`
+/// is the target worked out from it.
+struct Row {
+  std::string name;
+  double figure = 0;
+  /// NaN where the target is a fixed number.
+  double floor = std::numeric_limits<double>::quiet_NaN();
+  std::string unit;
+  double limit = 0;
+  std::string target;
+  /// Whether the figure must reach the limit rather than stay under it.
+  bool atLeast = false;
+  /// Why the figure is missing or odd, if it is.
+  std::string note;
+
+  bool IsMet() const { return atLeast ? figure >= limit : figure <= limit; }
+};
+
+class Table {
+ public:
+  explicit Table(std::string only) : only(std::move(only)) {}
+
+  bool Wants(std::string_view name) const { return only.empty() || name.find(only) != std::string_view::npos; }
+  /// Prints the row at once, so that a long run shows its progress.
+  void Add(Row row);
+  /// Prints the summary. The exit status: 1 when a target is missed.
+  int Print() const;
+
+ private:
+  std::string only;
+  std::vector<Row> rows;
+};
+
+/// Seconds since the first call.
+double Now();
+
+}  // namespace tarvil::bench

@@ -1,0 +1,50 @@
+#include "shop_tools/settings/settings_switch_language.h"
+
+#include "engine/assets/terms.h"
+#include "network/protocol/user_api.h"
+
+namespace tarvil::shop_tools {
+
+TARVIL_RECORD(LanguageData, Record, textLabel, localizeCurrentLanguage)
+
+TARVIL_REFLECT(SettingsSwitchLanguage, Component) {
+  TARVIL_FIELDS(dropdown);
+  TARVIL_METHODS(OnSwitchLanguage);
+}
+
+void SettingsSwitchLanguage::OnEnable() {
+  dropdown->onValueChanged.Clear();
+  dropdown->ClearOptions();
+  languageData = List<Ref<LanguageData>>::Empty();
+  for (const String& name : Terms::Languages()) {
+    languageData.Add(MakeRef<LanguageData>(LanguageData{.textLabel = name, .localizeCurrentLanguage = name}));
+  }
+  for (const Ref<LanguageData>& language : languageData) dropdown->AddOption(language->textLabel);
+  SetCurrentLocalizationInDropdown();
+  // Only after the selection above, so that showing the list sends nothing.
+  dropdown->onValueChanged.Subscribe(this, &SettingsSwitchLanguage::OnSwitchLanguage);
+}
+
+void SettingsSwitchLanguage::SetCurrentLocalizationInDropdown() {
+  const List<String> options = dropdown->GetOptions();
+  if (options.Count() == 0) return;
+  const String current = Terms::Language();
+  for (const Ref<LanguageData>& language : languageData) {
+    if (language->localizeCurrentLanguage != current) continue;
+    for (int32_t index = 0; index < options.Count(); ++index) {
+      if (options[index] == language->textLabel) dropdown->SetValue(index);
+    }
+  }
+}
+
+void SettingsSwitchLanguage::OnSwitchLanguage(int32_t index) {
+  const List<String> options = dropdown->GetOptions();
+  if (!options.HasIndex(index)) return;
+  for (const Ref<LanguageData>& language : languageData) {
+    if (language->textLabel != options[index]) continue;
+    Terms::SetLanguage(std::string(language->localizeCurrentLanguage));
+    Network().Send(ClientApi::user::update, {.lang = language->localizeCurrentLanguage});
+  }
+}
+
+}  // namespace tarvil::shop_tools

@@ -1,0 +1,98 @@
+#include "shop_tools/test_scenes/network_bench.h"
+
+#include "engine/base/log.h"
+#include "engine/reflect/reflect.h"
+#include "network/protocol/account_api.h"
+#include "network/protocol/battle_api.h"
+#include "network/protocol/matchmaking_api.h"
+
+namespace tarvil::shop_tools {
+
+TARVIL_REFLECT(Test, Component) {
+  TARVIL_FIELDS(serverAddress, deviceUuid, onLogMessage);
+  TARVIL_METHODS(CreateUser, GetUserInfo, Authorize, GetBattleRequest);
+}
+TARVIL_REFLECT(PlatformSignInTest, Component) {
+  TARVIL_FIELDS(onLogMessage);
+  TARVIL_METHODS(SignIn, CallbackAuthenticate, CallbackAfterGetCode);
+}
+
+void Test::OnCreate() {
+  subscriptions += Network().AddEventListener(ClientEvents::battle::playerShot, [](const auto&) {});
+}
+
+void Test::OnStart() {
+  subscriptions += NetworkController::onConnectEvent.Subscribe({this, &Test::OnConnect});
+  subscriptions += NetworkController::onDisconnectEvent.Subscribe({this, &Test::OnDisconnect});
+  // Sign-in goes to the authorization server, the other commands to the lobby; here both are the same address.
+  Network().ConnectToServer({serverAddress, ServerType::Authorization});
+  Network().ConnectToServer({serverAddress, ServerType::LobbyServer});
+}
+
+void Test::Show(const std::string& line) const {
+  Log::Info("{}", line);
+  onLogMessage.Invoke(line);
+}
+
+void Test::OnConnect(const Ref<AbstractConnection>& connection) const {
+  const ServerType type = connection->GetConnectingInfo().typeServer;
+  if (type == ServerType::LobbyServer) Show("Connect to LobbyServer");
+  if (type == ServerType::GameServer) Show("Connect to GameServer");
+}
+
+void Test::OnDisconnect(const Ref<AbstractConnection>& connection) const {
+  Show(fmt::format("Disconnect from {}", connection->GetConnectingInfo().UrlForLog()));
+}
+
+void Test::CreateUser() const {
+  Network().SendBackToReply(UserCreate::Make({.avatar = "male1", .gender = "male", .nickname = "TestUser"}),
+                            {this, [this](const NetworkReply<UserCreateReply>& reply) {
+                               Show(reply.HasError() ? "user.create failed" : "user.create done");
+                             }});
+}
+
+void Test::GetUserInfo() const {
+  Network().SendBackToReply(UserInfoCommand::Make(), {this, [this](const NetworkReply<AuthLogReply>& reply) {
+                                                        Show(reply.HasError() ? "user.info failed" : "user.info done");
+                                                      }});
+}
+
+void Test::Authorize() const {
+  Network().SendBackToReply(AuthLoginUUID::Make({.device_os = "Android", .device_uuid = deviceUuid}),
+                            {this, [this](const NetworkReply<AuthLogReply>& reply) {
+                               Show(reply.HasError() ? "auth.login.uuid failed" : "auth.login.uuid done");
+                             }});
+}
+
+void Test::GetBattleRequest() const {
+  Network().Send(ClientApi::matchmaking::request, {.battleType = "solo", .location = "warehouse"},
+                 {this, [this](const NetworkReply<NoReply>& reply) {
+                    Show(reply.HasError() ? "battle.request failed" : "battle.request sent");
+                  }});
+}
+
+void Test::OnEventBattleFound(const Ref<BattleRecordData>& battle) const {
+  const ConnectingInfo info{battle->connectUrl, ServerType::GameServer};
+  Network().ConnectToServer(info);
+  // The address carries a token; the log gets it without.
+  Show(fmt::format("Connect to the game server {}", info.UrlForLog()));
+}
+
+void PlatformSignInTest::CallbackAuthenticate(bool success, const String& message) const {
+  const std::string line = fmt::format("auth={}, message={}", success ? "True" : "False", message);
+  Log::Info("{}", line);
+  onLogMessage.Invoke(line);
+}
+
+void PlatformSignInTest::CallbackAfterGetCode(const String& code) const {
+  if (code.empty()) {
+    Log::Error("code is null");
+    onLogMessage.Invoke("code is null");
+    return;
+  }
+  constexpr const char* kArrived = "code received";
+  Log::Info("{}", kArrived);
+  onLogMessage.Invoke(kArrived);
+}
+
+}  // namespace tarvil::shop_tools
