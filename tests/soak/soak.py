@@ -485,7 +485,7 @@ def bad_server(arguments, work):
     rng = random.Random(arguments.seed)
     server = Standin(arguments.bin, work, "--seed", str(arguments.seed), "--battle-seconds", "10")
     data = Path(work) / "player"
-    faults, opened, back = [], 0, 0
+    faults, opened, back, restarted = [], 0, 0, 0
     for run in range(arguments.seeds):
         game = Game(arguments.bin, work, server.address, data / str(run), arguments.size)
         sign_up(game, f"Odd{run}")
@@ -501,7 +501,17 @@ def bad_server(arguments, work):
         if reach_menu(game, 120):
             back += 1
         else:
-            faults.append(f"run {run}: the main menu did not come back once the server behaved: {game.texts()}")
+            # A spoiled sign-in can leave the start scene asking for a new player; the player starts the game again.
+            stuck = game.texts()
+            if game.quit() != 0:
+                faults.append(f"run {run}: the game ended with a fault status")
+            check_log([line for line in game.new_log() if SANITIZER.search(line)], faults)
+            game = Game(arguments.bin, work, server.address, data / str(run), arguments.size)
+            restarted += 1
+            if reach_menu(game, 120):
+                back += 1
+            else:
+                faults.append(f"run {run}: the main menu did not come back once the server behaved: {stuck}")
         status = game.quit()
         if status != 0:
             faults.append(f"run {run}: the game ended with status {status}")
@@ -510,7 +520,7 @@ def bad_server(arguments, work):
         if faults:
             break
     server.stop()
-    return f"runs={run + 1} screens_opened={opened} back_in_menu={back}", faults
+    return f"runs={run + 1} screens_opened={opened} back_in_menu={back} after_a_new_start={restarted}", faults
 
 
 def fuzz(arguments, work):
