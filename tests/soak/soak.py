@@ -149,10 +149,13 @@ def check_log(lines, faults):
 
 
 def sign_up(game, nickname="Tester"):
-    for line in ("tap AcceptTerms", f"type Nickname {nickname}", "tap CreatePlayer", "wait MainMenu/Bottom/Play 60"):
+    for line in ("tap AcceptTerms", f"type Nickname {nickname}", "tap CreatePlayer"):
         answer = game.ask(line)
         if answer != "ok":
             raise Fault(f"signing up: {line!r} gave {answer!r}")
+    # The day's reward may greet the newcomer.
+    if not reach_menu(game, 90):
+        raise Fault(f"signing up: the main menu did not come: {game.texts()}")
 
 
 def reach_menu(game, seconds=60):
@@ -329,7 +332,7 @@ def kills(arguments, work):
                 faults.append(f"kill {kill}: no part of {partial} was kept after a cut download")
             time.sleep(rng.uniform(0, 0.5))
         elif mode == "settings":
-            game.ask("wait MainMenu/Bottom/Play 90")
+            reach_menu(game, 90)
             for line in ("tap MainMenu/Bottom/Play", "tap NextLocation", "tap NextLocation"):
                 game.ask(line)
             time.sleep(rng.uniform(0, 0.3))
@@ -343,9 +346,8 @@ def kills(arguments, work):
         # The next start works, knows the player, keeps the settings, and goes on with what was downloaded.
         server.order({"requests": True})
         game = Game(arguments.bin, work, server.address, data, arguments.size)
-        answer = game.ask("wait MainMenu/Bottom/Play 90")
-        if answer != "ok":
-            faults.append(f"after kill {kill} ({mode}) the menu did not come: {answer} {game.texts()}")
+        if not reach_menu(game, 90):
+            faults.append(f"after kill {kill} ({mode}) the menu did not come: {game.texts()}")
         elif "Keeper" not in game.texts():
             faults.append(f"after kill {kill} ({mode}) the player is not the same one: {game.texts()}")
         if kept:
