@@ -158,6 +158,9 @@ def sign_up(game, nickname="Tester"):
         raise Fault(f"signing up: the main menu did not come: {game.texts()}")
 
 
+CLOSERS = r"(Back|Close|Dismiss|Claim|Continue|Ok|Leave|Exit|Yes|Retry|Repeat)$"
+
+
 def reach_menu(game, seconds=60):
     """Backs out of wherever the game is, until the main menu's Play can be tapped. False if it never can."""
     deadline = time.monotonic() + seconds
@@ -165,12 +168,23 @@ def reach_menu(game, seconds=60):
         if game.ask("wait MainMenu/Bottom/Play 2") == "ok":
             return True
         controls = game.controls()
-        closers = [c for c in controls if re.search(r"(Back|Close|Dismiss|Claim|Continue|Ok|Leave|Exit|Yes|Retry|Repeat)$", c)]
+        closers = [c for c in controls if re.search(CLOSERS, c)]
         if closers:
             game.ask(f'tap "{closers[0]}"')
         else:
             game.ask("key Escape")
     return False
+
+
+def tap_past_pop_ups(game, name, attempts=4):
+    """Taps a control, first closing whatever has popped up over it. The last answer."""
+    for _ in range(attempts):
+        answer = game.ask(f'tap "{name}"')
+        if answer is None or "would reach" not in answer:
+            return answer
+        closers = [c for c in game.controls() if re.search(CLOSERS, c)]
+        game.ask(f'tap "{closers[0]}"' if closers else "key Escape")
+    return answer
 
 
 def files_digest_faults(data):
@@ -333,8 +347,8 @@ def kills(arguments, work):
             time.sleep(rng.uniform(0, 0.5))
         elif mode == "settings":
             reach_menu(game, 90)
-            for line in ("tap MainMenu/Bottom/Play", "tap NextLocation", "tap NextLocation"):
-                game.ask(line)
+            for name in ("MainMenu/Bottom/Play", "NextLocation", "NextLocation"):
+                tap_past_pop_ups(game, name)
             time.sleep(rng.uniform(0, 0.3))
         else:
             time.sleep(rng.uniform(0, 4))
@@ -385,8 +399,8 @@ def cuts(arguments, work):
     faults, in_battle, reconnects, pauses = [], 0, 0, 0
     for cut in range(arguments.cuts):
         if rng.random() < 0.3 and game.ask("wait MainMenu/Bottom/Play 1") == "ok":
-            game.ask("tap MainMenu/Bottom/Play")
-            game.ask("tap StartBattle")
+            tap_past_pop_ups(game, "MainMenu/Bottom/Play")
+            tap_past_pop_ups(game, "StartBattle")
         time.sleep(rng.uniform(0, 1.5))
         if rng.random() < 0.3:
             pauses += 1
@@ -427,8 +441,8 @@ def battles(arguments, work):
     sign_up(game)
     faults, levels = [], []
     for battle in range(arguments.battles):
-        for line in ("tap MainMenu/Bottom/Play", "tap StartBattle", "wait Zoom 90"):
-            answer = game.ask(line)
+        for line in ("MainMenu/Bottom/Play", "StartBattle", "wait Zoom 90"):
+            answer = game.ask(line) if line.startswith("wait") else tap_past_pop_ups(game, line)
             if answer != "ok":
                 faults.append(f"battle {battle}: {line!r} gave {answer!r}")
                 break
@@ -468,14 +482,15 @@ def tour(game, rng, taps_inside):
     for screen in MENU:
         if not reach_menu(game, 60):
             return opened, False
-        if game.ask(f"tap {screen}") != "ok":
+        if tap_past_pop_ups(game, screen) != "ok":
             continue
         opened += 1
         for _ in range(taps_inside):
             controls = [c for c in game.controls() if not c.endswith("/Back")]
             if controls:
                 game.ask(f'tap "{rng.choice(controls)}"')
-    if reach_menu(game, 60) and game.ask("tap MainMenu/Bottom/Play") == "ok" and game.ask("tap StartBattle") == "ok":
+    if reach_menu(game, 60) and tap_past_pop_ups(game, "MainMenu/Bottom/Play") == "ok" and \
+            tap_past_pop_ups(game, "StartBattle") == "ok":
         if game.ask("wait Zoom 60") == "ok":
             opened += 1
             game.ask("sleep 3")
