@@ -170,6 +170,37 @@ TEST_F(SignIn, TheOlderDeveloperComponentsSignInAndCreateAPlayer) {
   EXPECT_THAT(servers.Requests("cheat.money.set"), testing::ElementsAre(Json{{"value", 12}}));
 }
 
+TEST_F(SignIn, TheOlderCreateFormSendsTheSimplerEditorsChoice) {
+  LoadSceneSource(R"(
+- name: Editor
+  use: ui/fading_window
+  onClose: "@Editor.OnClose"
+  components: [{WindowEditProfile: {windowAnimation: "@", inputField: "@Nickname"}}]
+  children: [{name: Nickname, use: widgets/input}])");
+  servers.Reply("auth.login.uuid", kWelcome);
+  registration->StartAuthReg();
+  Settle();
+  const auto editor = ComponentOn<social::WindowEditProfile>("Editor");
+  editor->ShowWindow();
+  editor->OnSwitchGender(1);
+  editor->inputField->SetText("Wren");
+
+  servers.Fail("user.create", 105);
+  scene->OnWindowEditAvatarCompleted(editor);
+  Settle();
+  EXPECT_EQ(
+      servers.Requests("user.create").at(0),
+      Json::Parse(R"({"avatar": "female1", "gender": "female", "nickname": "Wren", "flag": null, "lang": "en"})"));
+  Press(scene->windowQuestionWindow);
+  EXPECT_TRUE(ObjectNamed("Editor")->IsActiveSelf()) << "a refusal leaves the form open";
+
+  servers.Reply("user.create");
+  scene->OnWindowEditAvatarCompleted(editor);
+  Settle();
+  StepFor(0.5f);
+  EXPECT_FALSE(ObjectNamed("Editor")->IsActiveSelf());
+}
+
 TEST_F(SignIn, ThePickerSkipsUnknownNamesAndNeverStaysBlocked) {
   const auto window = scene->windowSelectAvatarAndFlag;
   const auto picker = window->scrollerInfinitySelect;

@@ -12,6 +12,7 @@
 #include "shop_tools/shop/shop_ads.h"
 #include "shop_tools/shop/shop_avatars_tab.h"
 #include "shop_tools/shop/shop_main.h"
+#include "shop_tools/shop/shop_pack_tabs.h"
 #include "shop_tools/shop/shop_promotion_tab.h"
 #include "shop_tools/shop/shop_tab_bonus.h"
 #include "support/log_capture.h"
@@ -133,6 +134,42 @@ TEST_F(BoosterTab, AGiftGoesToTheFriendAndLeavesThePlayersCounterAlone) {
   EXPECT_EQ(TextOf("MedKitCount/Value"), "5");
 }
 
+TEST_F(ShopTest, APackTabAsksOnceAndThenBuildsFromWhatItKept) {
+  LoadSceneSource(R"(
+- name: Screen
+  use: widgets/screen
+  children:
+    - name: Page
+      components:
+        - ShopCrystalsTab: {rootScroller: "@Cards/Viewport/Content", contentRoot: "@Cards/Viewport/Content", itemTemplate: shop_tools/shop/pack_card}
+      children: [{name: Cards, use: widgets/scroll_row}])");
+  const auto tab = ComponentOn<ShopCrystalsTab>("Page");
+  const auto content = ObjectNamed("Cards")->FindInTree("Content")->GetComponent<RectTransform>();
+  servers.Fail("shop.crystals", 100);
+  tab->MakeItems();
+  Settle();
+  EXPECT_TRUE(Cards().empty());
+
+  // A pack that a video pays for has no handler here; a pack without a price is left out.
+  servers.Reply("shop.crystals", R"({"list": [
+      {"id": 201, "imgName": "crystals_1", "amount": 10, "price": {"gold": 2000}},
+      {"id": 202, "imgName": "crystals_2", "amount": 30, "price": {"gold": 5500}},
+      {"id": 200, "imgName": "crystals_ads", "amount": 3, "price": {"ads": true}},
+      {"id": 203, "imgName": "crystals_3", "amount": 80}]})");
+  tab->MakeItems();
+  Settle();
+  EXPECT_THAT(Cards(), ElementsAre("crystals_1", "crystals_2"));
+  EXPECT_EQ(TextOf("crystals_2/Action/Cost/Count"), "5500");
+  EXPECT_EQ(content->GetPivot().x, 0) << "four packs start at the left";
+
+  GameInfo::Get().GameStuffsInfo.ShopCrystalData.RemoveAll([](const auto& pack) { return pack->id >= 202; });
+  tab->MakeItems();
+  Settle();
+  EXPECT_EQ(servers.Requests("shop.crystals").size(), 2u);
+  EXPECT_THAT(Cards(), ElementsAre("crystals_1"));
+  EXPECT_EQ(content->GetPivot().x, 0.5f);
+}
+
 class VideoPacks : public ShopTest {
  protected:
   VideoPacks() {
@@ -206,7 +243,7 @@ class Opening : public ShopTest {
 - name: Shop
   use: widgets/screen
   components:
-    - ShopMain: {waitIndicator: "@Wait", tabGroup: "@Tabs", tabs: ["@GoldPage"], itemsTabs: ["@GoldTab", "@CrystalsTab", "@BoostersTab"]}
+    - ShopMain: {waitIndicator: "@Wait", tabGroup: "@Tabs", tabs: ["@GoldPage"], itemsTabs: ["@GoldTab", "@CrystalsTab", "@BoostersTab"], OnPicturesMissing: "@Unavailable.SetActive"}
   children:
     - name: Tabs
       use: ui/tab_group
@@ -216,6 +253,7 @@ class Opening : public ShopTest {
         - {name: CrystalsTab, use: shop_tools/shop/tab, type: Gems, term: Shop/Crystals}
         - {name: BoostersTab, use: shop_tools/shop/tab, type: Boosters, term: Shop/boosters}
     - {name: GoldPage, components: [ShopTabBase]}
+    - {name: Unavailable, active: false}
     - {name: Wait, use: ui/wait_indicator})");
     shop = ComponentOn<ShopMain>("Shop");
   }
@@ -238,6 +276,8 @@ TEST_F(Opening, TheFocusedKindOpensOnlyWhenOfferedAndAFailedPictureLoadUnblocks)
   ASSERT_TRUE(StepUntil([] { return !ObjectNamed("Wait")->IsActiveSelf(); }));
   EXPECT_TRUE(log.Contains("The shop's pictures could not be loaded."));
   EXPECT_FALSE(ObjectNamed("Wait")->IsActiveSelf());
+  // The player is told why the cards are missing.
+  EXPECT_TRUE(ObjectNamed("Unavailable")->IsActiveSelf());
 
   ShopMain::shopEnableContentTypes = static_cast<ShopEnableContentType>(4 | 8);
   ShopMain::focusTabAfterEnable = ShopEnableContentType::Boosters;
@@ -262,9 +302,10 @@ class Promotions : public ShopTest {
         - {name: CrystalsTab, use: ui/tab_item, term: Shop/Crystals}
     - name: Page
       components:
-        - ShopPromotionTab: {rootScroller: "@Cards/Viewport/Content", itemTemplate: shop_tools/shop/promotion_card, rifleGroup: "@CrystalsTab", armorGroup: "@GoldTab"}
+        - ShopPromotionTab: {rootScroller: "@Cards/Viewport/Content", itemTemplate: shop_tools/shop/promotion_card, rifleGroup: "@CrystalsTab", armorGroup: "@GoldTab", onListEmpty: "@NoPromotions.SetActive"}
       children:
-        - {name: Cards, use: widgets/scroll_row})");
+        - {name: Cards, use: widgets/scroll_row}
+        - {name: NoPromotions, active: false})");
   }
 
   void Create(int id, const char* name, const char* challenge, int value) {
@@ -277,7 +318,9 @@ class Promotions : public ShopTest {
 };
 
 TEST_F(Promotions, ACardFollowsItsRowAndComesBackFromThePoolWithTheTemplatesLook) {
+  EXPECT_TRUE(ObjectNamed("NoPromotions")->IsActiveSelf());
   Create(2, "plain", "boosters", 0);
+  EXPECT_FALSE(ObjectNamed("NoPromotions")->IsActiveSelf());
   const Color templateLook = Band("plain");
   Create(1, "crystal-week", "crystals_1", 7);
   EXPECT_EQ(TextOf("crystal-week/Status/Progress"), "Bought 5 of 5");
@@ -292,6 +335,10 @@ TEST_F(Promotions, ACardFollowsItsRowAndComesBackFromThePoolWithTheTemplatesLook
   Create(1, "summer", "boosters", 1);
   EXPECT_EQ(Band("summer"), templateLook);
   EXPECT_EQ(TextOf("summer/Status/Progress"), "Bought 1 of 5");
+
+  // With no promotion left, the page says so.
+  Push("user_promotion_crud", R"({"list": []})");
+  EXPECT_TRUE(ObjectNamed("NoPromotions")->IsActiveSelf());
 }
 
 TEST_F(ShopTest, WithoutAvatarsOnOfferTheAvatarTabStaysEmpty) {
@@ -302,8 +349,8 @@ TEST_F(ShopTest, WithoutAvatarsOnOfferTheAvatarTabStaysEmpty) {
   use: widgets/screen
   children:
     - name: Page
-      components: [{ShopAvatarsTab: {rootScroller: "@Picker/Strip/Viewport/Content", scrollerInfinitySelect: "@Picker", nameBuyAvatarsCollection: shop}}]
-      children: [{name: Picker, use: shop_tools/shop/avatar_picker}])");
+      components: [{ShopAvatarsTab: {rootScroller: "@Picker/Strip/Viewport/Content", scrollerInfinitySelect: "@Picker", nameBuyAvatarsCollection: shop, onListEmpty: "@NoAvatars.SetActive"}}]
+      children: [{name: Picker, use: shop_tools/shop/avatar_picker}, {name: NoAvatars, active: false}])");
   const auto forSale = Spawn<ImagesCollection>();
   forSale->images = {ImageName{.name = "portrait1"}};
   const auto tab = ComponentOn<ShopAvatarsTab>("Page");
@@ -312,6 +359,7 @@ TEST_F(ShopTest, WithoutAvatarsOnOfferTheAvatarTabStaysEmpty) {
   Step(4);
   EXPECT_TRUE(tab->shopAvatarItems.empty());
   EXPECT_TRUE(ObjectNamed("Picker")->FindInTree("Content")->Children().empty());
+  EXPECT_TRUE(ObjectNamed("NoAvatars")->IsActiveSelf());
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

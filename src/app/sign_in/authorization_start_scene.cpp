@@ -26,7 +26,8 @@ const char* TermOfNicknameError(int32_t code) {
 
 TARVIL_REFLECT(AuthorizationStartScene, Component) {
   TARVIL_FIELDS(registration, windowAuthorization, windowSelectAvatarAndFlag, inputCustomId, inputCustomToken,
-                mainMenuLoader, windowQuestionWindow, commonLocalize, serverSelect, versionLabel, OnEndSelectAvatar);
+                mainMenuLoader, windowQuestionWindow, commonLocalize, serverSelect, versionLabel, windowEditProfile,
+                OnEndSelectAvatar);
   TARVIL_METHODS(LoadMainScene, ShowWindow, OnAuthorizationCustom, OnAuthorizationIdDevice, StartAuthorizationByToken);
 }
 
@@ -63,6 +64,10 @@ void AuthorizationStartScene::OnStart() {
   UpdateEventsFromServer::Get().OnConnectToServer.Subscribe(this, &AuthorizationStartScene::OnConnectToServer);
   inputCustomId->SetText(SavedSettings::Instance()->debugCustomId);
   SetUpServerList();
+  if (windowEditProfile) {
+    windowEditProfile->OnOk = {this, static_cast<void (AuthorizationStartScene::*)(Handle<social::WindowEditProfile>)>(
+                                         &AuthorizationStartScene::OnWindowEditAvatarCompleted)};
+  }
 }
 
 void AuthorizationStartScene::SetUpServerList() {
@@ -94,7 +99,9 @@ void AuthorizationStartScene::OnConnectToServer(const ConnectingInfo& info) {
 
   windowSelectAvatarAndFlag->ShowModeCreateNewUser();
   windowSelectAvatarAndFlag->ShowWindow("", "", "");
-  windowSelectAvatarAndFlag->OnEndAvatarSelect = {this, &AuthorizationStartScene::OnWindowEditAvatarCompleted};
+  windowSelectAvatarAndFlag->OnEndAvatarSelect = {
+      this, static_cast<void (AuthorizationStartScene::*)(const Ref<shop_tools::SelectAvatarFlagData>&)>(
+                &AuthorizationStartScene::OnWindowEditAvatarCompleted)};
 }
 
 void AuthorizationStartScene::OnWindowEditAvatarCompleted(const Ref<shop_tools::SelectAvatarFlagData>& choice) {
@@ -109,6 +116,22 @@ void AuthorizationStartScene::OnWindowEditAvatarCompleted(const Ref<shop_tools::
     OnUserCreated(reply, choice->login);
   };
   Network().SendWithBlockingWithoutError(ClientApi::user::user_create, player, {this, onReply});
+}
+
+void AuthorizationStartScene::OnWindowEditAvatarCompleted(Handle<social::WindowEditProfile> window) {
+  if (!window) return;
+  const UserCreateParams player{
+      .avatar = window->selectAvatarName,
+      .gender = window->selectGenderName,
+      .nickname = window->inputField ? window->inputField->GetText() : String(""),
+      .lang = Terms::LanguageCode(),
+  };
+  const auto onReply = [this, window](const NetworkReply<UserCreateReply>& reply) {
+    if (reply.HasError()) return windowQuestionWindow->ShowReplyErrorWindow(reply.error);
+    if (window && window->windowAnimation) window->windowAnimation->HideWindow();
+    LoadMainScene();
+  };
+  Network().Send(ClientApi::user::user_create, player, {this, onReply});
 }
 
 void AuthorizationStartScene::OnUserCreated(const NetworkReply<UserCreateReply>& reply, const String& nickname) {

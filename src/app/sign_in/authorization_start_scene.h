@@ -5,6 +5,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "shop_tools/pickers/window_select_avatar_and_flag.h"
 #include "shop_tools/version/version_label.h"
+#include "social/profile/edit_profile.h"
 #include "ui/formatters/text_processors.h"
 #include "ui/windows/window_show_hide_animation.h"
 
@@ -21,6 +22,8 @@ class AuthorizationStartScene : public Component {
   void OnAuthorizationCustom();
   void OnAuthorizationIdDevice();
   void StartAuthorizationByToken();
+  /// The older create form, from the simpler editor.
+  void OnWindowEditAvatarCompleted(Handle<social::WindowEditProfile> window);
 
   Handle<Registration> registration;
   Handle<ui::WindowShowHideAnimation> windowAuthorization;
@@ -34,6 +37,8 @@ class AuthorizationStartScene : public Component {
   Handle<Dropdown> serverSelect;
   /// May be unset.
   Handle<shop_tools::VersionLabel> versionLabel;
+  /// The older create form's window; may be unset.
+  Handle<social::WindowEditProfile> windowEditProfile;
   /// With the nickname, once the player has been created.
   SignalString OnEndSelectAvatar;
 

@@ -24,7 +24,7 @@ TARVIL_REFLECT(ScrollerAvatarsInfinitySelect, Component) {
   TARVIL_METHODS(SetFocus, OnScrollNextItem, OnScrollPreviousItem);
 }
 
-TARVIL_RECORD(ShopAvatarsTab, ShopTabBase, scrollerInfinitySelect, nameBuyAvatarsCollection)
+TARVIL_RECORD(ShopAvatarsTab, ShopTabBase, scrollerInfinitySelect, nameBuyAvatarsCollection, onListEmpty)
 
 namespace {
 
@@ -117,7 +117,10 @@ Task<> ShopAvatarsTab::CreateItems() {
   const auto collections = avatars.As<ImagesMultipleCollection>();
   // Without the pictures for sale the tab stays empty.
   const auto forSale = collections ? collections->GetCollectionByName(nameBuyAvatarsCollection) : nullptr;
-  if (!forSale) co_return Log::Error("There are no avatars for sale in {}.", nameBuyAvatarsCollection);
+  if (!forSale) {
+    onListEmpty.Invoke(true);
+    co_return Log::Error("There are no avatars for sale in {}.", nameBuyAvatarsCollection);
+  }
   co_await MakeAvatars(forSale);
 }
 
@@ -127,6 +130,7 @@ Task<> ShopAvatarsTab::MakeAvatars(Handle<ImagesCollection> forSale) {
   co_await scrollerInfinitySelect->CreateItems(forSale, products.Where(IsAvatarOnSale));
   shopAvatarItems = rootScroller->GetComponentsInChildren<ShopAvatarItem>(Search::IncludeInactive);
   for (const auto& card : shopAvatarItems) card->OnPressBuy = {this, &ShopAvatarsTab::OnPressBuy};
+  onListEmpty.Invoke(shopAvatarItems.empty());
   OnUpdateUserAvatars(&Services::Get<ShopService>()->crudUserAvatar);
 }
 

@@ -64,6 +64,8 @@ class ShopAvatarsTab : public ShopTabBase {
   Handle<ScrollerAvatarsInfinitySelect> scrollerInfinitySelect;
   String nameBuyAvatarsCollection;
   List<Handle<ShopAvatarItem>> shopAvatarItems;
+  /// Whether the build found no avatar for sale.
+  ui::UniEventBool onListEmpty;
 
  private:
   void OnEnable() override;

@@ -24,7 +24,7 @@ TARVIL_REFLECT(ShowShopUI, Component) {
 }
 
 TARVIL_REFLECT(ShopMain, ui::PreloadSceneBase) {
-  TARVIL_FIELDS(waitIndicator, tabGroup, tabs, itemsTabs, OnEnableGift, OnGiftPlayerUUID);
+  TARVIL_FIELDS(waitIndicator, tabGroup, tabs, itemsTabs, OnEnableGift, OnGiftPlayerUUID, OnPicturesMissing);
 }
 
 namespace {
@@ -96,6 +96,7 @@ Task<> ShopMain::InitScene() {
     Log::Error("{}", error.what());
   }
   if (opening.IsCancelled()) co_return;
+  OnPicturesMissing.Invoke(!pictures);
   if (!pictures) co_return Log::Error("The shop's pictures could not be loaded.");
   shopImages = pictures;
   for (const auto& tab : tabs) {

@@ -35,6 +35,8 @@ class ShopMain : public ui::PreloadSceneBase {
   List<Handle<ShopEnableContentTypeComponent>> itemsTabs;
   SignalBool OnEnableGift;
   SignalString OnGiftPlayerUUID;
+  /// Whether this opening has gone without the shop's pictures, and so without the cards that need them.
+  SignalBool OnPicturesMissing;
   Handle<ImagesCollection> shopImages;
 
  private:

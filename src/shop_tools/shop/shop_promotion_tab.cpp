@@ -22,7 +22,7 @@ TARVIL_REFLECT(ShopPromotionItem, Component) {
   TARVIL_METHODS(OnPressButton);
 }
 
-TARVIL_RECORD(ShopPromotionTab, ShopTabBase, rifleGroup, armorGroup, itemTemplate)
+TARVIL_RECORD(ShopPromotionTab, ShopTabBase, rifleGroup, armorGroup, itemTemplate, onListEmpty)
 
 namespace {
 
@@ -137,6 +137,7 @@ void ShopPromotionTab::OnUpdatePromotion(Handle<CrudUserPromotion> table) {
   std::erase_if(dictItemsPromotions,
                 [](const auto& entry) { return !entry.second || entry.second->RemoveIfDontValid(); });
   UpdateAnchor(static_cast<int>(dictItemsPromotions.size()));
+  onListEmpty.Invoke(dictItemsPromotions.empty());
 }
 
 void ShopPromotionTab::OnPressButton(Handle<ShopPromotionItem> card) {

@@ -69,6 +69,8 @@ class ShopPromotionTab : public ShopTabBase {
   Handle<ui::TabGroupItem> armorGroup;
   Handle<ShopPromotionItem> itemTemplate;
   std::map<int32_t, Handle<ShopPromotionItem>> dictItemsPromotions;
+  /// Whether no promotion runs for the player, after each change of the table.
+  ui::UniEventBool onListEmpty;
 
  private:
   void OnEnable() override;

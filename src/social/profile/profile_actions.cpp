@@ -1,5 +1,6 @@
 #include "social/profile/profile_actions.h"
 
+#include "core/analytics/analytics_service.h"
 #include "core/game_state/game_info.h"
 #include "core/localization/localization.h"
 #include "engine/async/waits.h"
@@ -23,6 +24,10 @@ TARVIL_REFLECT(ProfileButtonsRow, Component) { TARVIL_FIELDS(rootButtons, button
 TARVIL_REFLECT(AnotherProfileActions, ProfileButtonsRow) {
   TARVIL_FIELDS(userUuid);
   TARVIL_METHODS(UpdateButtons, UpdateButtonsDelay);
+}
+TARVIL_REFLECT(FriendActionButtons, Component) {
+  TARVIL_FIELDS(buttonKickFriend, buttonStopInviteFriend, buttonAcceptRequestToFriend, buttonInviteFriend, userUuid);
+  TARVIL_METHODS(UpdateFriendsButtons, UpdateDelay);
 }
 TARVIL_REFLECT(GiftButton, Component) {
   TARVIL_FIELDS(OnEnableGift, OnPlayerGiftUuid, playerUuid);
@@ -152,6 +157,75 @@ void AnotherProfileActions::OnPressAcceptRequestToFriend(Handle<ProfileSocialBut
 }
 void AnotherProfileActions::OnPressInviteFriend(Handle<ProfileSocialButton> button) {
   Press(button, ClientApi::friendsApi::request_send, FriendsRequestSendParams{.value = userUuid});
+}
+
+// The fixed friendship buttons
+
+void FriendActionButtons::OnEnable() {
+  subscriptions += Friends().OnUpdateInfo.Subscribe(this, [this](const auto&) { UpdateFriendsButtons(userUuid); });
+}
+
+void FriendActionButtons::HideButtons() {
+  for (const Handle<Button>* button :
+       {&buttonKickFriend, &buttonStopInviteFriend, &buttonAcceptRequestToFriend, &buttonInviteFriend}) {
+    if (*button) (*button)->sceneObject->SetActive(false);
+  }
+}
+
+void FriendActionButtons::UpdateFriendsButtons(const String& uuid) {
+  HideButtons();
+  const Ref<AccountInfo>& account = GameInfo::Get().AccountInfo;
+  if (account && !uuid.empty() && uuid == account->yourUUID) {
+    sceneObject->SetActive(false);
+    return;
+  }
+  sceneObject->SetActive(true);
+  if (uuid.empty()) return;
+  userUuid = uuid;
+  switch (Friends().RelationTo(uuid)) {
+    case FriendRelation::Friend:
+      return ShowButton(buttonKickFriend, &FriendActionButtons::OnPressKickFriend);
+    case FriendRelation::Outgoing:
+      return ShowButton(buttonStopInviteFriend, &FriendActionButtons::OnPressStopInviteFriend);
+    case FriendRelation::Incoming:
+      return ShowButton(buttonAcceptRequestToFriend, &FriendActionButtons::OnPressAcceptRequestToFriend);
+    case FriendRelation::None:
+      return ShowButton(buttonInviteFriend, &FriendActionButtons::OnPressInviteFriend);
+  }
+}
+
+void FriendActionButtons::ShowButton(const Handle<Button>& button, void (FriendActionButtons::*press)()) {
+  if (!button) return;
+  button->onClick.Clear();
+  button->onClick.Subscribe(this, press);
+  button->sceneObject->SetActive(true);
+}
+
+Task<> FriendActionButtons::RebuildLater() {
+  co_await Delay(kRebuildDelay);
+  UpdateFriendsButtons(userUuid);
+}
+
+template <class Param>
+void FriendActionButtons::Press(auto command, Param param, const char* event) {
+  HideButtons();
+  Network().SendWithBlocking(command, param, [self = Handle(this)](const auto&) {
+    if (self) self->RebuildLater();
+  });
+  Analytics().SendStringEvent(event);
+}
+
+void FriendActionButtons::OnPressKickFriend() {
+  Press(ClientApi::friendsApi::kick, FriendsKickParams{.value = userUuid}, "kick_friend");
+}
+void FriendActionButtons::OnPressStopInviteFriend() {
+  Press(ClientApi::friendsApi::request_cancel, StringValueParam{.value = userUuid}, "stop_invite_request_friend");
+}
+void FriendActionButtons::OnPressAcceptRequestToFriend() {
+  Press(ClientApi::friendsApi::request_accept, FriendsRequestAcceptParams{.value = userUuid}, "accept_request_friend");
+}
+void FriendActionButtons::OnPressInviteFriend() {
+  Press(ClientApi::friendsApi::request_send, FriendsRequestSendParams{.value = userUuid}, "send_invite_friend");
 }
 
 // The gift

@@ -3,6 +3,7 @@
 #include "engine/async/task.h"
 #include "engine/base/callback.h"
 #include "engine/base/event.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "network/records/player/profile.h"
 #include "ui/bindings/uni_event.h"
@@ -67,6 +68,36 @@ class AnotherProfileActions : public ProfileButtonsRow {
   void OnInviteAnswer(int32_t request, bool isInvited);
   template <class Param>
   void Press(const Handle<ProfileSocialButton>& button, auto command, Param param);
+
+  Subscriptions subscriptions;
+};
+
+/// The friendship actions as four fixed buttons, of which the one that fits is shown; hidden on the own profile.
+class FriendActionButtons : public Component {
+ public:
+  static constexpr float kRebuildDelay = 1;
+
+  void UpdateFriendsButtons(const String& uuid);
+  void UpdateDelay() { RebuildLater(); }
+
+  Handle<Button> buttonKickFriend;
+  Handle<Button> buttonStopInviteFriend;
+  Handle<Button> buttonAcceptRequestToFriend;
+  Handle<Button> buttonInviteFriend;
+  String userUuid;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { subscriptions.Clear(); }
+  void HideButtons();
+  void ShowButton(const Handle<Button>& button, void (FriendActionButtons::*press)());
+  Task<> RebuildLater();
+  void OnPressKickFriend();
+  void OnPressStopInviteFriend();
+  void OnPressAcceptRequestToFriend();
+  void OnPressInviteFriend();
+  template <class Param>
+  void Press(auto command, Param param, const char* event);
 
   Subscriptions subscriptions;
 };

@@ -7,6 +7,7 @@
 #include "core/game_state/update_events_from_server.h"
 #include "engine/async/waits.h"
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/user_api.h"
@@ -33,6 +34,8 @@ TARVIL_REFLECT(ProfileModelViewer, Component) {
   TARVIL_FIELDS(viewerCharacterModel);
   TARVIL_METHODS(SetModel, TestSetCurrent, TestModel);
 }
+
+TARVIL_REFLECT(AsyncExample, Component) { TARVIL_METHODS(StartTask); }
 
 namespace {
 
@@ -162,6 +165,14 @@ Task<> ProfileModelViewer::SetModelAsync(String armor, String armorCamouflage, S
 }
 
 void ProfileModelViewer::TestModel() { SetModel(PlayerAppearanceInfo{.armor = "ranger", .gun = "svk"}); }
+
+Task<> AsyncExample::RunTask() {
+  if (hasThrown) co_return;
+  Log::Info("Started task...");
+  co_await Delay(1);
+  hasThrown = true;
+  throw std::runtime_error("the example task fails once");
+}
 
 void ProfileModelViewer::StopAndClear() {
   taskCancellationToken.Restart();

@@ -98,4 +98,15 @@ class ProfileModelViewer : public Component {
   CancellationSource taskCancellationToken;
 };
 
+/// A developer's button that starts a task which fails once, to see how the failure of a task nobody awaits is logged.
+class AsyncExample : public Component {
+ public:
+  void StartTask() { RunTask(); }
+
+ private:
+  Task<> RunTask();
+
+  bool hasThrown = false;
+};
+
 }  // namespace tarvil::social
