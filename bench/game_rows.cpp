@@ -12,7 +12,9 @@
 #include "app/launch.h"
 #include "battle/matchmaking/battle_query_ui.h"
 #include "battle/others/another_player_manager.h"
+#include "content/download/bundle_list.h"
 #include "content/download/download_assets_service.h"
+#include "engine/base/md5.h"
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/services/services.h"
 #include "drive/driver.h"
@@ -282,6 +284,32 @@ int RunBattle(std::span<const char* const> arguments) {
   return 0;
 }
 
+int RunDownload(std::span<const char* const> arguments) {
+  Game game(arguments);
+  game.WaitForMenu();
+  game.DismissPopUps(1);
+  // The menu settles first, so that the median is of the menu while it downloads.
+  MeasureFrames(60);
+  const auto start = Clock::now();
+  const auto download =
+      Services::Get<content::DownloadAssetsService>()->LoadAssetsAsync({String(std::string(kBigBundleName))});
+  std::vector<double> frames;
+  constexpr double kPatience = 300;
+  while (!download.IsDone()) {
+    frames.push_back(Frame());
+    if (std::chrono::duration<double>(Clock::now() - start).count() > kPatience) {
+      throw drive::DriveError("the download took too long");
+    }
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  Say("downloadOk", download.Result() ? 1 : 0);
+  Say("downloadSeconds", seconds);
+  Say("downloadFrames", static_cast<double>(frames.size()));
+  Say("downloadFrameMedian", Median(frames));
+  Say("downloadFrameMost", frames.empty() ? 0 : std::ranges::max(frames));
+  return 0;
+}
+
 constexpr int kShots = 300'000;
 int shotsHeard = 0;
 
@@ -350,6 +378,7 @@ int RunChildKind(std::string_view kind, std::span<const char* const> arguments) 
     if (kind == "menu") status = RunMenu(arguments);
     if (kind == "battle") status = RunBattle(arguments);
     if (kind == "wire") status = RunWire(arguments);
+    if (kind == "download") status = RunDownload(arguments);
   } catch (const std::exception& error) {
     fmt::print("{} failed: {}\n", kind, error.what());
     status = 1;
@@ -357,6 +386,69 @@ int RunChildKind(std::string_view kind, std::span<const char* const> arguments) 
   fmt::print("done\n");
   std::fflush(stdout);
   return status;
+}
+
+std::string PrepareBigBundle(const std::filesystem::path& contentFolder) {
+  namespace fs = std::filesystem;
+  fs::copy(ProgramFolder() / "server-content", contentFolder, fs::copy_options::recursive);
+  // Noise that no transport could squeeze, the same in every run.
+  std::string bytes(kBigBundleBytes, '\0');
+  uint64_t state = 0x9E3779B97F4A7C15;
+  for (size_t at = 0; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    std::memcpy(bytes.data() + at, &state, sizeof state);
+  }
+  const std::string md5 = Md5::Of(bytes);
+  for (const auto& entry : fs::recursive_directory_iterator(contentFolder)) {
+    if (entry.path().filename() != content::AssetBundlesStrings::kFileNameInfoAssetBundle) continue;
+    ReplaceFile(entry.path().parent_path() / std::string(kBigBundleName), bytes);
+    Json list = Json::Parse(*ReadFile(entry.path()));
+    list["allAssets"].EditItems().push_back({{"fileName", std::string(kBigBundleName)},
+                                         {"fileSizeBytes", bytes.size()},
+                                         {"hashMd5", md5},
+                                         {"storage", "Server"}});
+    ReplaceFile(entry.path(), list.Dump());
+  }
+  return md5;
+}
+
+double BareDownloadSeconds(const std::string& url, const std::filesystem::path& folder, const std::string& md5) {
+  const std::filesystem::path file = folder / "bare-download";
+  const std::string command = fmt::format("curl -s -o '{}' '{}' && md5sum '{}'", file.string(), url, file.string());
+  const auto start = Clock::now();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return std::nan("");
+  std::array<char, 256> line{};
+  const bool read = std::fgets(line.data(), line.size(), pipe) != nullptr;
+  const int status = pclose(pipe);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::filesystem::remove(file);
+  return read && status == 0 && std::string_view(line.data()).starts_with(md5) ? seconds : std::nan("");
+}
+
+void AddDownloadRows(Table& table, const std::map<std::string, double>& figures, double bareSeconds) {
+  const auto get = [&](const std::string& name) {
+    const auto found = figures.find(name);
+    return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+  };
+  const bool whole = get("downloadOk") == 1;
+  table.Add({.name = "download and verify a 256 MiB bundle",
+             .figure = whole ? get("downloadSeconds") : std::nan(""),
+             .floor = bareSeconds,
+             .unit = "s",
+             .limit = 1.15 * bareSeconds,
+             .target = "<= 1.15 x floor",
+             .note = whole ? "the floor is curl -o, then md5sum" : "the download failed"});
+  const double median = get("downloadFrameMedian") * 1e3;
+  table.Add({.name = "longest main-thread frame during the download",
+             .figure = get("downloadFrameMost") * 1e3,
+             .floor = median,
+             .unit = "ms",
+             .limit = 3 * median,
+             .target = "<= 3 x median",
+             .note = fmt::format("{} frames", get("downloadFrames"))});
 }
 
 void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
