@@ -67,6 +67,20 @@ double Frame() {
   return seconds;
 }
 
+/// The median main-thread time of frames that are drawn and finished on the device, to set beside a bare draw.
+double FinishedFrames(int count = kMeasuredFrames) {
+  std::vector<double> seconds;
+  for (int frame = 0; frame < count; ++frame) {
+    RenderSystem::Get().drawsFrames = true;
+    const auto start = Clock::now();
+    World::Current().Step(kFrameSeconds);
+    glFinish();
+    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+  }
+  return Median(seconds);
+}
+
 struct FrameFigures {
   double medianSeconds = 0;
   double medianAllocations = 0;
@@ -167,6 +181,94 @@ int RunBare() {
   SDL_GL_SwapWindow(window);
   fmt::print("ready\n");
   Say("peakBytes", PeakBytes());
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+GLuint CompileShader(GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) throw std::runtime_error("a bare shader does not compile");
+  return shader;
+}
+
+/// The floor of the battle frame: one textured draw of `triangles` triangles that together cover the whole 1280x720
+/// screen once, drawn and finished.
+int RunBareDraw(std::span<const char* const> arguments) {
+  if (arguments.empty()) throw std::runtime_error("bare-draw needs a count of triangles");
+  const int triangles = std::max(2, std::stoi(arguments[0]));
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  constexpr int kWidth = 1280, kHeight = 720;
+  SDL_Window* window =
+      SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_OPENGL);
+  if (!window) throw std::runtime_error(SDL_GetError());
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) throw std::runtime_error(SDL_GetError());
+
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, CompileShader(GL_VERTEX_SHADER, R"(#version 300 es
+    layout(location = 0) in vec2 position;
+    out vec2 uv;
+    void main() { uv = position * 0.5 + 0.5; gl_Position = vec4(position, 0.0, 1.0); })"));
+  glAttachShader(program, CompileShader(GL_FRAGMENT_SHADER, R"(#version 300 es
+    precision mediump float;
+    in vec2 uv;
+    uniform sampler2D picture;
+    out vec4 color;
+    void main() { color = texture(picture, uv); })"));
+  glLinkProgram(program);
+  glUseProgram(program);
+
+  constexpr int kSide = 256;
+  std::vector<uint32_t> pixels(kSide * kSide);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint32_t>(i * 2654435761u) | 0xFF000000u;
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+  // A grid of quads, two triangles each, as near square as the count allows.
+  const int quads = triangles / 2;
+  const int columns = std::max(1, static_cast<int>(std::lround(std::sqrt(quads * 16.0 / 9.0))));
+  const int rows = (quads + columns - 1) / columns;
+  std::vector<float> vertices;
+  for (int quad = 0; quad < quads; ++quad) {
+    const float x0 = -1 + 2.0f * static_cast<float>(quad % columns) / static_cast<float>(columns);
+    const float y0 = -1 + 2.0f * static_cast<float>(quad / columns) / static_cast<float>(rows);
+    const float x1 = x0 + 2.0f / static_cast<float>(columns), y1 = y0 + 2.0f / static_cast<float>(rows);
+    vertices.insert(vertices.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+  }
+  GLuint array = 0, buffer = 0;
+  glGenVertexArrays(1, &array);
+  glBindVertexArray(array);
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glViewport(0, 0, kWidth, kHeight);
+
+  std::vector<double> seconds;
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+    const auto start = Clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDrawArrays(GL_TRIANGLES, 0, quads * 6);
+    glFinish();
+    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  Say("bareDraw", Median(seconds));
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();
@@ -280,6 +382,10 @@ int RunBattle(std::span<const char* const> arguments) {
   const FrameFigures scope = MeasureFrames();
   Say("frameBattleScope", scope.medianSeconds);
   Say("allocBattleScope", scope.medianAllocations);
+  Say("finishedScope", FinishedFrames());
+  game.player->Tap("Zoom");
+  game.player->Sleep(1);
+  Say("finishedHip", FinishedFrames());
   Say("peakBytes", PeakBytes());
   return 0;
 }
@@ -379,6 +485,7 @@ int RunChildKind(std::string_view kind, std::span<const char* const> arguments) 
     if (kind == "battle") status = RunBattle(arguments);
     if (kind == "wire") status = RunWire(arguments);
     if (kind == "download") status = RunDownload(arguments);
+    if (kind == "bare-draw") status = RunBareDraw(arguments);
   } catch (const std::exception& error) {
     fmt::print("{} failed: {}\n", kind, error.what());
     status = 1;
@@ -491,6 +598,23 @@ void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
              .unit = "ms",
              .limit = 12 * hundred * 1e3,
              .target = "<= 12 x floor"});
+}
+
+void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle, double bareHip, double bareScope) {
+  const auto get = [&](const std::string& name) {
+    const auto found = battle.find(name);
+    return found == battle.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+  };
+  for (const auto& [view, bare] : {std::pair{"hip", bareHip}, std::pair{"scope", bareScope}}) {
+    const std::string name = std::string(view) == "hip" ? "Hip" : "Scope";
+    table.Add({.name = fmt::format("battle frame at 1280x720, {}", std::string(view) == "hip" ? "scope down" : "scope up"),
+               .figure = get("finished" + name) * 1e3,
+               .floor = bare * 1e3,
+               .unit = "ms",
+               .limit = 2.5 * bare * 1e3,
+               .target = "<= 2.5 x floor",
+               .note = fmt::format("{} triangles", get("triangles" + name))});
+  }
 }
 
 void AddBattleRows(Table& table, const std::map<std::string, double>& figures) {

@@ -29,6 +29,8 @@ double BareDownloadSeconds(const std::string& url, const std::filesystem::path& 
 void AddMenuRows(Table& table, const std::map<std::string, double>& figures);
 void AddWireRow(Table& table, const std::map<std::string, double>& figures);
 void AddBattleRows(Table& table, const std::map<std::string, double>& figures);
+/// The floors are bare draws of as many triangles as the hip view and the scope had.
+void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle, double bareHip, double bareScope);
 void AddDownloadRows(Table& table, const std::map<std::string, double>& figures, double bareSeconds);
 
 }  // namespace tarvil::bench

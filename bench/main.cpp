@@ -112,6 +112,14 @@ int RunParent(const std::string& only) {
              .limit = 130,
              .target = "<= 130 MiB"});
   AddBattleRows(table, battle);
+  if (table.Wants("battle frame")) {
+    const auto bareDraw = [&](const char* triangles) {
+      const double count = Get(battle, triangles);
+      if (std::isnan(count)) return std::numeric_limits<double>::quiet_NaN();
+      return Get(RunChild({"bare-draw", fmt::format("{:.0f}", count)}), "bareDraw");
+    };
+    AddBattleFrameRow(table, battle, bareDraw("trianglesHip"), bareDraw("trianglesScope"));
+  }
 
   return table.Print();
 }
