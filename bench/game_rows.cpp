@@ -14,10 +14,10 @@
 #include "battle/others/another_player_manager.h"
 #include "content/download/bundle_list.h"
 #include "content/download/download_assets_service.h"
-#include "engine/base/md5.h"
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/services/services.h"
 #include "drive/driver.h"
+#include "engine/base/md5.h"
 #include "engine/render/render_system.h"
 #include "metagame/rating/rating_main.h"
 #include "metagame/rating/rating_rows.h"
@@ -513,9 +513,9 @@ std::string PrepareBigBundle(const std::filesystem::path& contentFolder) {
     ReplaceFile(entry.path().parent_path() / std::string(kBigBundleName), bytes);
     Json list = Json::Parse(*ReadFile(entry.path()));
     list["allAssets"].EditItems().push_back({{"fileName", std::string(kBigBundleName)},
-                                         {"fileSizeBytes", bytes.size()},
-                                         {"hashMd5", md5},
-                                         {"storage", "Server"}});
+                                             {"fileSizeBytes", bytes.size()},
+                                             {"hashMd5", md5},
+                                             {"storage", "Server"}});
     ReplaceFile(entry.path(), list.Dump());
   }
   return md5;
@@ -607,13 +607,14 @@ void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle
   };
   for (const auto& [view, bare] : {std::pair{"hip", bareHip}, std::pair{"scope", bareScope}}) {
     const std::string name = std::string(view) == "hip" ? "Hip" : "Scope";
-    table.Add({.name = fmt::format("battle frame at 1280x720, {}", std::string(view) == "hip" ? "scope down" : "scope up"),
-               .figure = get("finished" + name) * 1e3,
-               .floor = bare * 1e3,
-               .unit = "ms",
-               .limit = 2.5 * bare * 1e3,
-               .target = "<= 2.5 x floor",
-               .note = fmt::format("{} triangles", get("triangles" + name))});
+    table.Add(
+        {.name = fmt::format("battle frame at 1280x720, {}", std::string(view) == "hip" ? "scope down" : "scope up"),
+         .figure = get("finished" + name) * 1e3,
+         .floor = bare * 1e3,
+         .unit = "ms",
+         .limit = 2.5 * bare * 1e3,
+         .target = "<= 2.5 x floor",
+         .note = fmt::format("{} triangles", get("triangles" + name))});
   }
 }
 

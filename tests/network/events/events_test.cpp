@@ -52,7 +52,8 @@ TEST_F(Events, ABurstArrivesWholeAndInOrderWithItsTexts) {
   NoteKills("");
   constexpr int kBurst = 2000;
   for (int i = 0; i < kBurst; ++i) {
-    server.Send(EventFrame("event.game.kill", fmt::format(R"({{"killerId":"{}"}})", i % 7 == 0 ? "Zoë" : std::to_string(i))));
+    server.Send(
+        EventFrame("event.game.kill", fmt::format(R"({{"killerId":"{}"}})", i % 7 == 0 ? "Zoë" : std::to_string(i))));
   }
   Push(EventFrame("event.game.kill", R"({"killerId":"last"})"));
   ASSERT_EQ(journal.size(), kBurst + 1);

@@ -46,7 +46,8 @@ void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow) {
     const auto band = pixels.Pixels().subspan(row * width, rows * width);
     weighted.assign(band.begin(), band.end());
     for (Color32& pixel : weighted) {
-      if (pixel.a < 255) pixel = {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
+      if (pixel.a < 255)
+        pixel = {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, weighted.data());
   }
