@@ -605,16 +605,19 @@ void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle
     const auto found = battle.find(name);
     return found == battle.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
   };
-  for (const auto& [view, bare] : {std::pair{"hip", bareHip}, std::pair{"scope", bareScope}}) {
-    const std::string name = std::string(view) == "hip" ? "Hip" : "Scope";
-    table.Add(
-        {.name = fmt::format("battle frame at 1280x720, {}", std::string(view) == "hip" ? "scope down" : "scope up"),
-         .figure = get("finished" + name) * 1e3,
-         .floor = bare * 1e3,
-         .unit = "ms",
-         .limit = 2.5 * bare * 1e3,
-         .target = "<= 2.5 x floor",
-         .note = fmt::format("{} triangles", get("triangles" + name))});
+  struct View {
+    const char* name;
+    const char* figures;
+    double bare;
+  };
+  for (const View& view : {View{"scope down", "Hip", bareHip}, View{"scope up", "Scope", bareScope}}) {
+    table.Add({.name = fmt::format("battle frame at 1280x720, {}", view.name),
+               .figure = get(fmt::format("finished{}", view.figures)) * 1e3,
+               .floor = view.bare * 1e3,
+               .unit = "ms",
+               .limit = 2.5 * view.bare * 1e3,
+               .target = "<= 2.5 x floor",
+               .note = fmt::format("{} triangles", get(fmt::format("triangles{}", view.figures)))});
   }
 }
 
