@@ -23,6 +23,7 @@
 #include "core/sound/sfx_service.h"
 #include "inventory/model/inventory_service.h"
 #include "metagame/account/model/account_service.h"
+#include "metagame/achievements/model/achievements_service.h"
 #include "metagame/daily/model/daily_services.h"
 #include "metagame/tournaments/model/tournament_group_service.h"
 #include "metagame/tournaments/model/tournament_solo_service.h"
@@ -84,6 +85,7 @@ void CreateServices() {
   AddTemplate<ui::DownloadAssetsUiService>();
   AddTemplate<content::ImageDownloaderService>();
   AddTemplate<SfxService>();
+  AddObject<metagame::AchievementsService>();
   Services::Add(inventory::InventoryService::Create());
   Services::Add(social::ClanService::Create());
   AddObject<metagame::TournamentGroupService>();

@@ -2,6 +2,7 @@
 
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/settings/saved_settings.h"
+#include "metagame/daily/daily_calendar_ui.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil {
@@ -52,6 +53,7 @@ void Journey::Start(app::LaunchOptions options) {
   Quit();
   // A new run knows only what the last one stored.
   SavedSettings::InstanceProp().Force(SavedSettings::Load());
+  metagame::DailyTaskShowOnDailyAwardAvailableUI::showToday = !dailyWindowOpensByItself;
   options.headless = true;
   application = app::Launch(options);
   player.emplace(*application);

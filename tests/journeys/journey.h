@@ -37,6 +37,8 @@ class Journey : public testing::Test {
   void Quit();
 
   std::optional<drive::Driver> player;
+  /// Left off, the daily window would open over whatever a journey is about to tap.
+  bool dailyWindowOpensByItself = false;
 
  private:
   void TearDown() override;

@@ -14,6 +14,8 @@ OtherPlayer::OtherPlayer(const StandinProcess& server, std::string_view nickname
   Type("Nickname", nickname);
   Tap("CreatePlayer");
   Wait("Play");
+  // A newcomer's login reward opens the daily window a moment after the menu.
+  Tap("DailyWindow/Frame/Close");
 }
 
 void OtherPlayer::WaitForText(std::string_view text) const {

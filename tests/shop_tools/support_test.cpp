@@ -3,6 +3,7 @@
 #include "core/game_state/game_info.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/outside/analytics_sink.h"
 #include "engine/platform/outside/crash_reporter.h"
 #include "engine/platform/outside/link_opener.h"
 #include "network/stats/stats_names.h"
@@ -82,8 +83,14 @@ TEST_F(Support, TheReportMailCarriesTheDeviceReportEscaped) {
   window->emailFeedBack = String("Settings/support_address");
   EXPECT_THAT(std::string(SendReportWindow::GetInfo(false)), HasSubstr("\nAccount id: \nNickname: \n"));
 
+  auto& analytics = AnalyticsSink::Use<LocalAnalyticsSink>();
+  std::filesystem::remove(Folders::Persistent() / "analytics.jsonl");
   SignIn("Sniper+1 Two");
   window->OnSendEmail();
+  // Past the analytics service: the engine's own analytics alone hears of it.
+  ASSERT_EQ(analytics.Calls().size(), 1u);
+  EXPECT_EQ(analytics.Calls()[0].Dump(),
+            R"({"backEnd":"engine","call":"customEvent","data":{"name":"start_send_feedback"}})");
   ASSERT_EQ(opener->links.size(), 1u);
   const std::string& link = opener->links[0];
   EXPECT_THAT(link, StartsWith("mailto:support@tarvil.example?subject=Report&body=Information%3A%0A%0ADate%3A%20"));

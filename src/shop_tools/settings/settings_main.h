@@ -32,13 +32,16 @@ class ClientInfo : public Component {
   Subscriptions enabledSubscriptions;
 };
 
+/// The saved settings for the scene's bindings, by the record's fields.
+using SavedSettingsProperty = ui::UniProperty<Ref<SavedSettings>>;
+
 /// Hands the current settings record to the scene's bindings, and switches the developers' flag.
 class SavedSettingsUI : public Component {
  public:
   void Reload() { settings.SetValue(SavedSettings::Instance()); }
   void SwitchDebug();
 
-  ui::UniProperty<Ref<SavedSettings>> settings;
+  SavedSettingsProperty settings;
 
  private:
   void OnEnable() override;

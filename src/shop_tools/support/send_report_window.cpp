@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 
-#include "core/analytics/analytics_service.h"
 #include "core/game_state/game_info.h"
 #include "engine/assets/terms.h"
 #include "engine/async/time.h"
@@ -13,6 +12,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/outside/link_opener.h"
 #include "network/stats/stats_names.h"
+#include "shop_tools/analytics/analytics_back_ends.h"
 
 namespace tarvil::shop_tools {
 
@@ -77,7 +77,7 @@ void SendReportWindow::OnSendEmail() { OpenMail("start_send_feedback"); }
 void SendReportWindow::OnSendErrorReport() { OpenMail("start_error_report"); }
 
 void SendReportWindow::OpenMail(const char* analyticsEvent) const {
-  Analytics().SendStringEvent(analyticsEvent);
+  AnalyticsEventSender::SendStringEvent(analyticsEvent);
   const std::string link = "mailto:" + std::string(emailFeedBack.ToString()) +
                            "?subject=" + std::string(MyEscapeURL("Report")) +
                            "&body=" + std::string(MyEscapeURL(GetInfo(true)));

@@ -1,5 +1,6 @@
 #include "shop_tools/test_scenes/network_bench.h"
 
+#include "core/services/services.h"
 #include "engine/base/log.h"
 #include "engine/reflect/reflect.h"
 #include "network/protocol/account_api.h"
@@ -18,6 +19,8 @@ TARVIL_REFLECT(PlatformSignInTest, Component) {
 }
 
 void Test::OnCreate() {
+  // The bench may be the first thing to run, before anything has brought up the updater, the monitor and the network.
+  Services::InitServices();
   subscriptions += Network().AddEventListener(ClientEvents::battle::playerShot, [](const auto&) {});
 }
 
@@ -28,6 +31,15 @@ void Test::OnStart() {
   Network().ConnectToServer({serverAddress, ServerType::Authorization});
   Network().ConnectToServer({serverAddress, ServerType::LobbyServer});
 }
+
+namespace {
+
+std::string Outcome(std::string_view command, const Ref<ErrorData>& error) {
+  if (!error) return fmt::format("{} done", command);
+  return fmt::format("{} failed: {}", command, error->message);
+}
+
+}  // namespace
 
 void Test::Show(const std::string& line) const {
   Log::Info("{}", line);
@@ -45,30 +57,31 @@ void Test::OnDisconnect(const Ref<AbstractConnection>& connection) const {
 }
 
 void Test::CreateUser() const {
-  Network().SendBackToReply(UserCreate::Make({.avatar = "male1", .gender = "male", .nickname = "TestUser"}),
-                            {this, [this](const NetworkReply<UserCreateReply>& reply) {
-                               Show(reply.HasError() ? "user.create failed" : "user.create done");
-                             }});
+  Network().SendBackToReply(
+      UserCreate::Make({.avatar = "male1", .gender = "male", .nickname = "TestUser"}),
+      {this, [this](const NetworkReply<UserCreateReply>& reply) { Show(Outcome("user.create", reply.error)); }});
 }
 
 void Test::GetUserInfo() const {
   Network().SendBackToReply(UserInfoCommand::Make(), {this, [this](const NetworkReply<AuthLogReply>& reply) {
-                                                        Show(reply.HasError() ? "user.info failed" : "user.info done");
+                                                        Show(Outcome("user.info", reply.error));
                                                       }});
 }
 
 void Test::Authorize() const {
   Network().SendBackToReply(AuthLoginUUID::Make({.device_os = "Android", .device_uuid = deviceUuid}),
                             {this, [this](const NetworkReply<AuthLogReply>& reply) {
-                               Show(reply.HasError() ? "auth.login.uuid failed" : "auth.login.uuid done");
+                               Show(Outcome("auth.login.uuid", reply.error));
+                               if (reply.HasError() || !reply.data || !reply.data->authInfo) return;
+                               // Until now the lobby connection was the bare endpoint, which takes only sign-in.
+                               const String lobby = reply.data->authInfo->authURL;
+                               if (!lobby.empty()) Network().ConnectToServer({lobby, ServerType::LobbyServer});
                              }});
 }
 
 void Test::GetBattleRequest() const {
   Network().Send(ClientApi::matchmaking::request, {.battleType = "solo", .location = "warehouse"},
-                 {this, [this](const NetworkReply<NoReply>& reply) {
-                    Show(reply.HasError() ? "battle.request failed" : "battle.request sent");
-                  }});
+                 {this, [this](const NetworkReply<NoReply>& reply) { Show(Outcome("battle.request", reply.error)); }});
 }
 
 void Test::OnEventBattleFound(const Ref<BattleRecordData>& battle) const {

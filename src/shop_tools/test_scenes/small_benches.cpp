@@ -1,11 +1,17 @@
 #include "shop_tools/test_scenes/small_benches.h"
 
 #include "core/localization/mod_text_from_int_format.h"
+#include "core/services/services.h"
 #include "engine/async/time.h"
 #include "engine/base/log.h"
+#include "engine/reflect/enums.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/text/text.h"
+#include "inventory/screens/stats/inventory_value_slider.h"
+#include "inventory/screens/strip/infinity_down_panel.h"
 #include "network/client/network_controller.h"
+#include "network/json/custom_importers.h"
+#include "network/records/battle/game.h"
 #include "ui/formatters/time_formats.h"
 
 namespace tarvil::shop_tools {
@@ -18,12 +24,28 @@ TARVIL_REFLECT(TestCrashReport, Component) { TARVIL_METHODS(SendError); }
 TARVIL_REFLECT(DebugSendException, Component) { TARVIL_METHODS(SendTest); }
 TARVIL_REFLECT(TestNullObject, Component) { TARVIL_FIELDS(testToNull); }
 TARVIL_REFLECT(LogLines, Component) {
-  TARVIL_FIELDS(keep);
+  TARVIL_FIELDS(keep, followLog);
   TARVIL_METHODS(Add);
 }
 TARVIL_REFLECT(TestSendJson, Component) {
   TARVIL_FIELDS(jsonSend, jData, sendToOnce, cyclically, delayedSend);
   TARVIL_METHODS(SendJson);
+}
+TARVIL_REFLECT(TestMinMax, Component) { TARVIL_FIELDS(levelLine, bestValue, worstValue, current); }
+TARVIL_REFLECT(DebugSetItemsInPanel, Component) {
+  TARVIL_FIELDS(infinityDownPanel);
+  TARVIL_METHODS(SetItemsToPanel, SetItemsToPanel10, SetItemsToPanel4smart, SetItemsToPanel10smart);
+}
+TARVIL_REFLECT(TestShowWindowByPoint, Component) {}
+TARVIL_REFLECT(TestJson, Component) { TARVIL_FIELDS(textAsset, onText); }
+TARVIL_RECORD(TestCountClass, Record, a, b)
+TARVIL_REFLECT(TestDebugAttribute, Component) { TARVIL_FIELDS(array); }
+TARVIL_REFLECT(TestEvents, Component) {}
+TARVIL_RECORD(SerializableTestIn, Record, test)
+TARVIL_REFLECT(SerializableTest, Component) { TARVIL_FIELDS(serializableTestIn); }
+TARVIL_REFLECT(TestGetResourceEntry, Component) { TARVIL_FIELDS(textAsset); }
+TARVIL_REFLECT(TestInitLocationsServerFromJson, Component) {
+  TARVIL_FIELDS(AutoStart, textLocations, onInit, onStart, locations);
 }
 
 String DebugSelectText::Marked(const String& text, const String& word) {
@@ -55,6 +77,26 @@ void TestNullObject::OnStart() {
   Log::Info("Competed Test1");
 }
 
+LogLines::LogLines() = default;
+LogLines::~LogLines() = default;
+
+void LogLines::OnEnable() {
+  if (!followLog) return;
+  listener = std::make_unique<LogListener>([this](LogLevel, std::string_view line) {
+    const std::scoped_lock lock(heardLock);
+    heard.emplace_back(line);
+  });
+}
+
+void LogLines::OnUpdate() {
+  std::vector<std::string> due;
+  {
+    const std::scoped_lock lock(heardLock);
+    due.swap(heard);
+  }
+  for (const std::string& line : due) Add(line);
+}
+
 void LogLines::Add(const String& line) {
   lines.emplace_back(line);
   while (std::ssize(lines) > keep) lines.pop_front();
@@ -66,6 +108,7 @@ void LogLines::Add(const String& line) {
 void DebugTest::Error(const String& text) { Log::Error("{}", text); }
 
 void TestSendJson::OnCreate() {
+  Services::InitServices();
   if (jData.empty()) jData = jsonSend;
 }
 
@@ -79,6 +122,41 @@ void TestSendJson::OnUpdate() {
   if (currentTime >= 0) return;
   currentTime = delayedSend;
   SendJson();
+}
+
+void TestMinMax::OnUpdate() {
+  if (!levelLine) return;
+  levelLine->speed = kSpeed;
+  levelLine->bestValue = bestValue;
+  levelLine->worstValue = worstValue;
+  levelLine->currentValue = current;
+}
+
+void DebugSetItemsInPanel::Fill(int32_t count, bool smart) const {
+  auto entries = List<inventory::InventoryAdditionItem>::Empty();
+  for (int32_t i = 0; i < count; ++i) entries.Add({.nameItem = kItemName});
+  infinityDownPanel->IsSmart = smart;
+  infinityDownPanel->SetDefaultTemplateScroller();
+  infinityDownPanel->SetInfo(entries, kItemName, true, [](const String& label) { return label; });
+}
+
+void TestShowWindowByPoint::OnPointerDown(const PointerEvent& event) {
+  Log::Info("Pressed at {}, {}", event.position.x, event.position.y);
+}
+
+String TestJson::Describe(const String& json) {
+  CustomImporters::Init();
+  const auto status = FromJson<Ref<GameStatusData>>(Json::Parse(json));
+  const std::string line =
+      fmt::format("{} on {}, {} players", EnumName(status->battleType),
+                  status->location.empty() ? "-" : std::string(status->location), status->players.Count());
+  Log::Info("{}", line);
+  return line;
+}
+
+void TestDebugAttribute::OnStart() {
+  array = List<Ref<TestCountClass>>::Empty();
+  for (int32_t i = 0; i < kCount; ++i) array.Add(MakeRef<TestCountClass>(TestCountClass{.a = 10 * i, .b = 5 * i}));
 }
 
 }  // namespace tarvil::shop_tools

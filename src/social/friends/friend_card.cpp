@@ -8,7 +8,7 @@
 namespace tarvil::social {
 
 TARVIL_RECORD(FriendsScrollerItem, ui::ScrollerItemBase, avatarImage, flagImage, rankIamge, textNick, rootOnlineIcon,
-              rootOfflineIcon, buttonFirst, buttonSecond)
+              rootOfflineIcon, buttonFirst, buttonSecond, onPlayerUuid)
 TARVIL_REFLECT(FriendsScroller, ui::ScrollerBase<FriendsScrollerItem>) {}
 
 TARVIL_REFLECT(FriendsWindowProfile, Component) {
@@ -44,6 +44,7 @@ void FriendsScrollerItem::SetInfo(const Ref<ShortUserInfo>& user, Handle<IFriend
   textNick->SetText(user->nickname);
   rootOnlineIcon->SetActive(user->online);
   rootOfflineIcon->SetActive(!user->online);
+  onPlayerUuid.Invoke(user->uuid);
   UpdateControls();
 }
 

@@ -25,6 +25,8 @@ class FriendsScrollerItem : public ui::ScrollerItemBase {
   Handle<SceneObject> rootOfflineIcon;
   Handle<ui::LabelButton> buttonFirst;
   Handle<ui::LabelButton> buttonSecond;
+  /// The uuid of the player in the row.
+  SignalString onPlayerUuid;
 
  private:
   void ShowButtonsGifts();

@@ -218,5 +218,15 @@ TEST_F(FriendsPage, ThePlayerWindowsButtonFollowsTheRelation) {
   }
 }
 
+TEST_F(FriendsPage, OnlyAFriendsRowOffersBoostersFromTheShop) {
+  const auto giftRows = [] { return probe::FindObjects("Friend/GiftBoosters").Count(); };
+  EXPECT_EQ(giftRows(), 2);
+  // The rows are used again for the players found, who are no friends.
+  servers.Reply("friends.search", Json{{"data", Json::Array{Card("eve"), Card("ann")}}});
+  Type("abc");
+  EXPECT_EQ(Rows().size(), 2u);
+  EXPECT_EQ(giftRows(), 1);
+}
+
 }  // namespace
 }  // namespace tarvil::social

@@ -6,6 +6,8 @@ TARVIL_RECORD(ClanShortInfo, Record, position, uuid, name, emblem, currentMember
               weekScore, insigniaList)
 TARVIL_RECORD(GroupShortInfo, Record, groupId, groupImage, groupName, position, memberCount, maxMembers, rating,
               insigniaList)
+TARVIL_RECORD(PlayerShortInfo, Record, uuid, nickname, position, exp, rank, medalCount, avatarIcon, flagIcon,
+              insigniaId, medalsAvailable)
 
 TARVIL_REFLECT(BackgroundForegroundColors, Asset) { TARVIL_FIELDS(background, foreground); }
 TARVIL_REFLECT(MedalImageCount, Component) { TARVIL_FIELDS(id, value); }

@@ -33,6 +33,20 @@ struct GroupShortInfo : Record {
   InsigniaCounts insigniaList;
 };
 
+/// A player's card of the same family, for a screen that shows one player with a single insignia.
+struct PlayerShortInfo : Record {
+  String uuid;
+  String nickname;
+  int32_t position = 0;
+  int64_t exp = 0;
+  int32_t rank = 0;
+  int32_t medalCount = 0;
+  String avatarIcon;
+  String flagIcon;
+  String insigniaId;
+  bool medalsAvailable = false;
+};
+
 class BackgroundForegroundColors : public Asset {
  public:
   Color background;

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "journeys/journey.h"
+#include "shop_tools/test_scenes/network_bench.h"
+#include "support/find_components.h"
+#include "support/log_capture.h"
+
+namespace tarvil::shop_tools {
+namespace {
+
+using TestScenesJourney = Journey;
+
+/// The error lines that are not among the intended ones.
+std::vector<std::string> Unintended(const LogCapture& log, const std::vector<std::string>& intended) {
+  std::vector<std::string> left;
+  for (const std::string& line : log.Errors()) {
+    const auto isIntended = [&](const std::string& word) { return line.find(word) != std::string::npos; };
+    if (!std::ranges::any_of(intended, isIntended)) left.push_back(line);
+  }
+  return left;
+}
+
+TEST_F(TestScenesJourney, EveryBenchOpensAndTakesItsPressesWithNoErrorButTheIntendedOnes) {
+  const struct {
+    const char* scene;
+    std::vector<std::string> taps;
+    std::vector<std::string> intended;
+  } cases[] = {
+      {"TextBench", {}, {}},
+      {"SignInBench", {"CodeArrives", "NoCode"}, {"code is null"}},
+      {"ErrorBench", {"SendError", "SendException", "SendJson"}, {"Send error", "This test exception"}},
+      {"DataBench", {"PressHere"}, {}},
+      {"InventoryBench", {"Four", "Ten", "FourSmart", "TenSmart"}, {}},
+      {"SceneSwitchBench", {"Preload", "Button TextBench", "Button InventoryBench", "Button DataBench"}, {}},
+      {"LoadingBench", {"CheckCanyon"}, {"sceneIsLoad = False"}},
+      // A new device has downloaded no bundles yet.
+      {"BundleBench", {"OpenModels", "CloseModels"}, {"bundle", "CamouflageClothes"}},
+      {"WorkerBench", {}, {"Exception in ExceptionTest", "Asset not found"}},
+  };
+  for (const auto& [scene, taps, intended] : cases) {
+    SCOPED_TRACE(scene);
+    const LogCapture log;
+    // With the stand-in, as a developer would run them: the screens that load behind them fetch what they need.
+    Launch({.scene = scene});
+    for (const std::string& control : taps) player->Tap(control);
+    player->Sleep(1);
+    EXPECT_THAT(Unintended(log, intended), testing::IsEmpty());
+  }
+}
+
+TEST_F(TestScenesJourney, ATimedSwitchWritesItsTimeOnItsButtonAndTheBenchOutlivesTheScene) {
+  Launch({.scene = "SceneSwitchBench"});
+  player->Tap("Button DataBench");
+  player->WaitForText("DataBench(");
+  player->WaitForText("unload SceneSwitchBench");
+  player->Tap("Button TextBench");
+  player->WaitForText("DataBench deactivated");
+}
+
+TEST_F(TestScenesJourney, TheNetworkBenchSignsInCreatesAPlayerAndAsksForABattle) {
+  Launch({.scene = "NetworkBench"});
+  The<shop_tools::Test>()->serverAddress = fmt::format("ws://{}/client", Server().Domain());
+  const LogCapture log;
+  for (const char* control : {"Authorize", "CreateUser", "UserInfo", "BattleRequest"}) {
+    player->Tap(control);
+    player->Sleep(0.5);
+  }
+  for (const char* done : {"auth.login.uuid done", "user.create done", "user.info done", "battle.request done"}) {
+    player->WaitForText(done);
+  }
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tarvil::shop_tools
