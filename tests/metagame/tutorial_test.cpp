@@ -130,7 +130,8 @@ TEST_F(TutorialTest, ANewPlayerSeesTheFormsHintAndIsAskedWhetherToSkipTheRest) {
 }
 
 TEST_F(TutorialTest, AMessageIsItsOwnStepAndComesWithTheProgress) {
-  LoadSceneSource("- {name: TestMessage, components: [ShowTutorialWindowMessage: {localizedString: Tutorial/test_hint}]}");
+  LoadSceneSource(
+      "- {name: TestMessage, components: [ShowTutorialWindowMessage: {localizedString: Tutorial/test_hint}]}");
   const auto window = Tutorial()->GetModalWindow();
   EXPECT_FALSE(window->IsShow()) << "before the progress has come";
   Push("event.tutorial", R"({"value": "first_run"})");
