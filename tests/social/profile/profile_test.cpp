@@ -1,6 +1,9 @@
+#include "engine/base/files.h"
+#include "engine/platform/folders.h"
 #include "engine/ui/controls/input_field.h"
 #include "social/friends/model/friends_service.h"
 #include "social/membership/pages_test.h"
+#include "social/pictures/player_images.h"
 #include "social/profile/edit_profile.h"
 #include "social/profile/profile_actions.h"
 #include "social/profile/profile_invites.h"
@@ -168,8 +171,11 @@ TEST_F(ProfileTest, TheGroupInvitationsComeBackOnTheOwnProfileAfterAnother) {
 - name: Own
   children:
     - name: Invites
-      components: [{ProfileInvitesGroupScroller: {content: "@Rows", scrollerItemTemplate: "@Invitation"}}]
+      components:
+        - ProfileInvitesGroupScroller:
+            {content: "@Rows", scrollerItemTemplate: "@Invitation", onListEmpty: "@None.SetActive"}
       children:
+        - {name: None, active: false}
         - {name: Rows, use: widgets/column}
         - name: Invitation
           active: false
@@ -183,9 +189,53 @@ TEST_F(ProfileTest, TheGroupInvitationsComeBackOnTheOwnProfileAfterAnother) {
   Settle();
   EXPECT_TRUE(Shows("Invites"));
   EXPECT_THAT(TextsOf("Rows/Invitation/Name"), ElementsAre("Owls"));
+  EXPECT_FALSE(Shows("None"));
+
+  // Declining the last one leaves the words that there is none.
+  servers.Reply("group.invites.my", R"({"list": []})");
+  list->OnPressDeclineButton(probe::FindObjects("Rows/Invitation").First()->GetComponent<ProfileGroupInvitesScrollerItem>());
+  Settle();
+  EXPECT_THAT(TextsOf("Rows/Invitation/Name"), IsEmpty());
+  EXPECT_TRUE(Shows("None"));
+  EXPECT_EQ(servers.Requests("group.invites.my.decline").at(0), Json::Parse(R"({"groupUUID": "g1"})"));
 
   list->UpdateInvites(UserAboutReply{.uuid = "me", .group = ShortGroupInfo{.uuid = "g9"}});
   EXPECT_FALSE(Shows("Invites")) << "a member of a group is invited nowhere";
+}
+
+TEST_F(ProfileTest, TheClanInvitationsStandOnlyOnTheOwnProfileOfAPlayerWithoutAClan) {
+  LoadSceneSource(R"(
+- name: Invites
+  components:
+    - ProfileInvitesClanScroller:
+        {content: "@Rows", scrollerItemTemplate: "@Invitation", onListEmpty: "@None.SetActive"}
+  children:
+    - {name: None, active: false}
+    - {name: Rows, use: widgets/column}
+    - name: Invitation
+      active: false
+      use: social/profile/invitation_row
+      components: [{ProfileClanInvitesScrollerItem: {nameClan: "@Name"}}]
+)");
+  const auto list = ComponentOn<ProfileInvitesClanScroller>("Invites");
+  list->SetPlayerUUID("me");
+  EXPECT_TRUE(Shows("None"));
+  Push("clan_invite_me_crud", R"({"list": [{"clan": {"uuid": "x", "name": "Owls"}},
+      {"clan": {"uuid": "y", "name": "Crows"}, "type": "user_to_clan"}]})");
+  EXPECT_THAT(TextsOf("Rows/Invitation/Name"), ElementsAre("Owls", "Crows")) << "both directions, in list order";
+  EXPECT_FALSE(Shows("None"));
+  list->SetPlayerUUID("bob");
+  EXPECT_THAT(TextsOf("Rows/Invitation/Name"), IsEmpty());
+
+  list->SetPlayerUUID("me");
+  const auto rows = probe::FindObjects("Rows/Invitation");
+  list->OnPressAcceptButton(rows.First()->GetComponent<ProfileClanInvitesScrollerItem>());
+  list->OnPressDeclineButton(rows.Last()->GetComponent<ProfileClanInvitesScrollerItem>());
+  Settle();
+  EXPECT_EQ(servers.Requests("clan.invite_clan_to_user.response").at(0),
+            Json::Parse(R"({"clanUuid": "x", "accept": true})"));
+  EXPECT_EQ(servers.Requests("clan.invite_user_to_clan.cancel").at(0), Json::Parse(R"({"clanUuid": "y"})"));
+  EXPECT_EQ(TextsOf("Rows/Invitation/Name").size(), 2u) << "the rows wait for the clan tables";
 }
 
 TEST_F(ProfileTest, TheFixedFriendButtonsShowTheOneThatFitsAndHideOnTheOwnProfile) {
@@ -260,6 +310,57 @@ TEST_F(ProfileTest, TheSimplerEditorRefusesOnlyAnEmptyNicknameAndStartsEachGende
   editor->OnPressOk();
   EXPECT_THAT(handedOn, ElementsAre("male male1 '  '"));
   EXPECT_FALSE(editor->modeModalQuestionWindow->IsShow());
+}
+
+TEST_F(ProfileTest, TheOwnPicturesFollowTheAccountAndKeepTheLastOnAnEmptyName) {
+  // The game's real pictures, as a first start puts them on the device.
+  std::filesystem::create_directories(Folders::Persistent());
+  std::filesystem::copy(ProgramFolder() / "server-content/Android/1", Folders::Persistent());
+  LoadSceneSource(R"(
+- name: Own
+  components:
+    - UpdateAvatarImage: {imageAvatar: "@Portrait"}
+    - UpdateFlag: {eventUpdateFlag: "@FlagName.text"}
+  children:
+    - {name: Portrait, use: widgets/picture}
+    - {name: FlagName, use: widgets/label}
+- {name: Other, use: social/pictures/avatar}
+)");
+  const auto portrait = ComponentOn<Image>("Portrait");
+  const auto flag = ComponentOn<Text>("FlagName");
+  const auto account = [&](const char* avatar, const char* flagName) {
+    Push("event.account_info", Json{{"yourUUID", "me"},
+                                    {"stats", Json::Array{Json{{"stat", "avatar"}, {"value", avatar}},
+                                                          Json{{"stat", "flag"}, {"value", flagName}}}}});
+  };
+  const auto portraitName = [&] { return portrait->GetSprite() ? portrait->GetSprite()->name.str() : ""; };
+
+  account("portrait9", "de");
+  EXPECT_TRUE(StepUntil([&] { return portraitName() == "portrait9"; })) << portraitName();
+  EXPECT_EQ(flag->GetText(), "de");
+  account("", "");
+  Settle();
+  EXPECT_EQ(portraitName(), "portrait9") << "an empty avatar keeps the one shown";
+  EXPECT_EQ(flag->GetText(), "");
+  account("stranger", "fr");
+  EXPECT_TRUE(StepUntil([&] { return portraitName() == "male1"; })) << "the collection's first: " << portraitName();
+  EXPECT_EQ(flag->GetText(), "fr");
+
+  // Another's picture ends with the last name given, however the loads overlap.
+  const auto other = ComponentOn<AvatarImage>("Other");
+  const auto shown = ComponentOn<Image>("Other/Portrait");
+  const Ref<Sprite> initial = shown->GetSprite();
+  other->SetAvatar("portrait9");
+  other->SetAvatar("portrait3");
+  other->SetAvatar("");
+  EXPECT_EQ(shown->GetSprite(), initial) << "the default until one has loaded";
+  Settle();
+  EXPECT_EQ(shown->GetSprite(), initial) << "an empty name has no picture";
+  other->SetAvatar("portrait3");
+  other->SetAvatar("portrait9");
+  EXPECT_TRUE(StepUntil([&] { return shown->GetSprite() && shown->GetSprite()->name == "portrait9"; }));
+  StepFor(0.5f);
+  EXPECT_EQ(shown->GetSprite()->name, "portrait9");
 }
 
 }  // namespace
