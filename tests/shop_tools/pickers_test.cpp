@@ -9,6 +9,7 @@
 #include "shop_tools/pickers/input_limiter_min_max_chars.h"
 #include "shop_tools/pickers/window_select_avatar_and_flag.h"
 #include "shop_tools/shop/model/shop_service.h"
+#include "social/pictures/player_images.h"
 #include "ui/service/ui_service.h"
 
 namespace tarvil::shop_tools {
@@ -17,7 +18,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The window in which a player picks an avatar, a flag and a nickname, over the game's real pictures.
+/// The window in which a player picks an avatar, a flag and a nickname, and the player's own pictures, over the game's
+/// real pictures.
 class Pickers : public NetworkTest {
  protected:
   using Names = std::vector<std::string>;
@@ -32,17 +34,16 @@ class Pickers : public NetworkTest {
     std::filesystem::copy(ProgramFolder() / "server-content/Android/1", Folders::Persistent());
     LoadSceneSource("- use: shop_tools/pickers/avatar_and_flag_window");
     window = ComponentOn<WindowSelectAvatarAndFlag>("AvatarAndFlagWindow");
-    window->onSave.Subscribe(this, [this](const Ref<SelectAvatarFlagData>& choice) {
+    window->OnEndAvatarSelect = [this](const Ref<SelectAvatarFlagData>& choice) {
       saved.push_back(fmt::format("{} {} {}", choice->avatarName.str(), choice->flagName.str(), choice->login.str()));
-    });
+    };
   }
 
   void Open(const char* avatar, const char* login, const char* flag) {
     bool filled = false;
-    window->OnShowWindow.Subscribe(this, [&] { filled = true; });
+    const Subscription shown = window->OnShowWindow.Subscribe([&] { filled = true; });
     window->ShowWindow(avatar, login, flag);
     ASSERT_TRUE(StepUntil([&] { return filled; }));
-    window->OnShowWindow.Clear();
     Settle();
   }
 
@@ -123,20 +124,22 @@ TEST_F(Pickers, TheFlagGridIsBuiltAfreshAndOnlyItsSaveButtonChangesTheFlag) {
 
 TEST_F(Pickers, TheNicknameLengthCountsSixteenBitUnitsAndBothBoundsPass) {
   LoadSceneSource(R"(
-- name: Field
+- name: NicknameField
   use: widgets/input
   components:
     - InputLimiterMinMaxChars:
-        {inputField: "@", rangeChars: {min: 3, max: 5}, onOverflowToMin: "@Short.SetActive",
-         onOverflowToMax: "@Long.SetActive", onSuccessSize: "@Right.SetActive"}
-- {name: Short, active: false}
-- {name: Long, active: false}
-- {name: Right, active: false}
+        {inputField: "@", rangeChars: {min: 3, max: 5}, onOverflowToMin: "@LimitShort.SetActive",
+         onOverflowToMax: "@LimitLong.SetActive", onSuccessSize: "@LimitRight.SetActive"}
+- {name: LimitShort, active: false}
+- {name: LimitLong, active: false}
+- {name: LimitRight, active: false}
 )");
-  const auto field = ComponentOn<InputField>("Field");
+  const auto field = ComponentOn<InputField>("NicknameField");
   const auto state = [] {
     std::string shown;
-    for (const char* name : {"Short", "Long", "Right"}) shown += ObjectNamed(name)->IsActiveSelf() ? name : "";
+    for (const char* name : {"Short", "Long", "Right"}) {
+      shown += ObjectNamed(fmt::format("Limit{}", name))->IsActiveSelf() ? name : "";
+    }
     return shown;
   };
   EXPECT_EQ(state(), "Short") << "the text at enabling is judged";
@@ -146,12 +149,60 @@ TEST_F(Pickers, TheNicknameLengthCountsSixteenBitUnitsAndBothBoundsPass) {
   } cases[] = {{"ab", "Short"}, {"abc", "Right"}, {"abcde", "Right"}, {"\xF0\x9F\x98\x80" "a", "Right"},
                {"\xF0\x9F\x98\x80", "Short"}};
   for (const auto& [text, expected] : cases) {
-    ComponentOn<InputLimiterMinMaxChars>("Field")->OnChangeInput(text);
+    ComponentOn<InputLimiterMinMaxChars>("NicknameField")->OnChangeInput(text);
     EXPECT_EQ(state(), expected) << text;
   }
-  ComponentOn<InputLimiterMinMaxChars>("Field")->OnChangeInput("abcdef");
+  ComponentOn<InputLimiterMinMaxChars>("NicknameField")->OnChangeInput("abcdef");
   EXPECT_EQ(state(), "Long");
   EXPECT_EQ(field->characterLimit, 5);
+}
+
+TEST_F(Pickers, TheOwnPicturesFollowTheAccountAndKeepTheLastOnAnEmptyName) {
+  LoadSceneSource(R"(
+- name: OwnPictures
+  components:
+    - UpdateAvatarImage: {imageAvatar: "@OwnPortrait"}
+    - UpdateFlag: {eventUpdateFlag: "@OwnFlagName.text"}
+  children:
+    - {name: OwnPortrait, use: widgets/picture}
+    - {name: OwnFlagName, use: widgets/label}
+- {name: OtherAvatar, use: social/pictures/avatar}
+)");
+  const auto portrait = ComponentOn<Image>("OwnPortrait");
+  const auto flag = ComponentOn<Text>("OwnFlagName");
+  const auto account = [&](const char* avatar, const char* flagName) {
+    Push("event.account_info", Json{{"yourUUID", "me"},
+                                    {"stats", Json::Array{Json{{"stat", "avatar"}, {"value", avatar}},
+                                                          Json{{"stat", "flag"}, {"value", flagName}}}}});
+  };
+  const auto portraitName = [&] { return portrait->GetSprite() ? portrait->GetSprite()->name.str() : ""; };
+
+  account("portrait9", "de");
+  EXPECT_TRUE(StepUntil([&] { return portraitName() == "portrait9"; })) << portraitName();
+  EXPECT_EQ(flag->GetText(), "de");
+  account("", "");
+  Settle();
+  EXPECT_EQ(portraitName(), "portrait9") << "an empty avatar keeps the one shown";
+  EXPECT_EQ(flag->GetText(), "");
+  account("stranger", "fr");
+  EXPECT_TRUE(StepUntil([&] { return portraitName() == "male1"; })) << "the collection's first: " << portraitName();
+  EXPECT_EQ(flag->GetText(), "fr");
+
+  // Another's picture ends with the last name given, however the loads overlap.
+  const auto other = ComponentOn<social::AvatarImage>("OtherAvatar");
+  const auto shown = other->image;
+  const Ref<Sprite> initial = shown->GetSprite();
+  other->SetAvatar("portrait9");
+  other->SetAvatar("portrait3");
+  other->SetAvatar("");
+  EXPECT_EQ(shown->GetSprite(), initial) << "the default until one has loaded";
+  Settle();
+  EXPECT_EQ(shown->GetSprite(), initial) << "an empty name has no picture";
+  other->SetAvatar("portrait3");
+  other->SetAvatar("portrait9");
+  EXPECT_TRUE(StepUntil([&] { return shown->GetSprite() && shown->GetSprite()->name == "portrait9"; }));
+  StepFor(0.5f);
+  EXPECT_EQ(shown->GetSprite()->name, "portrait9");
 }
 
 TEST(AvatarNameFlagNameLoginComparer, AnAbsentTextEqualsOnlyAnAbsentOne) {

@@ -1,9 +1,6 @@
-#include "engine/base/files.h"
-#include "engine/platform/folders.h"
 #include "engine/ui/controls/input_field.h"
 #include "social/friends/model/friends_service.h"
 #include "social/membership/pages_test.h"
-#include "social/pictures/player_images.h"
 #include "social/profile/edit_profile.h"
 #include "social/profile/profile_actions.h"
 #include "social/profile/profile_invites.h"
@@ -310,57 +307,6 @@ TEST_F(ProfileTest, TheSimplerEditorRefusesOnlyAnEmptyNicknameAndStartsEachGende
   editor->OnPressOk();
   EXPECT_THAT(handedOn, ElementsAre("male male1 '  '"));
   EXPECT_FALSE(editor->modeModalQuestionWindow->IsShow());
-}
-
-TEST_F(ProfileTest, TheOwnPicturesFollowTheAccountAndKeepTheLastOnAnEmptyName) {
-  // The game's real pictures, as a first start puts them on the device.
-  std::filesystem::create_directories(Folders::Persistent());
-  std::filesystem::copy(ProgramFolder() / "server-content/Android/1", Folders::Persistent());
-  LoadSceneSource(R"(
-- name: Own
-  components:
-    - UpdateAvatarImage: {imageAvatar: "@Portrait"}
-    - UpdateFlag: {eventUpdateFlag: "@FlagName.text"}
-  children:
-    - {name: Portrait, use: widgets/picture}
-    - {name: FlagName, use: widgets/label}
-- {name: Other, use: social/pictures/avatar}
-)");
-  const auto portrait = ComponentOn<Image>("Portrait");
-  const auto flag = ComponentOn<Text>("FlagName");
-  const auto account = [&](const char* avatar, const char* flagName) {
-    Push("event.account_info", Json{{"yourUUID", "me"},
-                                    {"stats", Json::Array{Json{{"stat", "avatar"}, {"value", avatar}},
-                                                          Json{{"stat", "flag"}, {"value", flagName}}}}});
-  };
-  const auto portraitName = [&] { return portrait->GetSprite() ? portrait->GetSprite()->name.str() : ""; };
-
-  account("portrait9", "de");
-  EXPECT_TRUE(StepUntil([&] { return portraitName() == "portrait9"; })) << portraitName();
-  EXPECT_EQ(flag->GetText(), "de");
-  account("", "");
-  Settle();
-  EXPECT_EQ(portraitName(), "portrait9") << "an empty avatar keeps the one shown";
-  EXPECT_EQ(flag->GetText(), "");
-  account("stranger", "fr");
-  EXPECT_TRUE(StepUntil([&] { return portraitName() == "male1"; })) << "the collection's first: " << portraitName();
-  EXPECT_EQ(flag->GetText(), "fr");
-
-  // Another's picture ends with the last name given, however the loads overlap.
-  const auto other = ComponentOn<AvatarImage>("Other");
-  const auto shown = ComponentOn<Image>("Other/Portrait");
-  const Ref<Sprite> initial = shown->GetSprite();
-  other->SetAvatar("portrait9");
-  other->SetAvatar("portrait3");
-  other->SetAvatar("");
-  EXPECT_EQ(shown->GetSprite(), initial) << "the default until one has loaded";
-  Settle();
-  EXPECT_EQ(shown->GetSprite(), initial) << "an empty name has no picture";
-  other->SetAvatar("portrait3");
-  other->SetAvatar("portrait9");
-  EXPECT_TRUE(StepUntil([&] { return shown->GetSprite() && shown->GetSprite()->name == "portrait9"; }));
-  StepFor(0.5f);
-  EXPECT_EQ(shown->GetSprite()->name, "portrait9");
 }
 
 }  // namespace
