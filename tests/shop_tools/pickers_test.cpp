@@ -146,7 +146,12 @@ TEST_F(Pickers, TheNicknameLengthCountsSixteenBitUnitsAndBothBoundsPass) {
   const struct {
     const char* text;
     const char* state;
-  } cases[] = {{"ab", "Short"}, {"abc", "Right"}, {"abcde", "Right"}, {"\xF0\x9F\x98\x80" "a", "Right"},
+  } cases[] = {{"ab", "Short"},
+               {"abc", "Right"},
+               {"abcde", "Right"},
+               {"\xF0\x9F\x98\x80"
+                "a",
+                "Right"},
                {"\xF0\x9F\x98\x80", "Short"}};
   for (const auto& [text, expected] : cases) {
     ComponentOn<InputLimiterMinMaxChars>("NicknameField")->OnChangeInput(text);
@@ -208,9 +213,11 @@ TEST_F(Pickers, TheOwnPicturesFollowTheAccountAndKeepTheLastOnAnEmptyName) {
 TEST(AvatarNameFlagNameLoginComparer, AnAbsentTextEqualsOnlyAnAbsentOne) {
   const Ref<SelectAvatarFlagData> full = SelectAvatarFlagData{.avatarName = "male1", .flagName = "de", .login = "Hawk"};
   const Ref<SelectAvatarFlagData> noFlag = SelectAvatarFlagData{.avatarName = "male1", .login = "Hawk"};
-  const Ref<SelectAvatarFlagData> emptyFlag = SelectAvatarFlagData{.avatarName = "male1", .flagName = "", .login = "Hawk"};
+  const Ref<SelectAvatarFlagData> emptyFlag =
+      SelectAvatarFlagData{.avatarName = "male1", .flagName = "", .login = "Hawk"};
   EXPECT_TRUE(AvatarNameFlagNameLoginComparer::Equals(full, SelectAvatarFlagData(*full)));
-  EXPECT_TRUE(AvatarNameFlagNameLoginComparer::Equals(noFlag, SelectAvatarFlagData{.avatarName = "male1", .login = "Hawk"}));
+  EXPECT_TRUE(
+      AvatarNameFlagNameLoginComparer::Equals(noFlag, SelectAvatarFlagData{.avatarName = "male1", .login = "Hawk"}));
   EXPECT_FALSE(AvatarNameFlagNameLoginComparer::Equals(noFlag, emptyFlag));
   EXPECT_FALSE(AvatarNameFlagNameLoginComparer::Equals(full, noFlag));
   EXPECT_FALSE(AvatarNameFlagNameLoginComparer::Equals(full, nullptr));

@@ -190,7 +190,8 @@ TEST_F(ProfileTest, TheGroupInvitationsComeBackOnTheOwnProfileAfterAnother) {
 
   // Declining the last one leaves the words that there is none.
   servers.Reply("group.invites.my", R"({"list": []})");
-  list->OnPressDeclineButton(probe::FindObjects("Rows/Invitation").First()->GetComponent<ProfileGroupInvitesScrollerItem>());
+  list->OnPressDeclineButton(
+      probe::FindObjects("Rows/Invitation").First()->GetComponent<ProfileGroupInvitesScrollerItem>());
   Settle();
   EXPECT_THAT(TextsOf("Rows/Invitation/Name"), IsEmpty());
   EXPECT_TRUE(Shows("None"));
