@@ -12,10 +12,12 @@
 #include "app/launch.h"
 #include "battle/matchmaking/battle_query_ui.h"
 #include "battle/others/another_player_manager.h"
+#include "content/download/bundle_list.h"
 #include "content/download/download_assets_service.h"
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/services/services.h"
 #include "drive/driver.h"
+#include "engine/base/md5.h"
 #include "engine/render/render_system.h"
 #include "metagame/rating/rating_main.h"
 #include "metagame/rating/rating_rows.h"
@@ -63,6 +65,20 @@ double Frame() {
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
   return seconds;
+}
+
+/// The median main-thread time of frames that are drawn and finished on the device, to set beside a bare draw.
+double FinishedFrames(int count = kMeasuredFrames) {
+  std::vector<double> seconds;
+  for (int frame = 0; frame < count; ++frame) {
+    RenderSystem::Get().drawsFrames = true;
+    const auto start = Clock::now();
+    World::Current().Step(kFrameSeconds);
+    glFinish();
+    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+  }
+  return Median(seconds);
 }
 
 struct FrameFigures {
@@ -165,6 +181,94 @@ int RunBare() {
   SDL_GL_SwapWindow(window);
   fmt::print("ready\n");
   Say("peakBytes", PeakBytes());
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+GLuint CompileShader(GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) throw std::runtime_error("a bare shader does not compile");
+  return shader;
+}
+
+/// The floor of the battle frame: one textured draw of `triangles` triangles that together cover the whole 1280x720
+/// screen once, drawn and finished.
+int RunBareDraw(std::span<const char* const> arguments) {
+  if (arguments.empty()) throw std::runtime_error("bare-draw needs a count of triangles");
+  const int triangles = std::max(2, std::stoi(arguments[0]));
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  constexpr int kWidth = 1280, kHeight = 720;
+  SDL_Window* window =
+      SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_OPENGL);
+  if (!window) throw std::runtime_error(SDL_GetError());
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) throw std::runtime_error(SDL_GetError());
+
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, CompileShader(GL_VERTEX_SHADER, R"(#version 300 es
+    layout(location = 0) in vec2 position;
+    out vec2 uv;
+    void main() { uv = position * 0.5 + 0.5; gl_Position = vec4(position, 0.0, 1.0); })"));
+  glAttachShader(program, CompileShader(GL_FRAGMENT_SHADER, R"(#version 300 es
+    precision mediump float;
+    in vec2 uv;
+    uniform sampler2D picture;
+    out vec4 color;
+    void main() { color = texture(picture, uv); })"));
+  glLinkProgram(program);
+  glUseProgram(program);
+
+  constexpr int kSide = 256;
+  std::vector<uint32_t> pixels(kSide * kSide);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint32_t>(i * 2654435761u) | 0xFF000000u;
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+  // A grid of quads, two triangles each, as near square as the count allows.
+  const int quads = triangles / 2;
+  const int columns = std::max(1, static_cast<int>(std::lround(std::sqrt(quads * 16.0 / 9.0))));
+  const int rows = (quads + columns - 1) / columns;
+  std::vector<float> vertices;
+  for (int quad = 0; quad < quads; ++quad) {
+    const float x0 = -1 + 2.0f * static_cast<float>(quad % columns) / static_cast<float>(columns);
+    const float y0 = -1 + 2.0f * static_cast<float>(quad / columns) / static_cast<float>(rows);
+    const float x1 = x0 + 2.0f / static_cast<float>(columns), y1 = y0 + 2.0f / static_cast<float>(rows);
+    vertices.insert(vertices.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+  }
+  GLuint array = 0, buffer = 0;
+  glGenVertexArrays(1, &array);
+  glBindVertexArray(array);
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glViewport(0, 0, kWidth, kHeight);
+
+  std::vector<double> seconds;
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+    const auto start = Clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDrawArrays(GL_TRIANGLES, 0, quads * 6);
+    glFinish();
+    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  Say("bareDraw", Median(seconds));
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();
@@ -278,7 +382,37 @@ int RunBattle(std::span<const char* const> arguments) {
   const FrameFigures scope = MeasureFrames();
   Say("frameBattleScope", scope.medianSeconds);
   Say("allocBattleScope", scope.medianAllocations);
+  Say("finishedScope", FinishedFrames());
+  game.player->Tap("Zoom");
+  game.player->Sleep(1);
+  Say("finishedHip", FinishedFrames());
   Say("peakBytes", PeakBytes());
+  return 0;
+}
+
+int RunDownload(std::span<const char* const> arguments) {
+  Game game(arguments);
+  game.WaitForMenu();
+  game.DismissPopUps(1);
+  // The menu settles first, so that the median is of the menu while it downloads.
+  MeasureFrames(60);
+  const auto start = Clock::now();
+  const auto download =
+      Services::Get<content::DownloadAssetsService>()->LoadAssetsAsync({String(std::string(kBigBundleName))});
+  std::vector<double> frames;
+  constexpr double kPatience = 300;
+  while (!download.IsDone()) {
+    frames.push_back(Frame());
+    if (std::chrono::duration<double>(Clock::now() - start).count() > kPatience) {
+      throw drive::DriveError("the download took too long");
+    }
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  Say("downloadOk", download.Result() ? 1 : 0);
+  Say("downloadSeconds", seconds);
+  Say("downloadFrames", static_cast<double>(frames.size()));
+  Say("downloadFrameMedian", Median(frames));
+  Say("downloadFrameMost", frames.empty() ? 0 : std::ranges::max(frames));
   return 0;
 }
 
@@ -350,6 +484,8 @@ int RunChildKind(std::string_view kind, std::span<const char* const> arguments) 
     if (kind == "menu") status = RunMenu(arguments);
     if (kind == "battle") status = RunBattle(arguments);
     if (kind == "wire") status = RunWire(arguments);
+    if (kind == "download") status = RunDownload(arguments);
+    if (kind == "bare-draw") status = RunBareDraw(arguments);
   } catch (const std::exception& error) {
     fmt::print("{} failed: {}\n", kind, error.what());
     status = 1;
@@ -357,6 +493,69 @@ int RunChildKind(std::string_view kind, std::span<const char* const> arguments) 
   fmt::print("done\n");
   std::fflush(stdout);
   return status;
+}
+
+std::string PrepareBigBundle(const std::filesystem::path& contentFolder) {
+  namespace fs = std::filesystem;
+  fs::copy(ProgramFolder() / "server-content", contentFolder, fs::copy_options::recursive);
+  // Noise that no transport could squeeze, the same in every run.
+  std::string bytes(kBigBundleBytes, '\0');
+  uint64_t state = 0x9E3779B97F4A7C15;
+  for (size_t at = 0; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    std::memcpy(bytes.data() + at, &state, sizeof state);
+  }
+  const std::string md5 = Md5::Of(bytes);
+  for (const auto& entry : fs::recursive_directory_iterator(contentFolder)) {
+    if (entry.path().filename() != content::AssetBundlesStrings::kFileNameInfoAssetBundle) continue;
+    ReplaceFile(entry.path().parent_path() / std::string(kBigBundleName), bytes);
+    Json list = Json::Parse(*ReadFile(entry.path()));
+    list["allAssets"].EditItems().push_back({{"fileName", std::string(kBigBundleName)},
+                                             {"fileSizeBytes", bytes.size()},
+                                             {"hashMd5", md5},
+                                             {"storage", "Server"}});
+    ReplaceFile(entry.path(), list.Dump());
+  }
+  return md5;
+}
+
+double BareDownloadSeconds(const std::string& url, const std::filesystem::path& folder, const std::string& md5) {
+  const std::filesystem::path file = folder / "bare-download";
+  const std::string command = fmt::format("curl -s -o '{}' '{}' && md5sum '{}'", file.string(), url, file.string());
+  const auto start = Clock::now();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return std::nan("");
+  std::array<char, 256> line{};
+  const bool read = std::fgets(line.data(), line.size(), pipe) != nullptr;
+  const int status = pclose(pipe);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::filesystem::remove(file);
+  return read && status == 0 && std::string_view(line.data()).starts_with(md5) ? seconds : std::nan("");
+}
+
+void AddDownloadRows(Table& table, const std::map<std::string, double>& figures, double bareSeconds) {
+  const auto get = [&](const std::string& name) {
+    const auto found = figures.find(name);
+    return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+  };
+  const bool whole = get("downloadOk") == 1;
+  table.Add({.name = "download and verify a 256 MiB bundle",
+             .figure = whole ? get("downloadSeconds") : std::nan(""),
+             .floor = bareSeconds,
+             .unit = "s",
+             .limit = 1.15 * bareSeconds,
+             .target = "<= 1.15 x floor",
+             .note = whole ? "the floor is curl -o, then md5sum" : "the download failed"});
+  const double median = get("downloadFrameMedian") * 1e3;
+  table.Add({.name = "longest main-thread frame during the download",
+             .figure = get("downloadFrameMost") * 1e3,
+             .floor = median,
+             .unit = "ms",
+             .limit = 3 * median,
+             .target = "<= 3 x median",
+             .note = fmt::format("{} frames", get("downloadFrames"))});
 }
 
 void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
@@ -399,6 +598,27 @@ void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
              .unit = "ms",
              .limit = 12 * hundred * 1e3,
              .target = "<= 12 x floor"});
+}
+
+void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle, double bareHip, double bareScope) {
+  const auto get = [&](const std::string& name) {
+    const auto found = battle.find(name);
+    return found == battle.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+  };
+  struct View {
+    const char* name;
+    const char* figures;
+    double bare;
+  };
+  for (const View& view : {View{"scope down", "Hip", bareHip}, View{"scope up", "Scope", bareScope}}) {
+    table.Add({.name = fmt::format("battle frame at 1280x720, {}", view.name),
+               .figure = get(fmt::format("finished{}", view.figures)) * 1e3,
+               .floor = view.bare * 1e3,
+               .unit = "ms",
+               .limit = 2.5 * view.bare * 1e3,
+               .target = "<= 2.5 x floor",
+               .note = fmt::format("{} triangles", get(fmt::format("triangles{}", view.figures)))});
+  }
 }
 
 void AddBattleRows(Table& table, const std::map<std::string, double>& figures) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <span>
 #include <string>
@@ -17,8 +18,19 @@ constexpr double kPrescribedStartSeconds = 1.4;
 /// and downloads what the battles need; "menu" and "battle" measure the game there.
 int RunChildKind(std::string_view kind, std::span<const char* const> arguments);
 
+/// Fills `contentFolder` with the stand-in's content and a bundle of `kBigBundleBytes` pseudo-random bytes named
+/// `kBigBundleName`, listed with its sum. Returns the sum.
+std::string PrepareBigBundle(const std::filesystem::path& contentFolder);
+constexpr std::string_view kBigBundleName = "benchbundle";
+constexpr size_t kBigBundleBytes = size_t{256} << 20;
+/// The floor of the download: `curl -o` of the bundle into `folder`, then `md5sum`. NaN when the sum is wrong.
+double BareDownloadSeconds(const std::string& url, const std::filesystem::path& folder, const std::string& md5);
+
 void AddMenuRows(Table& table, const std::map<std::string, double>& figures);
 void AddWireRow(Table& table, const std::map<std::string, double>& figures);
 void AddBattleRows(Table& table, const std::map<std::string, double>& figures);
+/// The floors are bare draws of as many triangles as the hip view and the scope had.
+void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle, double bareHip, double bareScope);
+void AddDownloadRows(Table& table, const std::map<std::string, double>& figures, double bareSeconds);
 
 }  // namespace tarvil::bench

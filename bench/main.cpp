@@ -62,7 +62,12 @@ int RunParent(const std::string& only) {
   const Figures bare = RunChild({"bare"}, &bareStart);
   const double bareBytes = Get(bare, "peakBytes");
 
-  const StandinProcess server;
+  // The download row's bundle is served with the rest of the content, from a folder of its own.
+  const bool download = table.Wants("download");
+  const TempFolder content;
+  const std::string bundleMd5 = download ? PrepareBigBundle(content / "served") : "";
+  const StandinProcess server(download ? std::vector<std::string>{"--content-dir", content / "served"}
+                                       : std::vector<std::string>{});
   const TempFolder device;
   const std::vector<std::string> where = {"--server", server.Domain(), "--data-dir", device.GetPath()};
   const auto child = [&](const char* kind, double* secondsToReady = nullptr) {
@@ -91,6 +96,11 @@ int RunParent(const std::string& only) {
   AddMenuRows(table, menu);
 
   if (table.Wants("shots")) AddWireRow(table, child("wire"));
+  if (download) {
+    const std::string url = fmt::format("http://{}/assets/Android/1/{}", server.Domain(), kBigBundleName);
+    const double bare = BareDownloadSeconds(url, content.GetPath(), bundleMd5);
+    AddDownloadRows(table, child("download"), bare);
+  }
 
   // The bots hold their fire, so that the battle goes on with all ten in it.
   server.Control({{"holdFire", true}});
@@ -102,6 +112,14 @@ int RunParent(const std::string& only) {
              .limit = 130,
              .target = "<= 130 MiB"});
   AddBattleRows(table, battle);
+  if (table.Wants("battle frame")) {
+    const auto bareDraw = [&](const char* triangles) {
+      const double count = Get(battle, triangles);
+      if (std::isnan(count)) return std::numeric_limits<double>::quiet_NaN();
+      return Get(RunChild({"bare-draw", fmt::format("{:.0f}", count)}), "bareDraw");
+    };
+    AddBattleFrameRow(table, battle, bareDraw("trianglesHip"), bareDraw("trianglesScope"));
+  }
 
   return table.Print();
 }

@@ -25,3 +25,10 @@ if(TARVIL_SANITIZERS)
   add_compile_options(-fsanitize=${TARVIL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TARVIL_SANITIZERS})
 endif()
+
+# Coverage for the fuzzers of tests/fuzz/, which only a build with ASan makes.
+option(TARVIL_FUZZ "Build the fuzzers, and instrument everything for them" OFF)
+if(TARVIL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()

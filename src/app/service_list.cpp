@@ -24,9 +24,11 @@
 #include "inventory/model/inventory_service.h"
 #include "metagame/account/model/account_service.h"
 #include "metagame/achievements/model/achievements_service.h"
+#include "metagame/announcements/model/announcement_service.h"
 #include "metagame/daily/model/daily_services.h"
 #include "metagame/tournaments/model/tournament_group_service.h"
 #include "metagame/tournaments/model/tournament_solo_service.h"
+#include "metagame/tutorial/model/tutorial_service.h"
 #include "shop_tools/push/model/push_service.h"
 #include "shop_tools/shop/model/shop_service.h"
 #include "shop_tools/support/model/crash_report_settings_service.h"
@@ -81,6 +83,7 @@ void CreateServices() {
   AddObject<PingService>();
   AddTemplate<ui::ReconnectService>();
   AddObject<social::GroupService>();
+  Services::Add(metagame::TutorialService::Create());
   AddObject<content::DownloadAssetsService>();
   AddTemplate<ui::DownloadAssetsUiService>();
   AddTemplate<content::ImageDownloaderService>();
@@ -110,6 +113,7 @@ void CreateServices() {
   Services::Create<battle::RewardService>();
   ui::QueueService::Create();
   Services::Create<SettingsService>()->Init();
+  metagame::AnnouncementService::Create();
 }
 
 }  // namespace tarvil::app

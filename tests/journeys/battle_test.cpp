@@ -63,6 +63,11 @@ TEST_F(Battle, SoloFromTheFirstShotToTheReward) {
   SignUp();
   const int64_t toNextRank = GameInfo::Get().AccountInfo->stats->Get(TypedClientStats::remainToNextLevelRepPoints);
   Network().Send(ClientApi::cheat::reppointsAdd, {.value = toNextRank - 1});
+  // The new points reload the inventory behind a blocker, which would swallow a tap that it met half way.
+  const auto pointsHaveCome = [] {
+    return GameInfo::Get().AccountInfo->stats->Get(TypedClientStats::remainToNextLevelRepPoints) == 1;
+  };
+  player->WaitUntil(pointsHaveCome, "the points");
   const int32_t goldBefore = StatsTools::GetCurrentMoney();
   Server().Control({{"holdFire", true}});
   Server().AddFault({{"on", "battle.request"}, {"do", "delay"}, {"seconds", 1}});

@@ -3,21 +3,38 @@
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/settings/saved_settings.h"
 #include "metagame/daily/daily_calendar_ui.h"
+#include "metagame/tutorial/model/tutorial_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil {
+namespace {
+
+constexpr std::string_view kHintButtons = "TutorialHint/Frame/Buttons/";
+constexpr std::string_view kHintButton = "TutorialHint/Frame/Buttons/Center";
+
+}  // namespace
 
 void Journey::Launch(app::LaunchOptions options) {
   if (options.server.empty()) options.server = Server().Domain();
   Start(std::move(options));
 }
 
-void Journey::SignUp(std::string_view nickname, app::LaunchOptions options) {
+void Journey::SignUp(std::string_view nickname, app::LaunchOptions options, bool withHints) {
   Launch(std::move(options));
   player->Tap("AcceptTerms");
+  CloseHint();
   player->Type("Nickname", nickname);
   player->Tap("CreatePlayer");
+  SkipHints(!withHints);
   WaitForMenu();
+  if (withHints) CloseHint();
+}
+
+void Journey::CloseHint(std::string_view button) {
+  constexpr double kHideSeconds = 0.5;
+  player->Tap(fmt::format("{}{}", kHintButtons, button));
+  player->WaitUntil([] { return !metagame::Tutorial()->GetModalWindow()->IsShow(); }, "the hint closing");
+  player->Sleep(kHideSeconds);
 }
 
 void Journey::WaitForMenu() {
@@ -33,7 +50,7 @@ void Journey::TapPastPopUps(std::string_view name) {
   std::string_view next;
   const auto findNext = [&] {
     for (const auto control :
-         std::to_array<std::string_view>({"Dismiss", "FriendRequest/Frame/Close", "Claim", name})) {
+         std::to_array<std::string_view>({"Dismiss", "FriendRequest/Frame/Close", kHintButton, "Claim", name})) {
       if (!player->Sees(control)) continue;
       next = control;
       return true;

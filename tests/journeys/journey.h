@@ -26,8 +26,13 @@ class Journey : public testing::Test {
 
   /// Starts the game on the stand-in. A second call is a second run on the same device.
   void Launch(app::LaunchOptions options = {});
-  /// A first start, up to the main menu of a new player.
-  void SignUp(std::string_view nickname = "Hawk", app::LaunchOptions options = {});
+  /// A first start, up to the main menu of a new player, who closes the hint over the form and, unless `withHints`,
+  /// skips the others. With them, the menu's first hint is closed too.
+  void SignUp(std::string_view nickname = "Hawk", app::LaunchOptions options = {}, bool withHints = false);
+  /// Closes the hint that is shown, once it has come, with its button of that name.
+  void CloseHint(std::string_view button = "Center");
+  /// Answers the new player's question whether to skip the hints.
+  void SkipHints(bool skip = true) { CloseHint(skip ? "Right" : "Left"); }
   /// Until the main menu has the focus and the lobby has sent the account.
   void WaitForMenu();
   /// Taps a control, first closing whatever pops up over it.

@@ -11,8 +11,11 @@ OtherPlayer::OtherPlayer(const StandinProcess& server, std::string_view nickname
     : ownPlayer(ownPlayer),
       client({ProgramFolder() / "tarvil-drive", "--server", server.Domain(), "--data-dir", data.GetPath()}) {
   Tap("AcceptTerms");
+  // The newcomer's first hint covers the form, and the hints are skipped on the way to the menu.
+  Tap("TutorialHint/Frame/Buttons/Center");
   Type("Nickname", nickname);
   Tap("CreatePlayer");
+  Tap("TutorialHint/Frame/Buttons/Right");
   Wait("Play");
   // A newcomer's login reward opens the daily window a moment after the menu.
   Tap("DailyWindow/Frame/Close");

@@ -58,10 +58,22 @@ TEST(Programs, TheScriptedPlayerAnswersEachLineUntilItQuits) {
 
 TEST(Programs, TakeANewcomerFromTheFirstStartToTheEndOfABattle) {
   const StandinProcess server({"--battle-seconds", "10"});
-  const std::vector<std::string> script{"tap AcceptTerms",  "type Nickname Newcomer",
-                                        "tap CreatePlayer", "tap Play",
-                                        "tap StartBattle",  "tap Fire",
-                                        "wait Continue 60", "quit"};
+  // A newcomer keeps the hints: over the form, in the menu, in mode selection and when the battle begins.
+  const std::string hints = "TutorialHint/Frame/Buttons/";
+  const std::string closeHint = "tap " + hints + "Center";
+  const std::vector<std::string> script{"tap AcceptTerms",
+                                        closeHint,
+                                        "type Nickname Newcomer",
+                                        "tap CreatePlayer",
+                                        "tap " + hints + "Left",
+                                        closeHint,
+                                        "tap Play",
+                                        closeHint,
+                                        "tap StartBattle",
+                                        closeHint,
+                                        "tap Fire",
+                                        "wait Continue 60",
+                                        "quit"};
   const Outcome outcome =
       RunProgram("tarvil-drive", "--server " + server.Domain(), fmt::format("{}\n", fmt::join(script, "\n")));
   EXPECT_EQ(outcome.output, fmt::format("{}\n", fmt::join(std::vector<std::string>(script.size(), "ok"), "\n")))

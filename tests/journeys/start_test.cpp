@@ -14,14 +14,14 @@ constexpr int kFlags = 21;
 
 class StartJourney : public Journey {
  protected:
-  /// Every percentage that the loading view shows until the create-player window opens.
+  /// Every percentage that the loading view shows until the create-player window opens, with its hint in front.
   std::set<std::string> WatchDownload() {
     std::set<std::string> shown;
     const auto isOver = [&] {
       for (const std::string& text : Driver::Texts()) {
         if (text.ends_with('%')) shown.insert(text);
       }
-      return Driver::Sees("Nickname");
+      return Driver::Sees("TutorialHint/Frame/Buttons/Center");
     };
     player->WaitUntil(isOver, "the end of the download");
     return shown;
@@ -36,6 +36,7 @@ TEST_F(StartJourney, AFirstStartCreatesThePlayerAndTheSecondIsTheSameOne) {
   Launch();
   player->Tap("AcceptTerms");
   EXPECT_GE(WatchDownload().size(), 3u);
+  CloseHint();
   player->Tap("Previous");
   player->Tap("ChooseFlag");
   player->Tap("de");
@@ -46,6 +47,7 @@ TEST_F(StartJourney, AFirstStartCreatesThePlayerAndTheSecondIsTheSameOne) {
   player->Tap("FlagWindow/Frame/Close");
   player->Type("Nickname", "Ястреб");
   player->Tap("CreatePlayer");
+  SkipHints();
   WaitForMenu();
   const String uuid = GameInfo::Get().AccountInfo->yourUUID;
 
@@ -97,6 +99,7 @@ TEST_F(StartJourney, EachFailedStepOfTheStartCanBeRepeated) {
 
   player->WaitForText("Closed");
   player->Tap("Center");
+  CloseHint();
   player->Wait("Nickname");
   EXPECT_EQ(Server().Requests("auth.login.uuid").size(), 2u);
 }
@@ -105,6 +108,7 @@ TEST_F(StartJourney, ATakenNicknameBringsTheWindowBackAsItWas) {
   Server().AddFault({{"on", "user.create"}, {"do", "error"}, {"code", 104}, {"times", 1}});
   Launch();
   player->Tap("AcceptTerms");
+  CloseHint();
   player->Type("Nickname", "Al");
   EXPECT_FALSE(Driver::Sees("CreatePlayer"));
   player->Type("Nickname", "Alma");
@@ -112,6 +116,7 @@ TEST_F(StartJourney, ATakenNicknameBringsTheWindowBackAsItWas) {
   player->WaitForText("already taken");
   player->Tap("Center");
   player->Tap("CreatePlayer");
+  SkipHints();
   WaitForMenu();
   EXPECT_EQ(
       Server().Requests("user.create").back(),

@@ -57,15 +57,16 @@ TEST_F(TestScenesJourney, ATimedSwitchWritesItsTimeOnItsButtonAndTheBenchOutlive
   player->WaitForText("DataBench deactivated");
 }
 
-TEST_F(TestScenesJourney, TheNetworkBenchSignsInCreatesAPlayerAndAsksForABattle) {
+TEST_F(TestScenesJourney, TheNetworkBenchSignsInCreatesAPlayerAsksForABattleAndForTheServerInfo) {
   Launch({.scene = "NetworkBench"});
   The<shop_tools::Test>()->serverAddress = fmt::format("ws://{}/client", Server().Domain());
   const LogCapture log;
-  for (const char* control : {"Authorize", "CreateUser", "UserInfo", "BattleRequest"}) {
+  for (const char* control : {"Authorize", "CreateUser", "UserInfo", "BattleRequest", "ServerInfo"}) {
     player->Tap(control);
     player->Sleep(0.5);
   }
-  for (const char* done : {"auth.login.uuid done", "user.create done", "user.info done", "battle.request done"}) {
+  for (const char* done : {"auth.login.uuid done", "user.create done", "user.info done", "battle.request done",
+                           "start send", "reply send"}) {
     player->WaitForText(done);
   }
   EXPECT_THAT(log.Errors(), testing::IsEmpty());

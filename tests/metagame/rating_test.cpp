@@ -12,6 +12,7 @@
 #include "scene_support/scene_source.h"
 #include "social/clans/model/clan_service.h"
 #include "social/groups/model/group_service.h"
+#include "ui/tabs/tab_group.h"
 
 namespace tarvil::metagame {
 namespace {
@@ -107,7 +108,41 @@ TEST_F(Rating, TheWeeksCountdownChangesItsWordsAsItRunsOut) {
   EXPECT_FALSE(timer->IsEnabled());
 }
 
-TEST_F(Rating, AWeeklyTopKeepsItsRowsAfterAnError) {
+TEST_F(Rating, AWeeklyTabListsWhatItsPlacesWinOnceTheLobbysTablesHaveCome) {
+  const auto recruits = ComponentOn<ui::TabGroupItem>("Recruits");
+  const auto ranges = ObjectNamed("Rewards")->FindInTree("Content");
+  recruits->Select();
+  Settle();
+  EXPECT_EQ(ranges->ChildCount(), 0) << "nothing before the lobby's tables";
+
+  const auto constants = Services::Get<PreloadServerConstantsService>();
+  constants->ModelConfig = network::ModelConfig{};
+  constants->ModelConfig->soloBeginnerWeekRewards = RangeRewardList{
+      .list = {RangeRewardEntry{.range = RangeFromTo{.from = 1, .to = 1},
+                                .reward = WeekReward{.crystals = 500, .insigniaName = "cup_topweeksolo"}},
+               RangeRewardEntry{.range = RangeFromTo{.from = 2, .to = 10}, .reward = WeekReward{.crystals = 50}},
+               RangeRewardEntry{}}};
+  constants->IsValid = true;
+  ComponentOn<ui::TabGroupItem>("Total")->Select();
+  recruits->Select();
+  Settle();
+
+  ASSERT_EQ(ranges->ChildCount(), 3);
+  const struct {
+    const char* places;
+    const char* crystals;
+    bool insignia;
+  } rows[] = {{"1", "500", true}, {"2–10", "50", false}, {"0", "0", false}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto row = ranges->GetChild(i);
+    EXPECT_EQ(TextOf(row, "Places"), rows[i].places);
+    EXPECT_EQ(TextOf(row, "Crystals"), rows[i].crystals);
+    EXPECT_EQ(row->Find("Insignia")->IsActiveSelf(), rows[i].insignia);
+  }
+}
+
+TEST_F(Rating, AWeeklyTopKeepsItsRowsAfterAnErrorAndSaysWhenNobodyIsListed) {
   servers.Reply("rating.solo.week_prev", R"({"list": [{"user": {"nickname": "Ann"}}, {"position": 2}]})");
   LoadSceneSource("- {name: Menu, use: widgets/screen, children: [use: metagame/rating/weekly_tops]}");
   Settle();
@@ -117,7 +152,20 @@ TEST_F(Rating, AWeeklyTopKeepsItsRowsAfterAnError) {
   const auto rows = ObjectNamed("WeeklyTops")->FindInTree("Leaders");
   ASSERT_EQ(rows->ChildCount(), 2);
   EXPECT_EQ(TextOf(rows->GetChild(0), "Name"), "Ann");
-  EXPECT_EQ(servers.Requests("rating.solo.week_prev").size(), 2u);
+  for (const char* command : {"rating.solo.week_prev", "rating.solo.kills.week_prev",
+                              "rating.group_tournament.week_prev", "rating.clan.week_prev"}) {
+    SCOPED_TRACE(command);
+    const auto sent = servers.Requests(command);
+    ASSERT_EQ(sent.size(), 2u) << "once when shown and again at the account record";
+    EXPECT_EQ(sent[1]["withMe"], false);
+    EXPECT_EQ(sent[1]["count"], 5);
+  }
+  EXPECT_FALSE(ObjectNamed("WeeklyTops")->FindInTree("Empty")->IsActiveSelf());
+
+  servers.Reply("rating.solo.week_prev", "{}");
+  Push("event.account_info", "{}");
+  EXPECT_EQ(rows->ChildCount(), 0);
+  EXPECT_TRUE(ObjectNamed("WeeklyTops")->FindInTree("Empty")->IsActiveSelf()) << "an empty week says so";
 }
 
 struct SlowSprites : ui::AsyncSpriteDataSet {

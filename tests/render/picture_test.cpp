@@ -94,6 +94,19 @@ TEST_F(Picture, ATextureShowsUprightAndFollowsItsRegions) {
   EXPECT_THAT(At(10, 10), Looks(Color{0, 0.5f, 0}));
 }
 
+TEST_F(Picture, ALargeTextureFollowsRegionsThatSpanSeveralBandsOfRows) {
+  const auto texture = MakeRef<Texture>(Bitmap(400, 400, Color32::Of(kRed)));
+  Panel(0, {{0, 0}, {100, 100}}, Color(), texture);
+  EXPECT_THAT(At(50, 90), Looks(kRed));
+
+  texture->SetRegion(0, 0, Bitmap(400, 250, Color32::Of(kGreen)));
+  texture->SetRegion(0, 300, Bitmap(400, 100, Color32::Of(kBlue)));
+  EXPECT_THAT(At(50, 10), Looks(kGreen));
+  EXPECT_THAT(At(50, 60), Looks(kGreen));
+  EXPECT_THAT(At(50, 70), Looks(kRed));
+  EXPECT_THAT(At(50, 90), Looks(kBlue));
+}
+
 TEST_F(Picture, DepthBacksAndBlendingDecideWhatShows) {
   Card({0, 0, 4}, 1, kBlue.WithAlpha(0.5f));
   Card({0, 0, 5}, 4, kGreen);

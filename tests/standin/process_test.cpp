@@ -117,6 +117,22 @@ TEST(StandinProcess, KeepsPlayersAcrossAKillAndMisbehavesOnOrder) {
   server.Skip(1000);
   EXPECT_TRUE(lobby.Await("id", pingId - 1)["data"].Has("usersOnlineCount"));
 
+  // A spoiled reply differs from the true one, the same way for the same seed, and is still a result.
+  const Json config = lobby.Call("model.config")["data"];
+  const auto spoiled = [&](uint32_t seed) {
+    server.AddFault({{"on", "model.config"}, {"do", "mangle"}, {"share", 0.5}, {"seed", seed}, {"times", 1}});
+    return lobby.Call("model.config");
+  };
+  const Json once = spoiled(3);
+  EXPECT_EQ(once["type"], Json("result"));
+  EXPECT_NE(once.Has("error") ? once["error"] : once["data"], config);
+  EXPECT_EQ(spoiled(3), [&] {
+    Json again = once;
+    again["id"] = once["id"].AsInteger() + 1;
+    return again;
+  }());
+  EXPECT_EQ(lobby.Call("model.config")["data"], config);
+
   SocketClient echo("ws://api." + server.Domain() + "/echo");
   echo.Send("anything");
   EXPECT_EQ(echo.Await("name", "anything")["type"], Json("method"));

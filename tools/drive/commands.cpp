@@ -72,6 +72,10 @@ Json Perform(Driver& driver, Words words) {
     driver.Drag(name, Vector2(dx, words.Number("DY")));
   } else if (command == "key") {
     driver.Key(words.RequiredRest("KEY"));
+  } else if (command == "pause") {
+    driver.Pause(words.Number("SECONDS"));
+  } else if (command == "patience") {
+    driver.patience = words.Number("SECONDS");
   } else if (command == "sleep") {
     driver.Sleep(words.Number("SECONDS"));
   } else if (command == "shot") {

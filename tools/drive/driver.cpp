@@ -94,7 +94,7 @@ Vector2 Driver::Aim(std::string_view name) {
     const bool waitedEnough = std::chrono::duration<double>(Clock::now() - firstSeen).count() > kSettleSeconds;
     return before && (glm::distance(*before, *point) < kRestingPixels || waitedEnough);
   };
-  if (!RunUntil(isAtRest, kPatience)) throw NotReady(name);
+  if (!RunUntil(isAtRest, patience)) throw NotReady(name);
   return *point;
 }
 
@@ -126,6 +126,15 @@ void Driver::Drag(std::string_view name, Vector2 offset) {
   }
   Frame();
   InputSystem::Get().PointerUp(kFinger, start + offset);
+  Frame();
+}
+
+// As the window does when it is minimised and restored.
+void Driver::Pause(double seconds) {
+  InputSystem::Get().CancelPresses();
+  World::Current().pauseChanged.Invoke(true);
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  World::Current().pauseChanged.Invoke(false);
   Frame();
 }
 

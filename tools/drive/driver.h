@@ -24,6 +24,9 @@ class Driver {
 
   explicit Driver(Application& application) : application(application) {}
 
+  /// How long `Tap`, `Type` and `Drag` wait for their object.
+  double patience = kPatience;
+
   /// Until such an object is visible and, if it is a control, a tap would reach it.
   Handle<SceneObject> Wait(std::string_view name, double seconds = kPatience);
   void WaitUntilGone(std::string_view name, double seconds = kPatience);
@@ -42,6 +45,8 @@ class Driver {
   /// As `InputSystem` names it, perhaps after "Ctrl+" and "Shift+".
   void Key(std::string_view key);
   void Sleep(double seconds);
+  /// The application goes to the background for that long, running no frames, and comes back.
+  void Pause(double seconds);
 
   /// Whether `Wait` would return at once.
   static bool Sees(std::string_view name);

@@ -78,15 +78,25 @@ struct Builder {
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
-  boost::json::parse_options options;
-  options.max_depth = kMaxDepth;
-  boost::json::basic_parser<Builder> parser(options);
+  // Each thread keeps its parser, so that its stacks and the builder's keep their memory from frame to frame.
+  thread_local boost::json::basic_parser<Builder> parser([] {
+    boost::json::parse_options options;
+    options.max_depth = kMaxDepth;
+    return options;
+  }());
+  parser.reset();
+  Builder& built = parser.handler();
+  built.values.clear();
+  built.keys.clear();
+  built.text.clear();
 
   error_code error;
   const size_t used = parser.write_some(false, text.data(), text.size(), error);
   if (!error && used < text.size()) error = boost::json::error::extra_data;
   if (error) throw FormatError(fmt::format("Invalid JSON at byte {}: {}", used, error.message()));
-  return std::move(parser.handler().values.back());
+  Json result = std::move(built.values.back());
+  built.values.clear();
+  return result;
 }
 
 }  // namespace tarvil::inline engine

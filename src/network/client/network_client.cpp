@@ -94,10 +94,13 @@ void NetworkClient::ReleaseEarlyEvents() {
 }
 
 void NetworkClient::EventDataReceived(AbstractConnection&, std::string_view data) {
+  // Most frames are plain ASCII, and need no copy to be read.
+  const bool isAscii = std::ranges::all_of(data, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+  if (isAscii) return UpdateMessage("", data);
   UpdateMessage("", DecodeUtf8(data));
 }
 
-void NetworkClient::UpdateMessage(const String& errorText, const std::string& text) {
+void NetworkClient::UpdateMessage(const String& errorText, std::string_view text) {
   if (text.empty()) return;
   try {
     Json frame = Json::Parse(text);
@@ -110,7 +113,7 @@ void NetworkClient::UpdateMessage(const String& errorText, const std::string& te
   }
 }
 
-void NetworkClient::OnResult(const String& errorText, const std::string& text, Json frame) {
+void NetworkClient::OnResult(const String& errorText, std::string_view text, Json frame) {
   const int64_t id = frame.Get("id").AsInteger();
   const std::scoped_lock lock(queue.synx);
   const auto found = std::ranges::find_if(queue.queries, [id](const auto& query) { return query->id == id; });
@@ -119,7 +122,7 @@ void NetworkClient::OnResult(const String& errorText, const std::string& text, J
   const auto query = *found;
   queue.queries.erase(found);
   if (currentQuery == query) currentQuery = nullptr;
-  query->SetDone(errorText, text, std::move(frame));
+  query->SetDone(errorText, std::string(text), std::move(frame));
 }
 
 void NetworkClient::OnEventFrame(Json frame) {

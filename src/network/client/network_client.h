@@ -39,7 +39,7 @@ class NetworkClient final : public Tracked,
   /// Feeds an event frame to the intake, as if from no server.
   void SendCustomMessageToServer(const std::string& text);
   /// Handles a frame as if it had come from the socket. Any thread may call this.
-  void UpdateMessage(const String& errorText, const std::string& text);
+  void UpdateMessage(const String& errorText, std::string_view text);
 
   // For the controller.
   Callback<Ref<AbstractConnection>> onConnectEvent;
@@ -52,7 +52,7 @@ class NetworkClient final : public Tracked,
   void EventDataReceived(AbstractConnection& source, std::string_view data) override;
   void EventConnected(AbstractConnection& source) override;
   void EventDisconnect(AbstractConnection& source, const std::string& reason) override;
-  void OnResult(const String& errorText, const std::string& text, Json frame);
+  void OnResult(const String& errorText, std::string_view text, Json frame);
   void OnEventFrame(Json frame);
 
   // On the main thread.

@@ -30,8 +30,11 @@ ClientMetrics& ClientMetrics::Instance() {
 }
 
 void ClientMetrics::AddMeasure(std::string_view name, int64_t ticks) {
+  // The key's memory is kept from call to call: a measure is taken for every frame from the server.
+  thread_local std::string key;
+  key.assign(name);
   const std::scoped_lock lock(mutex);
-  measures[std::string(name)].Add(ticks);
+  measures[key].Add(ticks);
 }
 
 TimeSeriesMeasure ClientMetrics::GetMetric(std::string_view name) {

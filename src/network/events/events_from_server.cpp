@@ -16,29 +16,42 @@ void LogParseError(const SeverEventJson& event) {
 }  // namespace
 
 void EventsFromServer::EventJson(Json frame, ServerType serverType, bool isCustom) {
-  const std::scoped_lock lock(queuesMutex);
+  std::unique_lock lock(queuesMutex);
+  const bool wasEmpty = stackRawInfoJsons.empty();
   stackRawInfoJsons.push_back({std::move(frame), serverType, isCustom});
-  queuesChanged.notify_all();
+  lock.unlock();
+  // Frames that were already waiting have woken the parser, or it takes them when it is done with its batch.
+  if (wasEmpty) queuesChanged.notify_all();
 }
 
 void EventsFromServer::WaitUntilParsed() {
   std::unique_lock lock(queuesMutex);
-  queuesChanged.wait(lock, [this] { return stackRawInfoJsons.empty(); });
+  queuesChanged.wait(lock, [this] { return stackRawInfoJsons.empty() && framesInParse == 0; });
 }
 
 void EventsFromServer::ParseFrames(const std::stop_token& stop) {
+  std::vector<SeverEventJson> ready;
   std::unique_lock lock(queuesMutex);
   while (queuesChanged.wait(lock, stop, [this] { return !stackRawInfoJsons.empty(); }) && !stop.stop_requested()) {
-    const RawInfoJson raw = std::move(stackRawInfoJsons.front());
+    std::vector<RawInfoJson> batch = std::exchange(stackRawInfoJsons, std::move(spareRaw));
+    framesInParse = batch.size();
     lock.unlock();
-    Guarded([&] { Parse(raw); });
+    for (const RawInfoJson& raw : batch) {
+      Guarded([&] {
+        if (auto event = Parse(raw)) ready.push_back(std::move(*event));
+      });
+    }
+    batch.clear();
     lock.lock();
-    stackRawInfoJsons.pop_front();
+    spareRaw = std::move(batch);
+    std::move(ready.begin(), ready.end(), std::back_inserter(stackReadyJsonData));
+    ready.clear();
+    framesInParse = 0;
     queuesChanged.notify_all();
   }
 }
 
-void EventsFromServer::Parse(const RawInfoJson& raw) {
+std::optional<SeverEventJson> EventsFromServer::Parse(const RawInfoJson& raw) {
   const Json& name = raw.frame["name"];
   const Json& data = raw.frame["data"];
   SeverEventJson event{
@@ -48,21 +61,25 @@ void EventsFromServer::Parse(const RawInfoJson& raw) {
       .serverType = raw.serverType,
   };
   const Type* dataType = DataTypeOf(event.nameEvent);
-  if (dataType && !Guarded([&] { event.deserializedData = ReadEventData(*dataType, data); }))
-    return LogParseError(event);
-
-  const std::scoped_lock lock(queuesMutex);
-  stackReadyJsonData.push_back(std::move(event));
+  if (dataType && !Guarded([&] { event.deserializedData = ReadEventData(*dataType, data); })) {
+    LogParseError(event);
+    return std::nullopt;
+  }
+  return event;
 }
 
 void EventsFromServer::UpdateMainThread() {
   std::unique_lock lock(queuesMutex);
-  const std::vector<SeverEventJson> ready = std::exchange(stackReadyJsonData, {});
+  std::vector<SeverEventJson> ready = std::exchange(stackReadyJsonData, std::move(spareReady));
   lock.unlock();
-  if (ready.empty()) return;
-
-  const MeasuredScope measured("EventsFromServer.OnUpdateMainThread");
-  for (const SeverEventJson& event : ready) OnHandlerJson(event);
+  if (!ready.empty()) {
+    const MeasuredScope measured("EventsFromServer.OnUpdateMainThread");
+    for (const SeverEventJson& event : ready) OnHandlerJson(event);
+  }
+  ready.clear();
+  lock.lock();
+  // A listener that ran meanwhile may have left the spare in place; the larger memory stays.
+  if (ready.capacity() > spareReady.capacity()) spareReady = std::move(ready);
 }
 
 void EventsFromServer::OnHandlerJson(const SeverEventJson& event) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -36,7 +36,7 @@ class EventsFromServer {
   };
 
   void ParseFrames(const std::stop_token& stop);
-  void Parse(const RawInfoJson& raw);
+  std::optional<SeverEventJson> Parse(const RawInfoJson& raw);
   const Type* DataTypeOf(const String& name);
   std::vector<Ref<ServerEvent>> ListenersOf(const String& name);
   void OnHandlerJson(const SeverEventJson& event);
@@ -47,9 +47,15 @@ class EventsFromServer {
 
   std::mutex queuesMutex;
   std::condition_variable_any queuesChanged;
-  /// The first stays here while it is being parsed.
-  std::deque<RawInfoJson> stackRawInfoJsons;
+  /// The frames handed in since the parser last took them. It takes all at once, so that a burst of frames costs one
+  /// wake and one lock on each side, not one for each frame.
+  std::vector<RawInfoJson> stackRawInfoJsons;
+  /// How many frames the parser has taken and not yet made ready.
+  size_t framesInParse = 0;
   std::vector<SeverEventJson> stackReadyJsonData;
+  /// The memory of the last batches, kept for the next.
+  std::vector<RawInfoJson> spareRaw;
+  std::vector<SeverEventJson> spareReady;
 
   std::jthread parseThread{[this](const std::stop_token& stop) { ParseFrames(stop); }};
 };

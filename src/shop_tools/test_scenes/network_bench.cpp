@@ -6,12 +6,17 @@
 #include "network/protocol/account_api.h"
 #include "network/protocol/battle_api.h"
 #include "network/protocol/matchmaking_api.h"
+#include "network/protocol/model_api.h"
 
 namespace tarvil::shop_tools {
 
 TARVIL_REFLECT(Test, Component) {
   TARVIL_FIELDS(serverAddress, deviceUuid, onLogMessage);
   TARVIL_METHODS(CreateUser, GetUserInfo, Authorize, GetBattleRequest);
+}
+TARVIL_REFLECT(TestReconnect, Component) {
+  TARVIL_FIELDS(onLogMessage);
+  TARVIL_METHODS(SendToServer);
 }
 TARVIL_REFLECT(PlatformSignInTest, Component) {
   TARVIL_FIELDS(onLogMessage);
@@ -89,6 +94,14 @@ void Test::OnEventBattleFound(const Ref<BattleRecordData>& battle) const {
   Network().ConnectToServer(info);
   // The address carries a token; the log gets it without.
   Show(fmt::format("Connect to the game server {}", info.UrlForLog()));
+}
+
+void TestReconnect::SendToServer() const {
+  onLogMessage.Invoke("start send");
+  Network().Send(ClientApi::serverInfo::serverInfo, {}, {this, [this](const NetworkReply<ServerInfoData>&) {
+                                                           onLogMessage.Invoke("reply send");
+                                                           Log::Info("Callback");
+                                                         }});
 }
 
 void PlatformSignInTest::CallbackAuthenticate(bool success, const String& message) const {

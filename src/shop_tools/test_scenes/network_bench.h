@@ -34,6 +34,14 @@ class Test : public Component {
   Subscriptions subscriptions;
 };
 
+/// Asks the lobby for its server information, to try a connection that has come back.
+class TestReconnect : public Component {
+ public:
+  void SendToServer() const;
+
+  SignalString onLogMessage;
+};
+
 /// The callbacks of the platform's games-account sign-in, written to the log and to `onLogMessage`.
 class PlatformSignInTest : public Component {
  public:

@@ -28,6 +28,8 @@ TEST(Json, RefusesWhatIsNotJson) {
   for (const std::string& text :
        {std::string(), std::string("{"), std::string("{} x"), std::string("\"\xff\""), tooDeep}) {
     EXPECT_THROW(Json::Parse(text), FormatError) << text;
+    // A refused text leaves nothing behind for the next parse on the thread.
+    EXPECT_EQ(Json::Parse(R"({"after":[1,{"k":2}]})").Dump(), R"({"after":[1,{"k":2}]})") << text;
   }
 }
 

@@ -48,6 +48,19 @@ TEST_F(Events, HandlersRunInOrderAndOneThatFailsCostsTheLaterOnesThatEvent) {
   EXPECT_GT(ClientMetrics::Instance().GetMetric("event_handler__event.game.kill__Events.NoteKills").TotalCount(), 0);
 }
 
+TEST_F(Events, ABurstArrivesWholeAndInOrderWithItsTexts) {
+  NoteKills("");
+  constexpr int kBurst = 2000;
+  for (int i = 0; i < kBurst; ++i) {
+    server.Send(
+        EventFrame("event.game.kill", fmt::format(R"({{"killerId":"{}"}})", i % 7 == 0 ? "Zoë" : std::to_string(i))));
+  }
+  Push(EventFrame("event.game.kill", R"({"killerId":"last"})"));
+  ASSERT_EQ(journal.size(), kBurst + 1);
+  for (int i = 0; i < kBurst; ++i) EXPECT_EQ(journal[i], i % 7 == 0 ? "Zoë" : std::to_string(i)) << i;
+  EXPECT_EQ(journal.back(), "last");
+}
+
 TEST_F(Events, UnreadableEventsAreLoggedAndTheRestGoOn) {
   network.AddEventListener(ClientEvents::battle::started, [&](const Ref<BattleStartedData>& data) {
     journal.push_back(std::to_string(data->finishedVia));

@@ -6,6 +6,7 @@ void Faults::Add(const Json& description) {
   Fault fault{.kind = DecodeEnum<FaultKind>(description["do"])};
   Decode(description, fault);
   if (fault.on.empty()) throw FormatError("A fault needs \"on\".");
+  if (fault.kind == FaultKind::mangle) random.seed(fault.seed);
   if (fault.times != 0) faults.push_back(std::move(fault));
 }
 
@@ -24,6 +25,45 @@ std::optional<Fault> Faults::Take(std::vector<Fault>::iterator found) {
   const Fault fault = *found;
   if (found->times > 0 && --found->times == 0) faults.erase(found);
   return fault;
+}
+
+std::optional<int> Faults::ErrorInstead(const Fault& fault) {
+  constexpr std::array kCodes{100, 101, 102, 103, 110, 111, 500, 503};
+  if (!std::bernoulli_distribution(fault.share / 4)(random)) return std::nullopt;
+  return kCodes[std::uniform_int_distribution<size_t>(0, kCodes.size() - 1)(random)];
+}
+
+void Faults::Mangle(Json& value, const Fault& fault) {
+  std::bernoulli_distribution spoils(fault.share);
+  if (value.IsObject()) {
+    auto& members = value.EditMembers();
+    std::erase_if(members, [&](const JsonMember&) { return spoils(random) && spoils(random); });
+    for (JsonMember& member : members) Mangle(member.value, fault);
+  } else if (value.IsArray()) {
+    for (Json& item : value.EditItems()) Mangle(item, fault);
+  }
+  if (!spoils(random)) return;
+  // A value of another kind, as a server of another version might send.
+  switch (std::uniform_int_distribution(0, 5)(random)) {
+    case 0:
+      value = nullptr;
+      break;
+    case 1:
+      value = "x";
+      break;
+    case 2:
+      value = value.IsText() ? Json(7) : Json("7");
+      break;
+    case 3:
+      value = Json::Array{};
+      break;
+    case 4:
+      value = Json::Object{};
+      break;
+    default:
+      value = -1.5;
+      break;
+  }
 }
 
 void Spoil(Response& response, const Fault& fault) {
@@ -46,6 +86,7 @@ void Spoil(Response& response, const Fault& fault) {
       if (!response.body.empty()) response.body[std::min(fault.bytes, response.body.size() - 1)] ^= '\xFF';
       break;
     case FaultKind::ignore_range:
+    case FaultKind::mangle:
       break;
   }
 }

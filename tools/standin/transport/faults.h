@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@
 
 namespace tarvil::standin {
 
-enum class FaultKind { delay, drop, error, close, stall, cut, corrupt, ignore_range };
-BOOST_DESCRIBE_ENUM(FaultKind, delay, drop, error, close, stall, cut, corrupt, ignore_range)
+enum class FaultKind { delay, drop, error, close, stall, cut, corrupt, ignore_range, mangle };
+BOOST_DESCRIBE_ENUM(FaultKind, delay, drop, error, close, stall, cut, corrupt, ignore_range, mangle)
 
 /// One way to misbehave on purpose. The README says what each kind does.
 struct Fault {
@@ -23,8 +24,12 @@ struct Fault {
   size_t bytes = 0;
   int code = 500;
   std::string message = "Injected fault.";
+  /// Of the values in a reply, how many `mangle` spoils.
+  double share = 0.2;
+  /// Seeds the choices of `mangle`.
+  uint32_t seed = 0;
 };
-STANDIN_FIELDS(Fault, on, times, seconds, bytes, code, message)
+STANDIN_FIELDS(Fault, on, times, seconds, bytes, code, message, share, seed)
 
 class Faults {
  public:
@@ -36,10 +41,16 @@ class Faults {
   std::optional<Fault> TakeForCommand(const std::string& name);
   std::optional<Fault> TakeForPath(const std::string& path);
 
+  /// For `mangle`: the code of an error to answer with in place of the reply, now and then.
+  std::optional<int> ErrorInstead(const Fault& fault);
+  /// For `mangle`: drops, nulls or changes the kind of some of the values, however deep.
+  void Mangle(Json& value, const Fault& fault);
+
  private:
   std::optional<Fault> Take(std::vector<Fault>::iterator found);
 
   std::vector<Fault> faults;
+  std::mt19937 random;
 };
 
 void Spoil(Response& response, const Fault& fault);

@@ -146,6 +146,15 @@ void Server::Answer(const Session& session, const Json& id, const std::string& n
       return peer->Send("{\"type\": \"result\", \"id\":");
     case FaultKind::ignore_range:
       return answer();
+    case FaultKind::mangle: {
+      if (const auto code = faults.ErrorInstead(*fault)) {
+        return peer->Send(ResultFrame(id, Failure(static_cast<ErrorCode>(*code), fault->message)));
+      }
+      if (!sessions.contains(peer.get())) return;
+      Json result = Result(sessions.at(peer.get()), name, data);
+      faults.Mangle(result["data"], *fault);
+      return peer->Send(ResultFrame(id, result));
+    }
   }
 }
 

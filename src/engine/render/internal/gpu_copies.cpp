@@ -35,14 +35,22 @@ void GpuTexture::Allocate(const Texture& texture) {
 }
 
 void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow) {
+  // The rows go in bands through one buffer, so that a large texture costs no copy of its own size.
+  constexpr size_t kBandPixels = 64 * 1024;
   const size_t width = pixels.Width();
-  const auto rows = pixels.Pixels().subspan(fromRow * width, (toRow - fromRow) * width);
-  std::vector<Color32> weighted(rows.begin(), rows.end());
-  for (Color32& pixel : std::span(weighted)) {
-    if (pixel.a < 255) pixel = {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
+  if (width == 0) return;
+  const int bandRows = static_cast<int>(std::max<size_t>(1, kBandPixels / width));
+  thread_local std::vector<Color32> weighted;
+  for (int row = fromRow; row < toRow; row += bandRows) {
+    const int rows = std::min(bandRows, toRow - row);
+    const auto band = pixels.Pixels().subspan(row * width, rows * width);
+    weighted.assign(band.begin(), band.end());
+    for (Color32& pixel : weighted) {
+      if (pixel.a < 255)
+        pixel = {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, weighted.data());
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, pixels.Width(), toRow - fromRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                  weighted.data());
 }
 
 void GpuTexture::Bind(Texture& texture, TextureWrap wrap) {

@@ -10,7 +10,7 @@ TARVIL_REFLECT(TopGroupTournamentWeekDataUI, TopWeekDataUI<GroupTournamentTopRat
 TARVIL_REFLECT(TopClanWeekDataUI, TopWeekDataUI<ClanRatingData>) {}
 
 TARVIL_REFLECT(AbstractTopRatingUI, Component) {
-  TARVIL_FIELDS(titleKey, itemsRoot, firstItemTemplate, secondItemTemplate, clearOnEnable);
+  TARVIL_FIELDS(titleKey, itemsRoot, firstItemTemplate, secondItemTemplate, clearOnEnable, onListEmpty);
   type.Mark("titleKey", IsTerm{});
 }
 
@@ -36,6 +36,7 @@ void AbstractTopRatingUI::Request(ApiMethod<RatingParams, Reply> method) {
       const auto& original = itemsRoot->ChildCount() == 0 ? firstItemTemplate : secondItemTemplate;
       PoolSystem::Instantiate(original, itemsRoot)->template GetComponent<Row>()->SetValue(entry);
     }
+    onListEmpty.Invoke(itemsRoot->ChildCount() == 0);
   };
   Network().Send(method, {.withMe = false, .count = kRows}, {this, setNewItems});
 }

@@ -38,6 +38,8 @@ class AbstractTopRatingUI : public Component {
   Handle<SceneObject> firstItemTemplate;
   Handle<SceneObject> secondItemTemplate;
   bool clearOnEnable = true;
+  /// Raised with each reply: whether it listed nobody.
+  ui::UniEventBool onListEmpty;
 
  protected:
   template <class Row, class Reply>

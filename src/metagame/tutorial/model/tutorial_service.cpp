@@ -1,0 +1,87 @@
+#include "metagame/tutorial/model/tutorial_service.h"
+
+#include <algorithm>
+
+#include "core/services/service_templates.h"
+#include "core/services/services.h"
+#include "network/client/network_controller.h"
+#include "network/protocol/user_api.h"
+
+namespace tarvil::metagame {
+
+TARVIL_REFLECT(TutorialService, Component) { TARVIL_FIELDS(modalQuestionWindow); }
+
+void StringsSeparated::AddString(const String& text) {
+  if (!IsContainsString(text)) listStrings.push_back(text);
+}
+
+void StringsSeparated::CreateStringsArray(const String& text) {
+  Clear();
+  const std::string_view all = text;
+  for (size_t begin = 0;;) {
+    const size_t end = all.find(separatorSymbol, begin);
+    AddString(String(all.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin)));
+    if (end == std::string_view::npos) break;
+    begin = end + 1;
+  }
+}
+
+String StringsSeparated::GetFullStringBySeparator() const {
+  std::string joined;
+  for (const String& name : listStrings) {
+    if (&name != &listStrings.front()) joined += separatorSymbol;
+    joined += std::string_view(name);
+  }
+  return String(std::move(joined));
+}
+
+bool StringsSeparated::IsContainsString(const String& text) const {
+  return std::ranges::find(listStrings, text) != listStrings.end();
+}
+
+Handle<TutorialService> Tutorial() { return Services::Get<TutorialService>(); }
+
+Handle<TutorialService> TutorialService::Create() {
+  return ServiceTemplates::CreateServiceFromTemplate<TutorialService>();
+}
+
+void TutorialService::OnCreate() {
+  tutorialEvent = EventTutorial::Make({this, &TutorialService::OnTutorialEvent});
+  Network().AddEventListener(tutorialEvent);
+}
+
+void TutorialService::OnDestroy() { Network().RemoveEventListener(tutorialEvent); }
+
+void TutorialService::OnTutorialEvent(const Ref<StringValueParam>& progress) {
+  IsTutorialEventHasCome = true;
+  // An empty progress keeps what is known, such as a reset that the server has not stored yet.
+  if (progress && !progress->value.empty()) tutorialsStepsSave.CreateStringsArray(progress->value);
+  OnTutorialUpdate.Invoke(this);
+}
+
+bool TutorialService::IsStepCompleted(const String& stepName) const {
+  return tutorialsStepsSave.IsContainsString(stepName) ||
+         tutorialsStepsSave.IsContainsString(String(kCompletedTutorial));
+}
+
+void TutorialService::SetStepCompleted(const String& stepName) {
+  tutorialsStepsSave.AddString(stepName);
+  Send(tutorialsStepsSave.GetFullStringBySeparator());
+}
+
+void TutorialService::ResetTutorial() {
+  Send("");
+  tutorialsStepsSave.Clear();
+}
+
+void TutorialService::Send(const String& progress) { Network().Send(ClientApi::tutorial::set, {.value = progress}); }
+
+void TutorialService::ShowTutorialWindowOk(const String& text, Callback<> onClose) {
+  auto& window = *modalQuestionWindow;
+  window.OnPressLeft = window.OnPressRight = window.OnPressClose = nullptr;
+  window.OnPressCenter = std::move(onClose);
+  window.Show(text, ui::WindowButton::Ok);
+  window.HideButtonClose(false);
+}
+
+}  // namespace tarvil::metagame

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "core/services/service.h"
+#include "engine/base/event.h"
+#include "network/events/server_event.h"
+#include "network/records/common.h"
+#include "ui/windows/modal_question_window.h"
+
+namespace tarvil::metagame {
+
+/// Names without repeats, in the order of their first arrival, and their text joined by one character.
+class StringsSeparated {
+ public:
+  void AddString(const String& text);
+  /// Replaces the names with the parts of the text.
+  void CreateStringsArray(const String& text);
+  String GetFullStringBySeparator() const;
+  bool IsContainsString(const String& text) const;
+  void Clear() { listStrings.clear(); }
+  bool IsEmpty() const { return listStrings.empty(); }
+
+  char separatorSymbol = ',';
+  std::vector<String> listStrings;
+};
+
+/// The player's progress through the hints, kept on the server, and the window that shows them.
+class TutorialService : public Component, public IService {
+ public:
+  /// With it in the progress, every step counts as done.
+  static constexpr std::string_view kCompletedTutorial = "CompletedTutorial";
+
+  static Handle<TutorialService> Create();
+
+  bool IsStepCompleted(const String& stepName) const;
+  /// Sends the whole progress, also when the step was done already.
+  void SetStepCompleted(const String& stepName);
+  void SetAllStepsCompleted() { SetStepCompleted(String(kCompletedTutorial)); }
+  void ResetTutorial();
+  bool GetIsTutorialReset() const { return tutorialsStepsSave.IsEmpty(); }
+  /// One OK button, which runs `onClose`; no close button.
+  void ShowTutorialWindowOk(const String& text, Callback<> onClose = {});
+  Handle<ui::ModalQuestionWindow> GetModalWindow() const { return modalQuestionWindow; }
+
+  /// Whether the server has sent the progress since the game started.
+  bool IsTutorialEventHasCome = false;
+  Event<Handle<TutorialService>> OnTutorialUpdate;
+  Handle<ui::ModalQuestionWindow> modalQuestionWindow;
+  StringsSeparated tutorialsStepsSave;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnTutorialEvent(const Ref<StringValueParam>& progress);
+  void Send(const String& progress);
+
+  Ref<ServerEvent> tutorialEvent;
+};
+
+/// The service; absent in a test that made none.
+Handle<TutorialService> Tutorial();
+
+}  // namespace tarvil::metagame

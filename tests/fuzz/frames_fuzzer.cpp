@@ -1,0 +1,140 @@
+// A server frame, as a socket hands it over, through everything that reads one: the result and event envelopes, the
+// record of every command and event, and the tables that pushes change. The first byte picks the record; the rest
+// is the frame.
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/text.h"
+#include "engine/reflect/json_mapping.h"
+#include "fuzz/fuzz_setup.h"
+#include "metagame/tournaments/model/group_tables.h"
+#include "metagame/tournaments/model/solo_tables.h"
+#include "network/commands/network_reply.h"
+#include "network/events/events_from_server.h"
+#include "network/json/custom_importers.h"
+#include "network/records/class_utils.h"
+
+namespace tarvil::fuzz {
+namespace {
+
+/// Every record that the game registers, in a fixed order.
+const std::vector<const Type*>& Records() {
+  static const std::vector<const Type*> records = [] {
+    std::vector<const Type*> found;
+    for (const Type* type : Type::AllDescribed()) {
+      if (type->Is(Type::Kind::Class) && type->IsA(TypeOf<Record>()) && type->lifetime.construct) found.push_back(type);
+    }
+    std::ranges::sort(found, {}, &Type::fullName);
+    return found;
+  }();
+  return records;
+}
+
+/// Listens to one name with any record.
+class AnyRecordEvent final : public ServerEvent {
+ public:
+  AnyRecordEvent(String name, const Type& type) : name(std::move(name)), type(type) {}
+
+  String Name() const override { return name; }
+  const Type* DataType() const override { return &type; }
+
+  bool MakeEvent(const SeverEventJson& event) override {
+    ServerEvent::MakeEvent(event);
+    if (event.deserializedData.GetType()) record = ToJson(event.deserializedData.View());
+    return true;
+  }
+
+  Json record;
+
+ private:
+  String name;
+  const Type& type;
+};
+
+/// As a command's reply is read.
+void ReadAsReply(const Type& type, const Json& frame) {
+  try {
+    const AnyReply reply{.data = Value::Default(type), .error = FromJson<Ref<ErrorData>>(frame["error"])};
+    ServerJsonReader().Read(reply.data.View(), frame["data"]);
+    // A record is written back in logs and copied into the models.
+    static_cast<void>(ToJson(reply.data.View()).Dump());
+    const Value copy = Value::Default(type);
+    ClassUtils::UpdateFieldsIfNotNull(copy.View(), reply.data.View());
+    if (reply.error) static_cast<void>(reply.error->GetErrorAsException());
+  } catch (const std::exception&) {
+    // The reply becomes a parse error; what matters is that nothing worse happens.
+  }
+}
+
+void ReadAsEvent(EventsFromServer& intake, const Type& type, Json frame) {
+  const Json& name = frame["name"];
+  const auto listener = MakeRef<AnyRecordEvent>(name.IsText() ? String(name.AsText()) : String("event"), type);
+  intake.AddListener(listener);
+  intake.EventJson(std::move(frame), ServerType::LobbyServer, false);
+  intake.WaitUntilParsed();
+  intake.UpdateMainThread();
+  intake.RemoveListener(listener);
+}
+
+template <class Table, class Push>
+void Apply(Table& table, const Json& data) {
+  try {
+    const auto push = FromJson<Ref<Push>>(data);
+    if (!push) return;
+    if constexpr (requires { table.ProcessCrudData(push); }) {
+      table.ProcessCrudData(push);
+      table.ProcessCrudData(push);  // now every row is there already
+      static_cast<void>(table.GetAll().Count());
+    } else {
+      table.Apply(*push);
+      table.Apply(*push);
+    }
+  } catch (const std::exception&) {
+    // A push that cannot be read or applied is logged by the game and dropped.
+  }
+}
+
+void ApplyToTables(const Json& data) {
+  metagame::CrudTableSoloTournament tournaments;
+  metagame::CrudTableSoloTournamentParticipant participants;
+  metagame::CrudTableSoloTournamentTour tours;
+  metagame::GroupTournamentTourCrud groupTours;
+  Apply<decltype(tournaments), CrudDataSoloTournament>(tournaments, data);
+  Apply<decltype(participants), CrudDataSoloTournamentParticipant>(participants, data);
+  Apply<decltype(tours), CrudDataSoloTournamentTour>(tours, data);
+  Apply<decltype(groupTours), CrudGroupTournamentTour>(groupTours, data);
+}
+
+}  // namespace
+}  // namespace tarvil::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace tarvil;
+  using namespace tarvil::fuzz;
+  Setup();
+  static EventsFromServer intake;
+  if (size == 0) return 0;
+  const Type& record = *Records()[data[0] % Records().size()];
+
+  Json frame;
+  try {
+    frame = Json::Parse(DecodeUtf8(TextOf(data + 1, size - 1)));
+  } catch (const std::exception&) {
+    return 0;  // logged as a frame that cannot be read
+  }
+  if (!frame.IsObject()) return 0;
+  const std::string type = frame.Get("type").TextOr("");
+  if (type == "result") {
+    try {
+      static_cast<void>(frame.Get("id").AsInteger());
+    } catch (const std::exception&) {
+      return 0;
+    }
+    ReadAsReply(record, frame);
+  } else {
+    ApplyToTables(frame["data"]);
+    ReadAsEvent(intake, record, std::move(frame));
+  }
+  return 0;
+}

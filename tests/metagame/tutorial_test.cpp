@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "core/services/service_templates.h"
+#include "engine/assets/terms.h"
+#include "engine/ui/controls/button.h"
+#include "metagame/announcements/model/announcement_service.h"
+#include "metagame/tutorial/model/tutorial_service.h"
+#include "metagame/tutorial/tutorial_steps.h"
+#include "network_support/network_test.h"
+#include "scene_support/scene_source.h"
+
+namespace tarvil::metagame {
+namespace {
+
+using testing::ElementsAre;
+
+class TutorialTest : public NetworkTest {
+ protected:
+  TutorialTest() {
+    Terms::SetLanguage("English");
+    Services::Add(TutorialService::Create());
+    servers.answersByDefault = true;
+    Connect();
+  }
+
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> sent;
+    for (const Json& request : servers.Requests("user.tutorial.set")) sent.push_back(request["value"].AsText());
+    return sent;
+  }
+};
+
+TEST_F(TutorialTest, ProgressIsASetThatIsSentWholeAfterEachStep) {
+  Push("event.tutorial", R"({"value": "a,b,a"})");
+  Tutorial()->SetStepCompleted("c");
+  Tutorial()->SetStepCompleted("a");
+  Settle();
+  EXPECT_THAT(Sent(), ElementsAre("a,b,c", "a,b,c"));
+  EXPECT_TRUE(Tutorial()->IsStepCompleted("b"));
+  EXPECT_FALSE(Tutorial()->IsStepCompleted("d"));
+
+  Tutorial()->SetAllStepsCompleted();
+  EXPECT_TRUE(Tutorial()->IsStepCompleted("d"));
+}
+
+TEST_F(TutorialTest, AResetSendsNothingFirstAndAnEmptyEventKeepsIt) {
+  int updates = 0;
+  Tutorial()->OnTutorialUpdate.Subscribe([&](const Handle<TutorialService>&) { ++updates; });
+  EXPECT_FALSE(Tutorial()->IsTutorialEventHasCome);
+  Push("event.tutorial", R"({"value": "first_run"})");
+  Tutorial()->ResetTutorial();
+  Push("event.tutorial", R"({"value": ""})");
+  Push("event.tutorial", R"({"value": null})");
+  EXPECT_TRUE(Tutorial()->GetIsTutorialReset());
+  EXPECT_TRUE(Tutorial()->IsTutorialEventHasCome);
+  EXPECT_EQ(updates, 3);
+  EXPECT_THAT(Sent(), ElementsAre(""));
+}
+
+TEST_F(TutorialTest, AStepShowsItsHintUntilItsButtonIsPressed) {
+  LoadSceneSource(R"(
+- {name: Step, components: [TutorialStepWindowShow: {stepName: test_hint, textWindow: Tutorial/test_hint}]}
+- {name: Done, components: [TutorialStepWindowShow: {stepName: other, textWindow: Tutorial/test_hint}]}
+)");
+  const auto step = ComponentOn<TutorialStepWindowShow>("Step");
+  const auto window = Tutorial()->GetModalWindow();
+  step->StartStep();
+  EXPECT_FALSE(window->IsShow()) << "before the progress has come";
+
+  Push("event.tutorial", R"({"value": "other"})");
+  ComponentOn<TutorialStepWindowShow>("Done")->StartStep();
+  EXPECT_FALSE(window->IsShow());
+  step->StartStep();
+  ASSERT_TRUE(window->IsShow());
+  EXPECT_EQ(window->textMessage->GetText(), "This hint is shown until you close it once.");
+  window->OnPressButton(ui::ModalQuestionWindow::kCenter);
+  StepFor(1);
+  Settle();
+  EXPECT_FALSE(window->IsShow());
+  EXPECT_THAT(Sent(), ElementsAre("other,test_hint"));
+  step->StartStep();
+  EXPECT_FALSE(window->IsShow());
+}
+
+TEST_F(TutorialTest, ANewPlayerSeesTheFormsHintAndIsAskedWhetherToSkipTheRest) {
+  LoadSceneSource(R"(
+- name: sign_up
+  components: [TutorialStep1: {stepName: sign_up, textStep1_1: Tutorial/sign_up, textStep1_3: Tutorial/skip_question}]
+)");
+  const auto step = ComponentOn<TutorialStep1>("sign_up");
+  const auto window = Tutorial()->GetModalWindow();
+  const auto answer = [&](int32_t button) {
+    window->OnPressButton(button);
+    StepFor(1);
+    Settle();
+    EXPECT_FALSE(window->IsShow());
+  };
+  // The form comes before the progress: the hint does not wait for it, and closing it is no step.
+  step->StartStep1_1();
+  ASSERT_TRUE(window->IsShow());
+  EXPECT_EQ(window->textMessage->GetText(),
+            "Pick a face, a flag and a nickname: the other marksmen will know you by them.");
+  answer(ui::ModalQuestionWindow::kCenter);
+  EXPECT_THAT(Sent(), ElementsAre());
+
+  struct Case {
+    int32_t button;
+    const char* sent;
+    bool hintsLeft;
+  };
+  for (const auto& [button, sent, hintsLeft] : {Case{ui::ModalQuestionWindow::kLeft, "sign_up", true},
+                                                Case{ui::ModalQuestionWindow::kRight, "CompletedTutorial", false}}) {
+    Tutorial()->ResetTutorial();
+    step->StartStep1_3("Hawk");
+    ASSERT_TRUE(window->IsShow());
+    EXPECT_EQ(window->textMessage->GetText(),
+              "Hawk, welcome to the team! A few hints will show you around. Skip them?");
+    EXPECT_FALSE(window->header->IsActiveSelf());
+    EXPECT_FALSE(window->buttonClose->IsActiveSelf());
+    answer(button);
+    EXPECT_EQ(Sent().back(), sent);
+    EXPECT_EQ(Tutorial()->IsStepCompleted("first_run"), !hintsLeft);
+    EXPECT_TRUE(window->header->IsActiveSelf()) << "for the hints that follow";
+  }
+  step->StartStep1_3("Hawk");
+  EXPECT_FALSE(window->IsShow()) << "asked once";
+}
+
+TEST_F(TutorialTest, TheResetButtonAsksFirstAndCanBePressedOnlyWithProgress) {
+  LoadSceneSource(
+      "- {name: Screen, use: widgets/screen, children: [{name: Line, use: metagame/tutorial/reset_button, question: "
+      "'@Question'}, {name: Question, use: ui/question_dialog}]}");
+  const auto reset = ComponentOn<SettingsResetTutorial>("Line");
+  const auto button = reset->resetTutorialButton;
+  EXPECT_FALSE(button->IsInteractable());
+
+  Push("event.tutorial", R"({"value": "first_run"})");
+  EXPECT_FALSE(button->IsInteractable()) << "until the screen is enabled again";
+  reset->sceneObject->Hide();
+  reset->sceneObject->Show();
+  ASSERT_TRUE(button->IsInteractable());
+
+  reset->OnPressReset();
+  EXPECT_EQ(reset->modalQuestionWindow->textMessage->GetText(), "Show all the hints from the start again?");
+  reset->modalQuestionWindow->OnPressButton(ui::ModalQuestionWindow::kLeft);
+  StepFor(1);
+  EXPECT_FALSE(Tutorial()->GetIsTutorialReset());
+  reset->OnPressReset();
+  reset->modalQuestionWindow->OnPressButton(ui::ModalQuestionWindow::kRight);
+  StepFor(1);
+  Settle();
+  EXPECT_TRUE(Tutorial()->GetIsTutorialReset());
+  EXPECT_FALSE(button->IsInteractable());
+  EXPECT_THAT(Sent(), ElementsAre(""));
+}
+
+using Announcements = NetworkTest;
+
+TEST_F(Announcements, PushesReplaceWholeRecordsAndADeleteNeedsAnId) {
+  const auto service = AnnouncementService::Create();
+  Connect();
+  Push("announcement_crud", R"({"list": [{"id": 0, "title": "a", "body": "x"}, {"id": 2, "title": "b"}]})");
+  Push("announcement_crud", R"({"update": {"id": 0, "title": "c"}})");
+  Push("announcement_crud", R"({"create": {"id": 3}, "delete": null})");
+  const auto rows = service->announcementTable.GetAll();
+  ASSERT_EQ(rows.Count(), 3);
+  EXPECT_EQ(rows[0]->title, "c");
+  EXPECT_TRUE(rows[0]->body.empty()) << "an update replaces every field";
+  Push("announcement_crud", R"({"delete": 2})");
+  EXPECT_EQ(service->announcementTable.GetAll().Count(), 2);
+}
+
+}  // namespace
+}  // namespace tarvil::metagame
