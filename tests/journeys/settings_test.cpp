@@ -79,7 +79,7 @@ TEST_F(SettingsJourney, EveryChoiceTakesEffectAndOutlivesARestart) {
 TEST_F(SettingsJourney, TheServicesHearOfTheGameAndSupportGetsItsReport) {
   TestHttpServer endpoint;
   Preferences::SetString("CrashReportEvents.apiKey", endpoint.Url("/crash"));
-  SignUp("Helper");
+  SignUp("Medic");
   // The device's push token reaches the lobby once the player is signed in.
   player->WaitUntil(
       [&] {
@@ -95,18 +95,18 @@ TEST_F(SettingsJourney, TheServicesHearOfTheGameAndSupportGetsItsReport) {
   const Json report = Json::Parse(endpoint.Requests("/crash")[0].body);
   EXPECT_EQ(report["kind"], Json("exception"));
   EXPECT_EQ(report["tags"]["sceneName"], Json("MainMenu"));
-  EXPECT_EQ(report["metadata"]["nickname"], Json("Helper"));
+  EXPECT_EQ(report["metadata"]["nickname"], Json("Medic"));
   EXPECT_FALSE(report["metadata"]["uuid"].TextOr("").empty());
 
   OpenSettings();
   player->Tap("GeneralTab");
   player->Tap("Report");
-  player->WaitForText("Nickname: Helper");
+  player->WaitForText("Nickname: Medic");
   auto& opener = LinkOpener::Use<RecordingLinkOpener>();
   player->Tap("SendFeedback");
   ASSERT_EQ(opener.links.size(), 1u);
   EXPECT_THAT(opener.links[0], StartsWith("mailto:"));
-  EXPECT_THAT(opener.links[0], HasSubstr("Nickname%3A%20Helper"));
+  EXPECT_THAT(opener.links[0], HasSubstr("Nickname%3A%20Medic"));
 
   // Every back end has had the events of the way here.
   std::set<std::string> backEnds;

@@ -148,8 +148,22 @@ def check_log(lines, faults):
             faults.append("logged exception: " + line.strip())
 
 
+HINT = "TutorialHint/Frame/Buttons/"
+
+
 def sign_up(game, nickname="Tester"):
-    for line in ("tap AcceptTerms", f"type Nickname {nickname}", "tap CreatePlayer"):
+    """A newcomer who closes the form's hint and then skips the rest of them."""
+    steps = (
+        "tap AcceptTerms",
+        f"wait {HINT}Center 60",
+        f"tap {HINT}Center",
+        "sleep 0.6",
+        f"type Nickname {nickname}",
+        "tap CreatePlayer",
+        f"wait {HINT}Right 60",
+        f"tap {HINT}Right",
+    )
+    for line in steps:
         answer = game.ask(line)
         if answer != "ok":
             raise Fault(f"signing up: {line!r} gave {answer!r}")
@@ -184,6 +198,17 @@ def tap_past_pop_ups(game, name, attempts=4):
             return answer
         closers = [c for c in game.controls() if re.search(CLOSERS, c)]
         game.ask(f'tap "{closers[0]}"' if closers else "key Escape")
+    return answer
+
+
+def open_mode_selection(game, attempts=3):
+    """Taps Play until mode selection shows. A tap whose release meets the wait indicator, which an account
+    change after a battle may raise for a moment, is lost, as it would be for a person."""
+    for _ in range(attempts):
+        answer = tap_past_pop_ups(game, "MainMenu/Bottom/Play")
+        if answer == "ok" and game.ask("wait StartBattle 10") == "ok":
+            return "ok"
+        reach_menu(game, 30)
     return answer
 
 
@@ -441,11 +466,15 @@ def battles(arguments, work):
     sign_up(game)
     faults, levels = [], []
     for battle in range(arguments.battles):
-        for line in ("MainMenu/Bottom/Play", "StartBattle", "wait Zoom 90"):
+        answer = open_mode_selection(game)
+        if answer != "ok":
+            faults.append(f"battle {battle}: mode selection gave {answer!r}")
+        for line in ("StartBattle", "wait Zoom 90"):
+            if faults:
+                break
             answer = game.ask(line) if line.startswith("wait") else tap_past_pop_ups(game, line)
             if answer != "ok":
                 faults.append(f"battle {battle}: {line!r} gave {answer!r}")
-                break
         if faults or not reach_menu(game, 120):
             faults.append(f"battle {battle}: the main menu did not come back")
             break

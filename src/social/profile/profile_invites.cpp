@@ -19,11 +19,11 @@ TARVIL_REFLECT(ProfileClanInvitesScrollerItem, ProfileInvitesScrollerItemBase<Cl
   TARVIL_FIELDS(nameClan);
 }
 TARVIL_REFLECT(ProfileInvitesGroupScroller, Component) {
-  TARVIL_FIELDS(content, loadingIndicator, scrollerItemTemplate, OnUpdateAfterAction);
+  TARVIL_FIELDS(content, loadingIndicator, scrollerItemTemplate, OnUpdateAfterAction, onListEmpty);
   TARVIL_METHODS(UpdateInvites, UpdateInfo);
 }
 TARVIL_REFLECT(ProfileInvitesClanScroller, Component) {
-  TARVIL_FIELDS(content, loadingIndicator, scrollerItemTemplate, OnUpdateAfterAction);
+  TARVIL_FIELDS(content, loadingIndicator, scrollerItemTemplate, OnUpdateAfterAction, onListEmpty);
   TARVIL_METHODS(SetPlayerUUID);
 }
 
@@ -94,10 +94,13 @@ Task<> ProfileInvitesGroupScroller::GetListInvitesFromServer() {
   const Ref<GroupInvitesMyData> invites = co_await Groups().GetListInvitesFromServer();
   if (!invites) co_return;
   RemoveRows();
+  bool isEmpty = true;
   for (const Ref<GroupInviteData>& invite : invites->list) {
     if (!invite || !invite->approvedByLeader || invite->approvedByUser) continue;
     AddRow(*this, scrollerItemTemplate)->SetInfo(invite);
+    isEmpty = false;
   }
+  onListEmpty.Invoke(isEmpty);
 }
 
 Task<> ProfileInvitesGroupScroller::Answer(Handle<Row> row, bool accept) {
@@ -123,12 +126,16 @@ void ProfileInvitesClanScroller::OnEnable() {
 void ProfileInvitesClanScroller::SetPlayerUUID(const String& playerUUID) {
   _playerUUID = playerUUID;
   RemoveRowsUnder(content, scrollerItemTemplate);
+  bool isEmpty = true;
   const ClanService& clans = Clans();
-  if (!GameInfo::Get().AccountInfo || playerUUID.empty() || playerUUID != OwnUuid()) return;
-  if (clans.ClanInfo.ClanData) return;
-  for (const Ref<ClanInviteMeData>& invite : clans.ClanInvitesListMy) {
-    if (invite) AddRow(*this, scrollerItemTemplate)->SetInfo(invite);
+  if (GameInfo::Get().AccountInfo && !playerUUID.empty() && playerUUID == OwnUuid() && !clans.ClanInfo.ClanData) {
+    for (const Ref<ClanInviteMeData>& invite : clans.ClanInvitesListMy) {
+      if (!invite) continue;
+      AddRow(*this, scrollerItemTemplate)->SetInfo(invite);
+      isEmpty = false;
+    }
   }
+  onListEmpty.Invoke(isEmpty);
 }
 
 template <class Param>

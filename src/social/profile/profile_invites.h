@@ -8,6 +8,7 @@
 #include "network/records/player/profile.h"
 #include "network/records/social/clans.h"
 #include "network/records/social/groups.h"
+#include "ui/bindings/uni_event.h"
 
 namespace tarvil::social {
 
@@ -59,6 +60,8 @@ class ProfileInvitesGroupScroller : public Component {
   Handle<SceneObject> loadingIndicator;
   Handle<ProfileGroupInvitesScrollerItem> scrollerItemTemplate;
   Signal<> OnUpdateAfterAction;
+  /// Raised with whether no row stands, each time the rows are made.
+  ui::UniEventBool onListEmpty;
 
   void OnPressAcceptButton(Handle<Row> row) { Answer(row, true); }
   void OnPressDeclineButton(Handle<Row> row) { Answer(row, false); }
@@ -83,6 +86,8 @@ class ProfileInvitesClanScroller : public Component {
   Handle<SceneObject> loadingIndicator;
   Handle<ProfileClanInvitesScrollerItem> scrollerItemTemplate;
   Signal<> OnUpdateAfterAction;
+  /// Raised with whether no row stands, each time the rows are made.
+  ui::UniEventBool onListEmpty;
 
   void OnPressAcceptButton(Handle<Row> row);
   void OnPressDeclineButton(Handle<Row> row);

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/input_field.h"
 #include "social/clans/clan_main_tab.h"
+#include "social/clans/clan_settings.h"
 #include "social/membership/members_table.h"
 #include "social/membership/pages_test.h"
 #include "social/selection/window_toggle_select.h"
@@ -131,12 +132,15 @@ TEST_F(ClanPage, SavingSendsEveryFieldAndARefusalKeepsTheInput) {
   Press("Select");
   Shown<InputField>("NameInput")->SetText("X");
   servers.Fail("clan.update", 103, "bad_name");
+  const auto notice = Shown<ClanSettings>("Settings")->modalQuestionWindow;
+  notice->OnPressCenter = notice->OnPressClose = [] { ADD_FAILURE() << "an earlier message was answered"; };
   Press("Save");
   EXPECT_EQ(servers.Requests("clan.update").at(0),
             Json::Parse(R"({"name": "X", "emblem": "emblem3", "entryType": 1, "minRank": 7, "description": null,
                             "announcement": "Hoot", "displayInsigniaName": "medal_topweekclan"})"));
-  EXPECT_THAT(Shown<ui::ModalQuestionWindow>("Notice")->textMessage->GetText(),
-              testing::HasSubstr("name cannot be used"));
+  EXPECT_THAT(notice->textMessage->GetText(), testing::HasSubstr("name cannot be used"));
+  notice->OnPressButton(notice->kCenter);
+  StepFor(1);
   EXPECT_EQ(Shown<InputField>("NameInput")->GetText(), "X");
 }
 

@@ -168,8 +168,11 @@ TEST_F(ProfileTest, TheGroupInvitationsComeBackOnTheOwnProfileAfterAnother) {
 - name: Own
   children:
     - name: Invites
-      components: [{ProfileInvitesGroupScroller: {content: "@Rows", scrollerItemTemplate: "@Invitation"}}]
+      components:
+        - ProfileInvitesGroupScroller:
+            {content: "@Rows", scrollerItemTemplate: "@Invitation", onListEmpty: "@None.SetActive"}
       children:
+        - {name: None, active: false}
         - {name: Rows, use: widgets/column}
         - name: Invitation
           active: false
@@ -183,9 +186,54 @@ TEST_F(ProfileTest, TheGroupInvitationsComeBackOnTheOwnProfileAfterAnother) {
   Settle();
   EXPECT_TRUE(Shows("Invites"));
   EXPECT_THAT(TextsOf("Rows/Invitation/Name"), ElementsAre("Owls"));
+  EXPECT_FALSE(Shows("None"));
+
+  // Declining the last one leaves the words that there is none.
+  servers.Reply("group.invites.my", R"({"list": []})");
+  list->OnPressDeclineButton(
+      probe::FindObjects("Rows/Invitation").First()->GetComponent<ProfileGroupInvitesScrollerItem>());
+  Settle();
+  EXPECT_THAT(TextsOf("Rows/Invitation/Name"), IsEmpty());
+  EXPECT_TRUE(Shows("None"));
+  EXPECT_EQ(servers.Requests("group.invites.my.decline").at(0), Json::Parse(R"({"groupUUID": "g1"})"));
 
   list->UpdateInvites(UserAboutReply{.uuid = "me", .group = ShortGroupInfo{.uuid = "g9"}});
   EXPECT_FALSE(Shows("Invites")) << "a member of a group is invited nowhere";
+}
+
+TEST_F(ProfileTest, TheClanInvitationsStandOnlyOnTheOwnProfileOfAPlayerWithoutAClan) {
+  LoadSceneSource(R"(
+- name: Invites
+  components:
+    - ProfileInvitesClanScroller:
+        {content: "@Rows", scrollerItemTemplate: "@Invitation", onListEmpty: "@None.SetActive"}
+  children:
+    - {name: None, active: false}
+    - {name: Rows, use: widgets/column}
+    - name: Invitation
+      active: false
+      use: social/profile/invitation_row
+      components: [{ProfileClanInvitesScrollerItem: {nameClan: "@Name"}}]
+)");
+  const auto list = ComponentOn<ProfileInvitesClanScroller>("Invites");
+  list->SetPlayerUUID("me");
+  EXPECT_TRUE(Shows("None"));
+  Push("clan_invite_me_crud", R"({"list": [{"clan": {"uuid": "x", "name": "Owls"}},
+      {"clan": {"uuid": "y", "name": "Crows"}, "type": "user_to_clan"}]})");
+  EXPECT_THAT(TextsOf("Rows/Invitation/Name"), ElementsAre("Owls", "Crows")) << "both directions, in list order";
+  EXPECT_FALSE(Shows("None"));
+  list->SetPlayerUUID("bob");
+  EXPECT_THAT(TextsOf("Rows/Invitation/Name"), IsEmpty());
+
+  list->SetPlayerUUID("me");
+  const auto rows = probe::FindObjects("Rows/Invitation");
+  list->OnPressAcceptButton(rows.First()->GetComponent<ProfileClanInvitesScrollerItem>());
+  list->OnPressDeclineButton(rows.Last()->GetComponent<ProfileClanInvitesScrollerItem>());
+  Settle();
+  EXPECT_EQ(servers.Requests("clan.invite_clan_to_user.response").at(0),
+            Json::Parse(R"({"clanUuid": "x", "accept": true})"));
+  EXPECT_EQ(servers.Requests("clan.invite_user_to_clan.cancel").at(0), Json::Parse(R"({"clanUuid": "y"})"));
+  EXPECT_EQ(TextsOf("Rows/Invitation/Name").size(), 2u) << "the rows wait for the clan tables";
 }
 
 TEST_F(ProfileTest, TheFixedFriendButtonsShowTheOneThatFitsAndHideOnTheOwnProfile) {
