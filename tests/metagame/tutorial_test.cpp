@@ -3,11 +3,14 @@
 #include "core/services/service_templates.h"
 #include "engine/assets/terms.h"
 #include "engine/ui/controls/button.h"
+#include "metagame/account/model/account_service.h"
+#include "metagame/announcements/announcement_ui.h"
 #include "metagame/announcements/model/announcement_service.h"
 #include "metagame/tutorial/model/tutorial_service.h"
 #include "metagame/tutorial/tutorial_steps.h"
 #include "network_support/network_test.h"
 #include "scene_support/scene_source.h"
+#include "ui/windows/queue_service.h"
 
 namespace tarvil::metagame {
 namespace {
@@ -126,6 +129,22 @@ TEST_F(TutorialTest, ANewPlayerSeesTheFormsHintAndIsAskedWhetherToSkipTheRest) {
   EXPECT_FALSE(window->IsShow()) << "asked once";
 }
 
+TEST_F(TutorialTest, AMessageIsItsOwnStepAndComesWithTheProgress) {
+  LoadSceneSource(
+      "- {name: TestMessage, components: [ShowTutorialWindowMessage: {localizedString: Tutorial/test_hint}]}");
+  const auto window = Tutorial()->GetModalWindow();
+  EXPECT_FALSE(window->IsShow()) << "before the progress has come";
+  Push("event.tutorial", R"({"value": "first_run"})");
+  ASSERT_TRUE(window->IsShow());
+  EXPECT_EQ(window->textMessage->GetText(), "This hint is shown until you close it once.");
+  window->OnPressButton(ui::ModalQuestionWindow::kCenter);
+  StepFor(1);
+  Settle();
+  EXPECT_THAT(Sent(), ElementsAre("first_run,Tutorial/test_hint"));
+  ComponentOn<ShowTutorialWindowMessage>("TestMessage")->OnStartStep();
+  EXPECT_FALSE(window->IsShow());
+}
+
 TEST_F(TutorialTest, TheResetButtonAsksFirstAndCanBePressedOnlyWithProgress) {
   LoadSceneSource(
       "- {name: Screen, use: widgets/screen, children: [{name: Line, use: metagame/tutorial/reset_button, question: "
@@ -168,6 +187,70 @@ TEST_F(Announcements, PushesReplaceWholeRecordsAndADeleteNeedsAnId) {
   EXPECT_TRUE(rows[0]->body.empty()) << "an update replaces every field";
   Push("announcement_crud", R"({"delete": 2})");
   EXPECT_EQ(service->announcementTable.GetAll().Count(), 2);
+}
+
+TEST_F(Announcements, ThePagesStandStillOnceThereAreTwoAndAPressOpensThePageInView) {
+  Terms::SetLanguage("English");
+  AnnouncementService::Create();
+  ui::QueueService::Create();
+  Connect();
+  LoadSceneSource("- {name: Screen, use: widgets/screen, children: [{use: metagame/announcements/announcements}]}");
+  const auto panel = ComponentOn<AnnouncementUI>("Announcements");
+  const auto titles = [] {
+    std::vector<std::string> shown;
+    for (const auto& card : ObjectNamed("Content")->Children()) {
+      if (card->IsActiveSelf()) shown.push_back(card->GetComponent<AnnouncementItemUI>()->titleText->GetText());
+    }
+    return shown;
+  };
+  EXPECT_TRUE(ObjectNamed("Empty")->IsActiveSelf()) << "nothing to read says so";
+  panel->OnClick();
+  Settle();
+
+  Push("announcement_crud", R"({"create": {"id": 1, "title": "One"}})");
+  EXPECT_THAT(titles(), ElementsAre("One"));
+  Push("announcement_crud", R"({"list": [{"id": 1, "title": "One"},
+      {"id": 2, "title": "Two", "titleLocKey": "Announcements/welcome_title"}]})");
+  EXPECT_THAT(titles(), ElementsAre("One", "Welcome to Tarvil"));
+  EXPECT_FALSE(ObjectNamed("Empty")->IsActiveSelf());
+  Push("announcement_crud", R"({"create": {"id": 3, "title": "Three"}})");
+  Push("announcement_crud", R"({"delete": 1})");
+  EXPECT_THAT(titles(), ElementsAre("One", "Welcome to Tarvil")) << "a push does not turn the pages away";
+
+  struct Case {
+    int32_t page;
+    const char* caption;
+  };
+  for (const auto& [page, caption] : {Case{0, "One"}, Case{1, "Welcome to Tarvil"}}) {
+    panel->SetActiveIndex(page);
+    panel->OnClick();
+    StepFor(1);
+    Settle();
+    const auto window = ComponentOn<ui::ModalWindow>("AnnouncementWindow");
+    ASSERT_TRUE(window->sceneObject->IsActiveSelf());
+    EXPECT_EQ(window->captionText->GetText(), caption);
+    window->Hide();
+    StepFor(1);
+    Settle();
+  }
+}
+
+using Accounts = NetworkTest;
+
+TEST_F(Accounts, TheRankIsZeroWithoutItsStatAndAChangeWithoutItKeepsTheRank) {
+  const auto account = AccountService::Create();
+  Connect();
+  EXPECT_FALSE(account->rankProp.Get().has_value());
+  Push("event.account_info", R"({"yourUUID": "me", "stats": [{"stat": "money", "value": 1}]})");
+  EXPECT_EQ(account->uuidProp.Get(), "me");
+  EXPECT_EQ(account->rankProp.Get(), 0);
+  Push("event.account_info.changed", R"({"stats": [{"stat": "rankindex", "value": 4}]})");
+  for (const char* change : {"{}", R"({"stats": null})", R"({"stats": [{"stat": "money", "value": 9}]})"}) {
+    Push("event.account_info.changed", change);
+    EXPECT_EQ(account->rankProp.Get(), 4) << change;
+  }
+  Push("event.account_info", R"({"yourUUID": "me"})");
+  EXPECT_EQ(account->rankProp.Get(), 0);
 }
 
 }  // namespace
