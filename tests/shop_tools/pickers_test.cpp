@@ -41,7 +41,8 @@ class Pickers : public NetworkTest {
 
   void Open(const char* avatar, const char* login, const char* flag) {
     bool filled = false;
-    const Subscription shown = window->OnShowWindow.Subscribe([&] { filled = true; });
+    Subscriptions shown;
+    shown += window->OnShowWindow.Subscribe([&] { filled = true; });
     window->ShowWindow(avatar, login, flag);
     ASSERT_TRUE(StepUntil([&] { return filled; }));
     Settle();
