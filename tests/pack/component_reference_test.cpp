@@ -62,7 +62,7 @@ std::string SectionOf(const std::string& page, const std::string& heading) {
 
 class ComponentReferenceTest : public WorldTest {};
 
-TEST_F(ComponentReferenceTest, ListsStoredMembersWithTheirTypesAndDefaultsAsAScenesWritesThem) {
+TEST_F(ComponentReferenceTest, ListsStoredMembersWithTheirTypesAndDefaultsAsASceneWritesThem) {
   const std::string page = ComponentReference();
   EXPECT_EQ(SectionOf(page, "PorchLantern"), R"(### PorchLantern
 

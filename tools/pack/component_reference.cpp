@@ -150,7 +150,7 @@ std::string Written(Instance value) {
     const auto& curve = *static_cast<const Curve*>(at);
     if (curve == Curve::Linear()) return "linear";
     if (curve == Curve::EaseInOut()) return "ease";
-    return WrittenMembers(value).empty() ? "" : Written(ViewOf(curve.keys));
+    return curve.keys.empty() ? "" : Written(ViewOf(curve.keys));
   }
   if (&type == &TypeOf<SceneReference>()) return static_cast<const SceneReference*>(at)->scenePath.str();
   if (&type == &TypeOf<Quaternion>()) {
