@@ -49,17 +49,17 @@ void AbstractTopRatingUI::OnEnable() {
   if (clearOnEnable) ClearItems();
 }
 
-void TopSoloWeekRatingUi::UpdateRating() { Request<TopSoloWeekRatingDataUI>(ClientApi::rating::soloWeekPrev); }
+void TopSoloWeekRatingUi::UpdateRating() { Request<TopSoloWeekRatingDataUI>(ClientApi::RatingApi::soloWeekPrev); }
 
 void TopSoloMaxKillsWeekRatingUI::UpdateRating() {
-  Request<TopSoloWeekRatingDataUI>(ClientApi::rating::soloKillsWeekPrev);
+  Request<TopSoloWeekRatingDataUI>(ClientApi::RatingApi::soloKillsWeekPrev);
 }
 
 void TopGroupTournamentWeekUI::UpdateRating() {
-  Request<TopGroupTournamentWeekDataUI>(ClientApi::rating::groupTournamentWeekPrev);
+  Request<TopGroupTournamentWeekDataUI>(ClientApi::RatingApi::groupTournamentWeekPrev);
 }
 
-void TopClanWeekUI::UpdateRating() { Request<TopClanWeekDataUI>(ClientApi::rating::clanWeekPrev); }
+void TopClanWeekUI::UpdateRating() { Request<TopClanWeekDataUI>(ClientApi::RatingApi::clanWeekPrev); }
 
 void MainMenuTopRating::OnEnable() {
   tops = sceneObject->GetComponentsInChildren<AbstractTopRatingUI>(Search::IncludeInactive);
