@@ -1,4 +1,6 @@
-#include "network/protocol/command_paths.h"
+#include "network/protocol/command_catalogue.h"
+
+#include <set>
 
 #include "network/protocol/account_api.h"
 #include "network/protocol/battle_api.h"
@@ -18,11 +20,29 @@
 
 namespace tarvil::inline network {
 
-List<String> CommandPaths() {
-  auto paths = List<String>::Empty();
-  const auto add = [&](std::string_view area, const auto&... methods) {
-    (paths.Add(fmt::format("{}/{}", area, methods.commandName)), ...);
+namespace {
+
+template <class P, class R>
+CatalogueEntry EntryOf(std::string_view area, ApiMethod<P, R> method) {
+  return {String(area), method.commandName, method.serverType, &TypeOf<P>(), &TypeOf<R>()};
+}
+
+template <class Command>
+CatalogueEntry EntryOf(std::string_view area) {
+  const Command command;
+  return {String(area), command.UrlPref(), command.GetServerType(), &TypeOf<typename Command::Params>(),
+          &TypeOf<typename Command::Reply>()};
+}
+
+}  // namespace
+
+List<CatalogueEntry> CommandCatalogue() {
+  auto entries = List<CatalogueEntry>::Empty();
+  std::set<String> names;
+  const auto keep = [&](CatalogueEntry entry) {
+    if (names.insert(entry.commandName).second) entries.Add(std::move(entry));
   };
+  const auto add = [&](std::string_view area, const auto&... methods) { (keep(EntryOf(area, methods)), ...); };
   {
     using namespace ClientApi::battle;
     add("battle", leave, playerShot, useBonus, shootBonus, resurrection, reload, ready, quickMessage);
@@ -120,6 +140,18 @@ List<String> CommandPaths() {
     using namespace ClientApi::social;
     add("social", join);
   }
+  // Some of these repeat a descriptor listed above, which is kept.
+  const auto addNamed = [&]<class... Commands>(std::string_view area) { (keep(EntryOf<Commands>(area)), ...); };
+  addNamed.operator()<AuthLoginUUID, AuthLoginGPG, AuthLoginGameCenter, AuthBindGPG, AuthBindGameCenter, AuthUnbindGPG,
+                      AuthUnbindGameCenter, UserInfoCommand, InfoApi, Ping>("account");
+  addNamed.operator()<BattleCancel>("matchmaking");
+  addNamed.operator()<ShopBonuses, ShopBonusesBuy, ShopCrystals, ShopGold>("shop");
+  return entries;
+}
+
+List<String> CommandPaths() {
+  auto paths = List<String>::Empty();
+  for (const CatalogueEntry& entry : CommandCatalogue()) paths.Add(fmt::format("{}/{}", entry.area, entry.commandName));
   return paths;
 }
 
