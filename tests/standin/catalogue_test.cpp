@@ -24,6 +24,14 @@ class ShapeReader final : public ServerJsonReader {
   }
 };
 
+/// Where the data does not fit the record; empty when it does.
+std::string MisfitOf(const Type& record, const Json& data) {
+  ShapeReader reader;
+  const Value value = Value::Default(record);
+  reader.Read(value.View(), data);
+  return fmt::format("{}", fmt::join(reader.faults, "; "));
+}
+
 /// What is wrong with a result frame as the reply to one command of the catalogue; empty when nothing is.
 std::string FaultOf(const CatalogueEntry& entry, const Json& result) {
   if (result.IsNull()) return "no reply";
@@ -39,10 +47,19 @@ std::string FaultOf(const CatalogueEntry& entry, const Json& result) {
   const bool wantsData = entry.reply != &TypeOf<NoReply>() && !entry.reply->Members().empty();
   const Json& data = result["data"];
   if (wantsData && (data.IsNull() || (data.IsObject() && data.Members().empty()))) return "an empty reply";
-  ShapeReader reader;
-  const Value reply = Value::Default(*entry.reply);
-  reader.Read(reply.View(), data);
-  return fmt::format("{}", fmt::join(reader.faults, "; "));
+  return MisfitOf(*entry.reply, data);
+}
+
+/// What is wrong with an event frame: a name the client does not listen for, or data that fits none of its records.
+std::string FaultOfEvent(const List<EventCatalogueEntry>& catalogue, const Json& frame) {
+  std::vector<std::string> misfits;
+  for (const EventCatalogueEntry& entry : catalogue) {
+    if (entry.eventName != frame["name"].AsText()) continue;
+    std::string misfit = MisfitOf(*entry.data, frame["data"]);
+    if (misfit.empty()) return "";
+    misfits.push_back(std::move(misfit));
+  }
+  return misfits.empty() ? "no listener" : fmt::format("{}", fmt::join(misfits, " / "));
 }
 
 /// A record of this type as the client sends it when nothing is filled in, but with texts empty rather than absent,
@@ -68,10 +85,11 @@ Json Sample(const Type& type) {
 
 class Catalogue : public StandinTest {};
 
-TEST_F(Catalogue, ListsEveryCommandThatTheProtocolDescribes) {
+TEST_F(Catalogue, ListsEveryCommandAndEventThatTheProtocolDescribes) {
   std::set<std::string> listed;
   for (const CatalogueEntry& entry : CommandCatalogue()) listed.insert(entry.commandName);
-  const std::regex command(R"re(NamedCommand<"([^"]+)"|ApiMethod<[^;{]*\{\s*"([^"]+)")re");
+  for (const EventCatalogueEntry& entry : EventCatalogue()) listed.insert(entry.eventName);
+  const std::regex command(R"re((?:NamedCommand|NamedEvent)<"([^"]+)"|(?:ApiMethod|ApiEvent)<[^;{]*\{\s*"([^"]+)")re");
   int seen = 0;
   for (const auto& file : std::filesystem::directory_iterator(TARVIL_PROTOCOL_FOLDER)) {
     std::ifstream stream(file.path());
@@ -83,10 +101,10 @@ TEST_F(Catalogue, ListsEveryCommandThatTheProtocolDescribes) {
       ++seen;
     }
   }
-  EXPECT_GT(seen, 100);
+  EXPECT_GT(seen, 200);
 }
 
-TEST_F(Catalogue, TheStandinAnswersEveryCommandWithTheRecordItsDescriptorReads) {
+TEST_F(Catalogue, TheStandinAnswersEveryCommandWithTheRecordItsDescriptorReadsAndSendsOnlyEventsThatFit) {
   const std::string friendUuid = Enter("Friend").Uuid();
   TestClient auth(*server, "ws://api.game.test/client");
   TestClient lobby = Enter("Walker");
@@ -129,6 +147,16 @@ TEST_F(Catalogue, TheStandinAnswersEveryCommandWithTheRecordItsDescriptorReads) 
     EXPECT_EQ(FaultOf(*entry, result), "") << params;
     if (filled != filledIn.end()) EXPECT_FALSE(result.Has("error")) << result;
   }
+
+  const List<EventCatalogueEntry> events = EventCatalogue();
+  std::set<std::string> checked;
+  for (const TestClient* client : {&auth, &lobby, &game}) {
+    for (const Json& frame : client->inbox->frames) {
+      if (frame["type"] != Json("event") || !checked.insert(frame.Dump()).second) continue;
+      EXPECT_EQ(FaultOfEvent(events, frame), "") << frame;
+    }
+  }
+  EXPECT_GT(checked.size(), 20u);
 }
 
 }  // namespace

@@ -149,6 +149,87 @@ List<CatalogueEntry> CommandCatalogue() {
   return entries;
 }
 
+List<EventCatalogueEntry> EventCatalogue() {
+  auto entries = List<EventCatalogueEntry>::Empty();
+  const auto add = [&]<class... T>(std::string_view area, ApiEvent<T>... events) {
+    (entries.Add({String(area), events.eventName, &TypeOf<T>()}), ...);
+  };
+  const auto addNamed = [&]<class... Events>() {
+    (entries.Add({"named", Events::eventName, &TypeOf<typename Events::EventReply>()}), ...);
+  };
+  {
+    using namespace ClientEvents::account;
+    add("account", account_info_change, account_info);
+  }
+  {
+    using namespace ClientEvents::battle;
+    add("battle", status, started, rpReward, updatePlayerStatus, useBonus, playerShot, playerDisconnected,
+        playerConnected, achievement, endGame, resurrection, bonusShot, bonusSpawn, reload, quickMessage, kill,
+        success_authorized, connection_error);
+  }
+  {
+    using namespace ClientEvents::chat;
+    add("chat", chat_message);
+  }
+  {
+    using namespace ClientEvents::clan;
+    add("clan", crud, clan_invite_crud, clan_invite_me_crud, clan_member_crud);
+  }
+  {
+    using namespace ClientEvents::inventory;
+    add("inventory", daily_reward, crud_user_armor, crud_user_armor_component, crud_user_armor_component_delivery,
+        crud_user_armor_addon, crud_user_armor_addon_installed, crud_user_armor_camo, crud_user_armor_camo_installed,
+        crud_user_armor_smart_setup, crud_user_armor_smart_level, crud_user_rifle, crud_user_rifle_component,
+        crud_user_rifle_component_delivery, crud_user_rifle_addon, crud_user_rifle_addon_installed,
+        crud_user_rifle_camo, crud_user_rifle_camo_installed, crud_user_rifle_smart_setup, crud_user_rifle_smart_level,
+        crud_user_insignia);
+  }
+  {
+    using namespace ClientEvents::matchmaking;
+    add("matchmaking", crud_battle_record, crud_battle);
+  }
+  {
+    using namespace ClientEvents::model;
+    add("model", next_week_date);
+  }
+  {
+    using namespace ClientEvents::common;
+    add("common", announcement_crud);
+  }
+  {
+    using namespace ClientEvents::daily;
+    add("daily", daily_reward, daily_tasks_personal, daily_tasks_location);
+  }
+  {
+    using namespace ClientEvents::reward;
+    add("reward", rewards, rewards_update);
+  }
+  {
+    using namespace ClientEvents::achievement;
+    add("achievement", achievement_update, achievements);
+  }
+  {
+    using namespace ClientEvents::soloTournament;
+    add("soloTournament", crud_solo_tournament, crud_solo_tournament_participant, crud_solo_tournament_tour,
+        solo_tournament_result, solo_tournament_previous_result, solo_tournament_info);
+  }
+  {
+    using namespace ClientEvents::groupTournament;
+    add("groupTournament", crud_group_tournament, crud_group_tournament_participant, crud_group_tournament_tour,
+        group_tournament_result, group_tournament_previous_result, group_tournament_info);
+  }
+  {
+    using namespace ClientEvents::user;
+    add("user", user_avatar_crud, user_promotion_crud);
+  }
+  addNamed
+      .operator()<EventAccountInfo, EventSessionDisconnect, EventGameKill, EventGamePlayerShot,
+                  EventChatGroupNewMessage, EventChatPrivateNewMessage, EventChatPublicNewMessages, EventFriendsList,
+                  EventFriendsRequestsDeclined, EventFriendsRequestsIncoming, EventFriendsRequestsOutgoing,
+                  EventUserInfoChanged, EventGroupInfo, EventGroupInvitationPersonal, EventOnline, EventTutorial>();
+  return entries;
+}
+
 List<String> CommandPaths() {
   auto paths = List<String>::Empty();
   for (const CatalogueEntry& entry : CommandCatalogue()) paths.Add(fmt::format("{}/{}", entry.area, entry.commandName));

@@ -21,6 +21,18 @@ struct CatalogueEntry {
 /// are classes of their own, under "account", "cheat", "matchmaking" and "shop".
 List<CatalogueEntry> CommandCatalogue();
 
+/// One event that the client listens for.
+struct EventCatalogueEntry {
+  /// The group of `ClientEvents` it is listed under, or "named" for the events that are classes of their own.
+  String area;
+  String eventName;
+  /// The record that its data is read into.
+  const Type* data = nullptr;
+};
+
+/// Every event that the client listens for. One name may come twice, read into different records.
+List<EventCatalogueEntry> EventCatalogue();
+
 /// The name of every command in the catalogue, after that of its area: "battle/game.ready".
 List<String> CommandPaths();
 
