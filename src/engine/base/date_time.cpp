@@ -196,7 +196,6 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
 }
 
 int64_t DateTime::UnixSeconds() const { return FloorDivide(ticks, TimeSpan::kTicksPerSecond); }
-int64_t DateTime::UnixMilliseconds() const { return FloorDivide(ticks, TimeSpan::kTicksPerMillisecond); }
 
 CalendarTime DateTime::Calendar() const {
   const std::time_t seconds = UnixSeconds();
