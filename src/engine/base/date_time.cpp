@@ -132,7 +132,9 @@ DateTime SystemTime() {
 }  // namespace
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-  constexpr auto kLimit = static_cast<double>(kMaxTicks / kTicksPerMillisecond);
+  // Whole milliseconds, so that multiplying back cannot pass the limit of ticks.
+  constexpr int64_t kLimitMilliseconds = kMaxTicks / kTicksPerMillisecond;
+  constexpr auto kLimit = static_cast<double>(kLimitMilliseconds);
   if (std::isnan(milliseconds)) return {};
   return FromTicks(std::llround(std::clamp(milliseconds, -kLimit, kLimit)) * kTicksPerMillisecond);
 }
