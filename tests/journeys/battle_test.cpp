@@ -170,7 +170,7 @@ TEST_F(Battle, AnUnknownOrReplacedRifleLeavesNothingBehind) {
   const auto carry = [](std::string_view rifle) {
     Network().EmulateEvent("event.game.status", fmt::format(R"({{"players": [{{"id": "{}",
         "currentRifle": {{"rifle": {{"name": "{}"}}, "camo": {{"name": "original"}}}}}}]}})",
-                                                            battle::MyUuid(), rifle));
+                                                            OwnUuid(), rifle));
   };
   const auto expectOnePairOfArms = [&] {
     const auto loading = Sniper().OnLoadSceneAsync();
