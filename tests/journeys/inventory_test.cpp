@@ -254,7 +254,8 @@ TEST_F(InventoryJourney, TooLittleGoldIsExplainedAndChangesNothing) {
   player->Wait("BuyForGold");
   EXPECT_FALSE(Inventory().IsOwnedItem("kestrel"));
   EXPECT_EQ(StatsTools::GetCurrentMoney(), 100);
-  EXPECT_THAT(SentEvents(), testing::Not(Contains(HasSubstr("inventory_buy_gun")))) << "Only a purchase is told.";
+  EXPECT_THAT(SentEvents(), testing::Not(Contains(HasSubstr("inventory_buy_gun"))))
+      << "A refused purchase is not told.";
 }
 
 TEST_F(InventoryJourney, ACatalogueThatFailsToLoadLeavesTheWayBackAndIsTriedAgain) {
