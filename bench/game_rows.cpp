@@ -64,6 +64,8 @@ double Frame() {
   const auto start = Clock::now();
   World::Current().Step(kFrameSeconds);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  // What the headless window does in place of a swap; without it the device would pile up every frame's work.
+  glFinish();
   std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
   return seconds;
 }

@@ -40,11 +40,14 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
       pixels(static_cast<size_t>(this->width) * this->height, fill) {}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-  const Surface loaded = LoadSurface(bytes);
-  if (!loaded) throw FormatError(fmt::format("The picture is damaged: {}", SDL_GetError()));
-  if (loaded->w > kMaxSide || loaded->h > kMaxSide) throw FormatError("The picture is too large");
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) throw FormatError(fmt::format("The picture cannot be converted: {}", SDL_GetError()));
+  Surface rgba = LoadSurface(bytes);
+  if (!rgba) throw FormatError(fmt::format("The picture is damaged: {}", SDL_GetError()));
+  if (rgba->w > kMaxSide || rgba->h > kMaxSide) throw FormatError("The picture is too large");
+  // Only one picture of the file's own layout is kept at a time, so that a large one costs no third copy.
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = Surface(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) throw FormatError(fmt::format("The picture cannot be converted: {}", SDL_GetError()));
+  }
 
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) std::memcpy(bitmap.Row(y).data(), RowOf(*rgba, y), bitmap.Row(y).size_bytes());

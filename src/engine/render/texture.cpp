@@ -14,12 +14,25 @@ TARVIL_REFLECT(RenderTexture, Texture) {
 Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
 
 Ref<Texture> Texture::Decode(std::string_view bytes) {
+  // Decoded once here, so that a damaged file fails now; many are loaded with a scene and drawn much later, if ever,
+  // so the pixels wait in the file until they go to the device.
   auto texture = MakeRef<Texture>(Bitmap::Decode(bytes));
+  texture->file = bytes;
+  texture->ReleasePixels();
   texture->mipmaps = true;
   return texture;
 }
 
+void Texture::RestorePixels() {
+  if (pixels.Pixels().empty() && !file.empty()) pixels = Bitmap::Decode(file);
+}
+
+void Texture::ReleasePixels() {
+  if (!file.empty()) pixels = Bitmap();
+}
+
 void Texture::SetPixels(Bitmap bitmap) {
+  file.clear();
   pixels = std::move(bitmap);
   width = pixels.Width();
   height = pixels.Height();
@@ -32,6 +45,8 @@ void Texture::SetRegion(int x, int y, const Bitmap& region) {
   if (x < 0 || y < 0 || x + region.Width() > pixels.Width() || y + region.Height() > pixels.Height()) {
     throw std::out_of_range("The region lies outside the texture");
   }
+  RestorePixels();
+  file.clear();
   for (int row = 0; row < region.Height(); ++row) std::ranges::copy(region.Row(row), &pixels.At(x, y + row));
   MarkStale(y, y + region.Height());
 }
