@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/base/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline engine {
@@ -23,8 +24,28 @@ Ref<Texture> Texture::Decode(std::string_view bytes) {
   return texture;
 }
 
+Ref<Texture> Texture::Open(std::string_view bytes) {
+  const glm::ivec2 size = Bitmap::ReadSize(bytes);
+  auto texture = MakeRef<Texture>();
+  texture->width = size.x;
+  texture->height = size.y;
+  texture->file = bytes;
+  texture->MarkStale(0, size.y);
+  texture->mipmaps = true;
+  return texture;
+}
+
 void Texture::RestorePixels() {
-  if (pixels.Pixels().empty() && !file.empty()) pixels = Bitmap::Decode(file);
+  if (!pixels.Pixels().empty() || file.empty()) return;
+  try {
+    pixels = Bitmap::Decode(file);
+    if (pixels.Width() == width && pixels.Height() == height) return;
+    Log::Error("A picture's pixels do not match the size in its header");
+  } catch (const FormatError& error) {
+    Log::Error("A picture cannot be shown: {}", error.what());
+  }
+  file.clear();
+  pixels = Bitmap(width, height);
 }
 
 void Texture::ReleasePixels() {
@@ -42,10 +63,10 @@ void Texture::SetPixels(Bitmap bitmap) {
 
 void Texture::SetRegion(int x, int y, const Bitmap& region) {
   if (region.Pixels().empty()) return;
+  RestorePixels();
   if (x < 0 || y < 0 || x + region.Width() > pixels.Width() || y + region.Height() > pixels.Height()) {
     throw std::out_of_range("The region lies outside the texture");
   }
-  RestorePixels();
   file.clear();
   for (int row = 0; row < region.Height(); ++row) std::ranges::copy(region.Row(row), &pixels.At(x, y + row));
   MarkStale(y, y + region.Height());

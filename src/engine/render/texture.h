@@ -22,6 +22,9 @@ class Texture : public Asset {
   /// From a PNG or JPEG file's bytes, with mipmaps; throws `FormatError`. The decoded pixels are kept only while they
   /// go to the device: they are read again from the file's bytes when needed.
   static Ref<Texture> Decode(std::string_view bytes);
+  /// The same for a packaged file, which was checked when it was packed: only its size is read now, and its pixels
+  /// when they go to the device. Throws `FormatError` for what is no PNG or JPEG; damage found later shows as nothing.
+  static Ref<Texture> Open(std::string_view bytes);
 
   int Width() const { return width; }
   int Height() const { return height; }
