@@ -21,6 +21,7 @@
 #include "engine/render/render_system.h"
 #include "metagame/rating/rating_main.h"
 #include "metagame/rating/rating_rows.h"
+#include "metagame/tutorial/model/tutorial_service.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"
 #include "network/protocol/cheat_api.h"
@@ -63,6 +64,8 @@ double Frame() {
   const auto start = Clock::now();
   World::Current().Step(kFrameSeconds);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  // What the headless window does in place of a swap; without it the device would pile up every frame's work.
+  glFinish();
   std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
   return seconds;
 }
@@ -124,12 +127,25 @@ class Game {
     player->WaitUntil(isInMenu, "arriving in the main menu");
   }
 
-  /// Closes what pops up over the menu for a while after it opens.
-  void DismissPopUps(double seconds = 3) {
-    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    while (Clock::now() < until) {
-      for (const char* control : {"Dismiss", "FriendRequest/Frame/Close", "Claim"}) {
-        if (drive::Driver::Sees(control)) player->Tap(control);
+  void CloseHint(std::string_view button) {
+    constexpr double kHideSeconds = 0.5;
+    player->Tap(fmt::format("TutorialHint/Frame/Buttons/{}", button));
+    player->WaitUntil([] { return !metagame::Tutorial()->GetModalWindow()->IsShow(); }, "the hint closing");
+    player->Sleep(kHideSeconds);
+  }
+
+  /// Closes what pops up over the menu for a while after it opens, and until nothing has for a second.
+  void DismissPopUps(double seconds = 6) {
+    constexpr auto kQuiet = 1s, kPatience = 15s;
+    const auto start = Clock::now();
+    auto lastSeen = start;
+    const auto until = start + std::chrono::duration<double>(seconds);
+    while (Clock::now() < until || (Clock::now() - lastSeen < kQuiet && Clock::now() - start < kPatience)) {
+      for (const char* control : {"Dismiss", "FriendRequest/Frame/Close", "DailyWindow/Frame/Close",
+                                  "TutorialHint/Frame/Buttons/Center", "Claim"}) {
+        if (!drive::Driver::Sees(control)) continue;
+        player->Tap(control);
+        lastSeen = Clock::now();
       }
       player->Sleep(0.2);
     }
@@ -278,8 +294,11 @@ int RunBareDraw(std::span<const char* const> arguments) {
 int RunFirst(std::span<const char* const> arguments) {
   Game game(arguments);
   game.player->Tap("AcceptTerms");
+  // The newcomer's hint covers the form; the second one offers to skip the rest of the tutorial.
+  game.CloseHint("Center");
   game.player->Type("Nickname", "Bench");
   game.player->Tap("CreatePlayer");
+  game.CloseHint("Right");
   game.WaitForMenu();
   game.DismissPopUps();
   // The hard location, with room for ten, is open from a higher rank on.

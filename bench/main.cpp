@@ -2,6 +2,9 @@
 //
 //     tarvil-bench              every row; the exit status is 1 when a target is missed
 //     tarvil-bench --only NAME  the rows whose names contain NAME
+//     tarvil-bench --only rebuild
+//                               only the rebuild rows, which build the whole project from nothing and so run only when
+//                               asked for
 //
 // The game runs in child processes of this program (`--child KIND`), so that each has its own peak of memory and its
 // own start. They answer in lines of "figure NAME VALUE".
@@ -11,6 +14,7 @@
 #include <sys/resource.h>
 
 #include "bench/game_rows.h"
+#include "bench/rebuild_rows.h"
 #include "bench/rows.h"
 #include "support/child_process.h"
 #include "support/standin_process.h"
@@ -55,6 +59,11 @@ double Get(const Figures& figures, const std::string& name) {
 
 int RunParent(const std::string& only) {
   Table table(only);
+  if (table.Picks(kRebuildRows)) {
+    AddRebuildRows(table, TARVIL_PROJECT_FOLDER);
+    return table.Print();
+  }
+  fmt::print("(the rebuild rows run only on their own: tarvil-bench --only {})\n", kRebuildRows);
   constexpr double kMiB = 1024.0 * 1024.0;
 
   // The bare window is the floor of the start and of the memory.

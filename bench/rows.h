@@ -28,6 +28,8 @@ class Table {
   explicit Table(std::string only) : only(std::move(only)) {}
 
   bool Wants(std::string_view name) const { return only.empty() || name.find(only) != std::string_view::npos; }
+  /// For the rows that run only when asked for by name.
+  bool Picks(std::string_view name) const { return !only.empty() && Wants(name); }
   /// Prints the row at once, so that a long run shows its progress.
   void Add(Row row);
   /// Prints the summary. The exit status: 1 when a target is missed.

@@ -107,6 +107,25 @@ TEST_F(Picture, ALargeTextureFollowsRegionsThatSpanSeveralBandsOfRows) {
   EXPECT_THAT(At(50, 90), Looks(kBlue));
 }
 
+TEST_F(Picture, ADecodedPictureIsReadAgainFromItsFileWhenItGoesToTheDevice) {
+  Bitmap picture(10, 10, Color32::Of(kRed));
+  for (int y = 0; y < 10; ++y) std::ranges::fill(picture.Row(y).subspan(5), Color32::Of(kBlue));
+  const auto texture = Texture::Decode(picture.EncodePng());
+  EXPECT_TRUE(texture->Pixels().Pixels().empty());
+  EXPECT_EQ(texture->Size(), Vector2(10, 10));
+
+  Panel(0, {{0, 0}, {100, 100}}, Color(), texture);
+  EXPECT_THAT(At(10, 50), Looks(kRed));
+  EXPECT_THAT(At(90, 50), Looks(kBlue));
+  EXPECT_TRUE(texture->Pixels().Pixels().empty());
+
+  // A change keeps what the file held around it.
+  texture->SetRegion(0, 0, Bitmap(5, 5, Color32::Of(kGreen)));
+  EXPECT_THAT(At(10, 10), Looks(kGreen));
+  EXPECT_THAT(At(10, 90), Looks(kRed));
+  EXPECT_THAT(At(90, 50), Looks(kBlue));
+}
+
 TEST_F(Picture, DepthBacksAndBlendingDecideWhatShows) {
   Card({0, 0, 4}, 1, kBlue.WithAlpha(0.5f));
   Card({0, 0, 5}, 4, kGreen);

@@ -146,6 +146,21 @@ TEST_F(Drawing, AFullAtlasStartsAfresh) {
   EXPECT_EQ(Frame().Vertices().front().uv, painted);
 }
 
+TEST_F(Drawing, TheAtlasGrowsOnceBeforeItStartsAfresh) {
+  Show(" [{name: Huge, components: [{Text: {text: WM}}]}]");
+  std::vector<int> sides = {Atlas::Get().GetTexture()->Width()};
+  for (float size = 200; sides.size() < 3; size += 10) {
+    ASSERT_LT(size, 1000);
+    const uint32_t generation = Atlas::Get().Generation();
+    ComponentOn<Text>("Huge")->SetSize(size);
+    Frame();
+    if (Atlas::Get().Generation() != generation) sides.push_back(Atlas::Get().GetTexture()->Width());
+  }
+  EXPECT_THAT(sides, testing::ElementsAre(1024, 2048, 2048));
+  // The plain white that solid shapes use follows the new size.
+  EXPECT_EQ(Atlas::WhiteUv(), Vector2(2.0f / 2048));
+}
+
 TEST_F(Drawing, TheGalleryIsCheapWhileIdle) {
   SceneLoader::Load("Gallery", LoadMode::Additive);
   Tap("Password");

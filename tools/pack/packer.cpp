@@ -3,6 +3,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/assets/terms.h"
+#include "engine/render/bitmap.h"
 #include "pack/bundle_plan.h"
 #include "pack/composer.h"
 
@@ -123,7 +124,10 @@ void Packer::Check() {
 void Packer::CheckEntries(const Package& package) {
   for (const std::string& entry : package.Entries()) {
     Blaming(package.SourceOf(entry), [&] {
-      if (EntryExtension(entry) == ".scene") SceneReader().ReadObjects(package.ReadDocument(entry));
+      const std::string_view extension = EntryExtension(entry);
+      if (extension == ".scene") SceneReader().ReadObjects(package.ReadDocument(entry));
+      // The game reads a packaged picture's pixels only when it first draws it, so they are checked here.
+      if (extension == ".png" || extension == ".jpg") Bitmap::Decode(package.Read(entry));
       AssetLibrary::Get().Load(entry, TypeOf<Asset>());
     });
   }

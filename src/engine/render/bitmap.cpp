@@ -30,6 +30,41 @@ Surface LoadSurface(std::string_view bytes) {
   throw FormatError("The picture is neither a PNG nor a JPEG");
 }
 
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+std::optional<glm::ivec2> PngSize(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
+  if (!bytes.starts_with(kSignature) || bytes.size() < kHeaderEnd || bytes.substr(12, 4) != "IHDR") return {};
+  return glm::ivec2(BigEndian(bytes, kWidthAt, 4), BigEndian(bytes, kHeightAt, 4));
+}
+
+/// From the first frame header; every segment before it says how long it is.
+std::optional<glm::ivec2> JpegSize(std::string_view bytes) {
+  if (!bytes.starts_with("\xFF\xD8")) return {};
+  for (size_t at = 2; at + 4 <= bytes.size();) {
+    if (static_cast<uint8_t>(bytes[at]) != 0xFF) return {};
+    const uint8_t marker = static_cast<uint8_t>(bytes[at + 1]);
+    if (marker == 0xFF) {
+      ++at;
+      continue;
+    }
+    const size_t length = BigEndian(bytes, at + 2, 2);
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) {
+      if (at + 9 > bytes.size()) return {};
+      return glm::ivec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    }
+    if (length < 2) return {};
+    at += 2 + length;
+  }
+  return {};
+}
+
 }  // namespace
 
 Color32 Color32::Of(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -40,15 +75,27 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
       pixels(static_cast<size_t>(this->width) * this->height, fill) {}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-  const Surface loaded = LoadSurface(bytes);
-  if (!loaded) throw FormatError(fmt::format("The picture is damaged: {}", SDL_GetError()));
-  if (loaded->w > kMaxSide || loaded->h > kMaxSide) throw FormatError("The picture is too large");
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) throw FormatError(fmt::format("The picture cannot be converted: {}", SDL_GetError()));
+  Surface rgba = LoadSurface(bytes);
+  if (!rgba) throw FormatError(fmt::format("The picture is damaged: {}", SDL_GetError()));
+  if (rgba->w > kMaxSide || rgba->h > kMaxSide) throw FormatError("The picture is too large");
+  // Only one picture of the file's own layout is kept at a time, so that a large one costs no third copy.
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = Surface(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) throw FormatError(fmt::format("The picture cannot be converted: {}", SDL_GetError()));
+  }
 
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) std::memcpy(bitmap.Row(y).data(), RowOf(*rgba, y), bitmap.Row(y).size_bytes());
   return bitmap;
+}
+
+glm::ivec2 Bitmap::ReadSize(std::string_view bytes) {
+  std::optional<glm::ivec2> size = PngSize(bytes);
+  if (!size) size = JpegSize(bytes);
+  if (!size) throw FormatError("The picture is neither a PNG nor a JPEG");
+  if (size->x <= 0 || size->y <= 0) throw FormatError("The picture is damaged: it has no pixels");
+  if (size->x > kMaxSide || size->y > kMaxSide) throw FormatError("The picture is too large");
+  return *size;
 }
 
 std::string Bitmap::EncodePng() const {

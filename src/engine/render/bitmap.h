@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/math.h"
 
 namespace tarvil::inline engine {
 
@@ -29,6 +30,8 @@ class Bitmap {
 
   /// Reads a PNG or JPEG file's bytes; throws `FormatError`.
   static Bitmap Decode(std::string_view bytes);
+  /// The width and height from the header of a PNG or JPEG file, without its pixels; throws `FormatError`.
+  static glm::ivec2 ReadSize(std::string_view bytes);
   std::string EncodePng() const;
 
   int Width() const { return width; }

@@ -11,7 +11,7 @@ Ref<T> WholeFileAs(const AssetRequest& request) {
   return AssetLibrary::Get().Load(request.entry, TypeOf<T>()).template As<T>();
 }
 
-Ref<Asset> LoadTexture(const AssetRequest& request) { return Texture::Decode(request.Bytes()); }
+Ref<Asset> LoadTexture(const AssetRequest& request) { return Texture::Open(request.Bytes()); }
 
 Ref<Asset> LoadSprite(const AssetRequest& request) { return Sprite::Create(WholeFileAs<Texture>(request), {}); }
 

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/base/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline engine {
@@ -14,12 +15,45 @@ TARVIL_REFLECT(RenderTexture, Texture) {
 Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
 
 Ref<Texture> Texture::Decode(std::string_view bytes) {
+  // Decoded once here, so that a damaged file fails now; many are loaded with a scene and drawn much later, if ever,
+  // so the pixels wait in the file until they go to the device.
   auto texture = MakeRef<Texture>(Bitmap::Decode(bytes));
+  texture->file = bytes;
+  texture->ReleasePixels();
   texture->mipmaps = true;
   return texture;
 }
 
+Ref<Texture> Texture::Open(std::string_view bytes) {
+  const glm::ivec2 size = Bitmap::ReadSize(bytes);
+  auto texture = MakeRef<Texture>();
+  texture->width = size.x;
+  texture->height = size.y;
+  texture->file = bytes;
+  texture->MarkStale(0, size.y);
+  texture->mipmaps = true;
+  return texture;
+}
+
+void Texture::RestorePixels() {
+  if (!pixels.Pixels().empty() || file.empty()) return;
+  try {
+    pixels = Bitmap::Decode(file);
+    if (pixels.Width() == width && pixels.Height() == height) return;
+    Log::Error("A picture's pixels do not match the size in its header");
+  } catch (const FormatError& error) {
+    Log::Error("A picture cannot be shown: {}", error.what());
+  }
+  file.clear();
+  pixels = Bitmap(width, height);
+}
+
+void Texture::ReleasePixels() {
+  if (!file.empty()) pixels = Bitmap();
+}
+
 void Texture::SetPixels(Bitmap bitmap) {
+  file.clear();
   pixels = std::move(bitmap);
   width = pixels.Width();
   height = pixels.Height();
@@ -29,9 +63,11 @@ void Texture::SetPixels(Bitmap bitmap) {
 
 void Texture::SetRegion(int x, int y, const Bitmap& region) {
   if (region.Pixels().empty()) return;
+  RestorePixels();
   if (x < 0 || y < 0 || x + region.Width() > pixels.Width() || y + region.Height() > pixels.Height()) {
     throw std::out_of_range("The region lies outside the texture");
   }
+  file.clear();
   for (int row = 0; row < region.Height(); ++row) std::ranges::copy(region.Row(row), &pixels.At(x, y + row));
   MarkStale(y, y + region.Height());
 }

@@ -19,13 +19,17 @@ class Texture : public Asset {
   Texture() = default;
   explicit Texture(Bitmap bitmap);
 
-  /// From a PNG or JPEG file's bytes, with mipmaps; throws `FormatError`.
+  /// From a PNG or JPEG file's bytes, with mipmaps; throws `FormatError`. The decoded pixels are kept only while they
+  /// go to the device: they are read again from the file's bytes when needed.
   static Ref<Texture> Decode(std::string_view bytes);
+  /// The same for a packaged file, which was checked when it was packed: only its size is read now, and its pixels
+  /// when they go to the device. Throws `FormatError` for what is no PNG or JPEG; damage found later shows as nothing.
+  static Ref<Texture> Open(std::string_view bytes);
 
   int Width() const { return width; }
   int Height() const { return height; }
   Vector2 Size() const { return {width, height}; }
-  /// Empty for a render texture.
+  /// Empty for a render texture and for a decoded one.
   const Bitmap& Pixels() const { return pixels; }
 
   void SetPixels(Bitmap bitmap);
@@ -41,10 +45,17 @@ class Texture : public Asset {
   friend class GpuTexture;
 
   void MarkStale(int fromRow, int toRow);
+  bool HasPixels() const { return !pixels.Pixels().empty() || !file.empty(); }
+  /// Decodes the file again if its pixels were let go.
+  void RestorePixels();
+  /// Lets go of pixels that can be read again from the file.
+  void ReleasePixels();
 
   int width = 0;
   int height = 0;
   Bitmap pixels;
+  /// The bytes of the file that the pixels came from, while they are still what it holds.
+  std::string file;
   int staleFrom = 0;
   int staleTo = 0;
   std::unique_ptr<GpuCopy> gpuCopy;

@@ -95,5 +95,23 @@ TEST(PictureDecoding, KeepsEveryPixelAndReportsDamage) {
   }
 }
 
+TEST(PictureDecoding, ReadsTheSizeFromTheHeaderAlone) {
+  const std::string png = Bitmap(300, 2).EncodePng();
+  // The start of a JPEG file up to its frame header, which gives the height before the width.
+  const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xFF\xC2\x00\x11\x08\x00\x02\x01\x2C\x03", 19);
+  for (const std::string& bytes : {png, png.substr(0, 24), jpeg})
+    EXPECT_EQ(Bitmap::ReadSize(bytes), glm::ivec2(300, 2));
+
+  std::string huge = png;
+  huge[16] = '\x7F';
+  for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 20), jpeg.substr(0, 12), huge}) {
+    EXPECT_THROW(Bitmap::ReadSize(bytes), FormatError);
+    EXPECT_THROW(Texture::Open(bytes), FormatError);
+  }
+  const Ref<Texture> opened = Texture::Open(png);
+  EXPECT_EQ(opened->Size(), Vector2(300, 2));
+  EXPECT_TRUE(opened->Pixels().Pixels().empty());
+}
+
 }  // namespace
 }  // namespace tarvil

@@ -13,11 +13,13 @@ GpuTexture& GpuTexture::Refreshed(Texture& texture) {
     texture.gpuCopy = std::make_unique<GpuTexture>();
     copy = static_cast<GpuTexture*>(texture.gpuCopy.get());
     copy->Allocate(texture);
-    texture.MarkStale(0, texture.pixels.Height());
+    texture.MarkStale(0, texture.HasPixels() ? texture.height : 0);
   }
   glBindTexture(GL_TEXTURE_2D, copy->name);
   if (texture.staleFrom < texture.staleTo) {
+    texture.RestorePixels();
     SendRows(texture.pixels, texture.staleFrom, texture.staleTo);
+    texture.ReleasePixels();
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     texture.staleFrom = texture.staleTo = 0;
@@ -29,7 +31,7 @@ void GpuTexture::Allocate(const Texture& texture) {
   size = {texture.width, texture.height};
   glBindTexture(GL_TEXTURE_2D, name);
   // A render texture that no camera has drawn into yet must show nothing.
-  const Bitmap blank = texture.pixels.Pixels().empty() ? Bitmap(size.x, size.y) : Bitmap();
+  const Bitmap blank = texture.HasPixels() ? Bitmap() : Bitmap(size.x, size.y);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels().data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }

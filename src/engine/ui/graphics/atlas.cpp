@@ -5,7 +5,9 @@
 namespace tarvil::inline engine {
 namespace {
 
-constexpr int kSide = 2048;
+// It starts small and grows once when it runs full; a menu's glyphs fit in the smaller side.
+constexpr int kFirstSide = 1024;
+constexpr int kLargestSide = 2048;
 constexpr int kWhiteSide = 4;
 constexpr float kSizeSteps = 4;
 constexpr uint64_t kCornerKind = 0xFF;
@@ -20,9 +22,9 @@ float CornerCoverage(float distance, float radius, float rim, float blur) {
 
 }  // namespace
 
-Atlas::Atlas() : texture(MakeRef<Texture>(Bitmap(kSide, kSide))) { Restart(); }
+Atlas::Atlas() : texture(MakeRef<Texture>(Bitmap(kFirstSide, kFirstSide))) { Restart(); }
 
-Vector2 Atlas::WhiteUv() { return Vector2(kWhiteSide * 0.5f / kSide); }
+Vector2 Atlas::WhiteUv() { return Vector2(kWhiteSide * 0.5f / static_cast<float>(Get().texture->Width())); }
 
 void Atlas::Restart() {
   entries.clear();
@@ -34,15 +36,20 @@ void Atlas::Restart() {
 
 // The picture comes with a margin of one pixel, which keeps its neighbours from showing when it is filtered.
 Atlas::Entry Atlas::Store(uint64_t key, const Bitmap& picture, Vector2 offset) {
-  if (shelfX + picture.Width() > kSide) {
+  const int side = texture->Width();
+  if (shelfX + picture.Width() > side) {
     shelfY += std::exchange(shelfHeight, 0);
     shelfX = 0;
   }
-  if (shelfY + picture.Height() > kSide) Restart();
+  if (shelfY + picture.Height() > side) {
+    if (side < kLargestSide) texture->SetPixels(Bitmap(kLargestSide, kLargestSide));
+    Restart();
+  }
 
   texture->SetRegion(shelfX, shelfY, picture);
   const Vector2 size = Vector2(picture.Width(), picture.Height()) - 2.0f;
-  const Entry entry{{(Vector2(shelfX, shelfY) + 1.0f) / float{kSide}, size / float{kSide}}, {offset, size}};
+  const float scale = 1.0f / static_cast<float>(texture->Width());
+  const Entry entry{{(Vector2(shelfX, shelfY) + 1.0f) * scale, size * scale}, {offset, size}};
   shelfX += picture.Width();
   shelfHeight = std::max(shelfHeight, picture.Height());
   return entries[key] = entry;
