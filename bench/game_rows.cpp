@@ -278,8 +278,11 @@ int RunBareDraw(std::span<const char* const> arguments) {
 int RunFirst(std::span<const char* const> arguments) {
   Game game(arguments);
   game.player->Tap("AcceptTerms");
+  // A newcomer's first hint covers the form, and the hints are skipped on the way to the menu.
+  game.player->Tap("TutorialHint/Frame/Buttons/Center");
   game.player->Type("Nickname", "Bench");
   game.player->Tap("CreatePlayer");
+  game.player->Tap("TutorialHint/Frame/Buttons/Right");
   game.WaitForMenu();
   game.DismissPopUps();
   // The hard location, with room for ten, is open from a higher rank on.

@@ -17,7 +17,7 @@ HttpResponse Get(const std::string& url, const std::string& range = "") {
 class SocketClient {
  public:
   explicit SocketClient(const std::string& url)
-      : socket(url, {.onMessage = [this](std::string text) { Keep(Json::Parse(text)); }}) {
+      : socket(url, {.onMessage = [this](std::string_view text) { Keep(Json::Parse(text)); }}) {
     socket.Connect();
     EXPECT_TRUE(Eventually([&] { return socket.State() != WebSocketState::Connecting; }));
   }
