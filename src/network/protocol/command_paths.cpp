@@ -77,14 +77,14 @@ List<String> CommandPaths() {
     add("serverInfo", serverInfo);
   }
   {
-    using namespace ClientApi::rating;
+    using namespace ClientApi::RatingApi;
     add("rating", soloTotal, soloWeekCurrent, soloWeekPrev, soloBeginnerWeekCurrent, soloExpertWeekCurrent,
         soloKillsTotal, soloKillsWeekCurrent, soloKillsWeekPrev, friendsTotal, soloTournamentWeekCurrent,
         soloTournamentWeekPrev, groupTournamentWeekCurrent, groupTournamentWeekPrev, clanTotal, clanWeekCurrent,
         clanWeekPrev, groupTotal, groupWeekCurrent);
   }
   {
-    using namespace ClientApi::daily;
+    using namespace ClientApi::DailyApi;
     add("daily", claim_entry, claim_match3, claim_win5);
   }
   {
