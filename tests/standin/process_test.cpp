@@ -17,7 +17,7 @@ HttpResponse Get(const std::string& url, const std::string& range = "") {
 class SocketClient {
  public:
   explicit SocketClient(const std::string& url)
-      : socket(url, {.onMessage = [this](std::string text) { Keep(Json::Parse(text)); }}) {
+      : socket(url, {.onMessage = [this](std::string_view text) { Keep(Json::Parse(text)); }}) {
     socket.Connect();
     EXPECT_TRUE(Eventually([&] { return socket.State() != WebSocketState::Connecting; }));
   }
@@ -91,6 +91,33 @@ TEST(StandinProcess, ServesContentWithRangesAndFaults) {
     EXPECT_EQ(spoiled.body, body);
     EXPECT_EQ(Get(url, "bytes=7-").body, "789");
   }
+}
+
+TEST(StandinProcess, SendsALargeFileFromTheDiskWithRangesAndFaults) {
+  const TempFolder content;
+  std::string bytes(5 << 20, '\0');
+  for (size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7 / 3);
+  ReplaceFile(content / "Android/1/large", bytes);
+  const StandinProcess server({"--content-dir", content.GetPath()});
+  const std::string url = "http://" + server.Domain() + "/assets/release/Android/1/large";
+
+  // A client that leaves once it has the length costs the server nothing more.
+  for (int time = 0; time < 3; ++time) EXPECT_EQ(HttpStream({.url = url}).ContentLength(), bytes.size());
+  EXPECT_EQ(Get(url).body, bytes);
+  const size_t start = bytes.size() - 1000;
+  const HttpResponse tail = Get(url, fmt::format("bytes={}-", start));
+  EXPECT_EQ(tail.status, 206);
+  EXPECT_EQ(tail.body, bytes.substr(start));
+  EXPECT_EQ(Get(url, fmt::format("bytes={}-", bytes.size())).status, 416);
+
+  server.AddFault({{"on", "/large"}, {"do", "corrupt"}, {"times", 1}, {"bytes", 1}});
+  std::string spoiled = bytes.substr(start);
+  spoiled[1] ^= '\xFF';
+  EXPECT_EQ(Get(url, fmt::format("bytes={}-", start)).body, spoiled);
+  server.AddFault({{"on", "/large"}, {"do", "cut"}, {"times", 1}, {"bytes", 3 << 20}});
+  const HttpResponse cut = Get(url);
+  EXPECT_TRUE(cut.IsError());
+  EXPECT_EQ(Get(url).body, bytes);
 }
 
 TEST(StandinProcess, KeepsPlayersAcrossAKillAndMisbehavesOnOrder) {

@@ -51,6 +51,9 @@ class Json {
 
   /// Throws `FormatError` for what is not JSON or is nested deeper than `kMaxDepth`.
   static Json Parse(std::string_view text);
+  /// Reads the text as `Parse` does without building anything: gives the kind of the whole, and fills `member` with
+  /// the object's member `key` when that is a text (empty otherwise). Throws what `Parse` throws.
+  static Kind Outline(std::string_view text, std::string_view key, std::string& member);
   std::string Dump() const;
   std::string DumpIndented() const;
 

@@ -10,7 +10,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
@@ -175,9 +174,10 @@ class WebSocket::Session : public std::enable_shared_from_this<Session> {
       return RequestClose();
     }
     if (std::visit([](auto& ws) { return ws.is_message_done(); }, stream)) {
-      std::string message = boost::beast::buffers_to_string(incoming.data());
+      // The handler reads the bytes where they arrived; the buffer keeps its memory for the next message.
+      const auto bytes = incoming.cdata();
+      Notify(handlers.onMessage, std::string_view(static_cast<const char*>(bytes.data()), bytes.size()));
       incoming.clear();
-      Notify(handlers.onMessage, std::move(message));
     }
     Read();
   }

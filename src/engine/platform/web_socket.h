@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace tarvil::inline engine {
@@ -15,8 +16,8 @@ enum class WebSocketState { Connecting, Open, Closing, Closed };
 /// These run on the socket's thread, one at a time, in the order of the events. Any may be left empty.
 struct WebSocketHandlers {
   std::function<void()> onOpen;
-  /// The bytes of a whole text or binary message.
-  std::function<void(std::string data)> onMessage;
+  /// The bytes of a whole text or binary message, valid until the handler returns.
+  std::function<void(std::string_view data)> onMessage;
   std::function<void()> onPong;
   /// `onClose` follows.
   std::function<void(const std::string& message)> onError;

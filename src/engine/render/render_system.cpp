@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include "engine/render/internal/camera_pass.h"
+#include "engine/render/internal/gpu_copies.h"
 #include "engine/render/internal/overlay_pass.h"
 #include "engine/render/screen.h"
 #include "engine/render/stage.h"
@@ -56,6 +57,9 @@ Bitmap RenderSystem::Capture() {
 
 void RenderSystem::Draw(RenderTexture* screen) {
   stats = {};
+  // All at once and before any draw of this frame reads them: a renderer that works behind the calls then finishes
+  // what it was given once, and not again for every texture that changed.
+  GpuTexture::SendChanges();
   passes->overlay.Begin(World::System<Overlay>().Collect());
   passes->SortCameras();
 

@@ -1,5 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <mutex>
+#include <vector>
+
 #include "engine/base/log.h"
 #include "engine/reflect/reflect.h"
 
@@ -12,7 +15,37 @@ TARVIL_REFLECT(RenderTexture, Texture) {
   type.Store("size");
 }
 
+namespace {
+
+/// The textures that are on the device and have changed since they were sent.
+struct ChangedTextures {
+  std::mutex mutex;
+  std::vector<Texture*> textures;
+};
+
+ChangedTextures& Changed() {
+  static ChangedTextures changed;
+  return changed;
+}
+
+}  // namespace
+
 Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
+
+Texture::~Texture() {
+  if (!isChanged) return;
+  ChangedTextures& changed = Changed();
+  const std::scoped_lock lock(changed.mutex);
+  std::erase(changed.textures, this);
+}
+
+void Texture::TakeChanged(std::vector<Texture*>& textures) {
+  ChangedTextures& changed = Changed();
+  const std::scoped_lock lock(changed.mutex);
+  for (Texture* texture : changed.textures) texture->isChanged = false;
+  textures.swap(changed.textures);
+  changed.textures.clear();
+}
 
 Ref<Texture> Texture::Decode(std::string_view bytes) {
   // Decoded once here, so that a damaged file fails now; many are loaded with a scene and drawn much later, if ever,
@@ -57,8 +90,7 @@ void Texture::SetPixels(Bitmap bitmap) {
   pixels = std::move(bitmap);
   width = pixels.Width();
   height = pixels.Height();
-  staleFrom = 0;
-  staleTo = height;
+  MarkStale(0, height);
 }
 
 void Texture::SetRegion(int x, int y, const Bitmap& region) {
@@ -75,6 +107,10 @@ void Texture::SetRegion(int x, int y, const Bitmap& region) {
 void Texture::MarkStale(int fromRow, int toRow) {
   staleFrom = staleFrom < staleTo ? std::min(staleFrom, fromRow) : fromRow;
   staleTo = std::max(staleTo, toRow);
+  if (!gpuCopy) return;
+  ChangedTextures& changed = Changed();
+  const std::scoped_lock lock(changed.mutex);
+  if (!std::exchange(isChanged, true)) changed.textures.push_back(this);
 }
 
 void RenderTexture::Resize(int newWidth, int newHeight) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/base/math.h"
@@ -18,6 +19,9 @@ class Texture : public Asset {
  public:
   Texture() = default;
   explicit Texture(Bitmap bitmap);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture() override;
 
   /// From a PNG or JPEG file's bytes, with mipmaps; throws `FormatError`. The decoded pixels are kept only while they
   /// go to the device: they are read again from the file's bytes when needed.
@@ -50,6 +54,8 @@ class Texture : public Asset {
   void RestorePixels();
   /// Lets go of pixels that can be read again from the file.
   void ReleasePixels();
+  /// Empties the list of the textures that are on the device and have changed since, into `textures`.
+  static void TakeChanged(std::vector<Texture*>& textures);
 
   int width = 0;
   int height = 0;
@@ -59,6 +65,8 @@ class Texture : public Asset {
   int staleFrom = 0;
   int staleTo = 0;
   std::unique_ptr<GpuCopy> gpuCopy;
+  /// It is on the device and has changed since: its rows go before the next frame's first draw.
+  bool isChanged = false;
 };
 
 /// A texture that a camera draws into.

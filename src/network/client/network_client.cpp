@@ -89,8 +89,8 @@ std::optional<std::string> NetworkClient::TakeNextRequest() {
 void NetworkClient::ReleaseEarlyEvents() {
   const std::scoped_lock lock(queue.synx);
   if (!earlyEvents) return;
-  std::vector<Json> frames = *std::exchange(earlyEvents, std::nullopt);
-  for (Json& frame : frames) OnEventFrame(std::move(frame));
+  const std::vector<std::string> frames = *std::exchange(earlyEvents, std::nullopt);
+  for (const std::string& frame : frames) OnEventFrame(frame);
 }
 
 void NetworkClient::EventDataReceived(AbstractConnection&, std::string_view data) {
@@ -103,11 +103,12 @@ void NetworkClient::EventDataReceived(AbstractConnection&, std::string_view data
 void NetworkClient::UpdateMessage(const String& errorText, std::string_view text) {
   if (text.empty()) return;
   try {
-    Json frame = Json::Parse(text);
-    const std::string type = frame.Get("type").TextOr("");
-    if (type == "result") return OnResult(errorText, text, std::move(frame));
-    if (type == "event") return OnEventFrame(std::move(frame));
-    if (!frame.IsObject()) throw FormatError("a frame must be an object");
+    // Events are most of the traffic: their frames are only read through here, and built on the parser's thread.
+    thread_local std::string type;
+    const Json::Kind kind = Json::Outline(text, "type", type);
+    if (type == "result") return OnResult(errorText, text, Json::Parse(text));
+    if (type == "event") return OnEventFrame(text);
+    if (kind != Json::Kind::Object) throw FormatError("a frame must be an object");
   } catch (const std::exception& error) {
     Log::Error("Error parse - {}", error.what());
   }
@@ -125,11 +126,11 @@ void NetworkClient::OnResult(const String& errorText, std::string_view text, Jso
   query->SetDone(errorText, std::string(text), std::move(frame));
 }
 
-void NetworkClient::OnEventFrame(Json frame) {
+void NetworkClient::OnEventFrame(std::string_view text) {
   const std::scoped_lock lock(queue.synx);
-  if (earlyEvents) return earlyEvents->push_back(std::move(frame));
+  if (earlyEvents) return earlyEvents->push_back(std::string(text));
   const MeasuredScope measured("NetworkClient__eventsFromServer.OnEventJson");
-  eventsFromServer.EventJson(std::move(frame), connection->GetServerType(), false);
+  eventsFromServer.EventText(text, connection->GetServerType(), false);
 }
 
 void NetworkClient::EventConnected(AbstractConnection&) {

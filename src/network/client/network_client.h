@@ -53,7 +53,7 @@ class NetworkClient final : public Tracked,
   void EventConnected(AbstractConnection& source) override;
   void EventDisconnect(AbstractConnection& source, const std::string& reason) override;
   void OnResult(const String& errorText, std::string_view text, Json frame);
-  void OnEventFrame(Json frame);
+  void OnEventFrame(std::string_view text);
 
   // On the main thread.
   void OnOpened();
@@ -74,7 +74,7 @@ class NetworkClient final : public Tracked,
   // Under the queue's lock.
   std::shared_ptr<ServerCommandQuery> currentQuery;
   /// Events wait here until the game has heard of the open; nothing once it has.
-  std::optional<std::vector<Json>> earlyEvents{std::in_place};
+  std::optional<std::vector<std::string>> earlyEvents{std::in_place};
 
   std::atomic<bool> hasOpened = false;
   dispatch::ActionThreadSafe opened{true};

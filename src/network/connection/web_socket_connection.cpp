@@ -19,7 +19,7 @@ void WebSocketConnectionImpl::Connect(const ConnectingInfo& info) {
 WebSocketHandlers WebSocketConnectionImpl::MakeHandlers(const ConnectingInfo& info) {
   return {
       .onOpen = [this] { OnEventConnected(); },
-      .onMessage = [this](const std::string& data) { OnEventDataReceived(data); },
+      .onMessage = [this](std::string_view data) { OnEventDataReceived(data); },
       .onPong = [this] { PingResponse(true); },
       .onError = [](const std::string& message) { Log::Warning("WebSocketConnectionImpl.OnError({})", message); },
       .onClose =

@@ -15,33 +15,54 @@ void LogParseError(const SeverEventJson& event) {
 
 }  // namespace
 
+EventsFromServer::RawInfoJson& EventsFromServer::NextRaw() {
+  if (rawCount == stackRawInfoJsons.size()) stackRawInfoJsons.emplace_back();
+  return stackRawInfoJsons[rawCount++];
+}
+
 void EventsFromServer::EventJson(Json frame, ServerType serverType, bool isCustom) {
   std::unique_lock lock(queuesMutex);
-  const bool wasEmpty = stackRawInfoJsons.empty();
-  stackRawInfoJsons.push_back({std::move(frame), serverType, isCustom});
+  const bool wasEmpty = rawCount == 0;
+  RawInfoJson& raw = NextRaw();
+  raw.frame = std::move(frame);
+  raw.text.clear();
+  raw.serverType = serverType;
+  raw.isCustom = isCustom;
   lock.unlock();
   // Frames that were already waiting have woken the parser, or it takes them when it is done with its batch.
   if (wasEmpty) queuesChanged.notify_all();
 }
 
+void EventsFromServer::EventText(std::string_view frame, ServerType serverType, bool isCustom) {
+  std::unique_lock lock(queuesMutex);
+  const bool wasEmpty = rawCount == 0;
+  RawInfoJson& raw = NextRaw();
+  raw.text.assign(frame);
+  raw.serverType = serverType;
+  raw.isCustom = isCustom;
+  lock.unlock();
+  if (wasEmpty) queuesChanged.notify_all();
+}
+
 void EventsFromServer::WaitUntilParsed() {
   std::unique_lock lock(queuesMutex);
-  queuesChanged.wait(lock, [this] { return stackRawInfoJsons.empty() && framesInParse == 0; });
+  queuesChanged.wait(lock, [this] { return rawCount == 0 && framesInParse == 0; });
 }
 
 void EventsFromServer::ParseFrames(const std::stop_token& stop) {
   std::vector<SeverEventJson> ready;
   std::unique_lock lock(queuesMutex);
-  while (queuesChanged.wait(lock, stop, [this] { return !stackRawInfoJsons.empty(); }) && !stop.stop_requested()) {
+  while (queuesChanged.wait(lock, stop, [this] { return rawCount != 0; }) && !stop.stop_requested()) {
+    // The slots go back with their memory once they are read; the queue goes on in the spare ones meanwhile.
     std::vector<RawInfoJson> batch = std::exchange(stackRawInfoJsons, std::move(spareRaw));
-    framesInParse = batch.size();
+    framesInParse = std::exchange(rawCount, 0);
     lock.unlock();
-    for (const RawInfoJson& raw : batch) {
+    for (RawInfoJson& raw : std::span(batch).first(framesInParse)) {
       Guarded([&] {
         if (auto event = Parse(raw)) ready.push_back(std::move(*event));
       });
+      raw.frame = Json();
     }
-    batch.clear();
     lock.lock();
     spareRaw = std::move(batch);
     std::move(ready.begin(), ready.end(), std::back_inserter(stackReadyJsonData));
@@ -52,8 +73,10 @@ void EventsFromServer::ParseFrames(const std::stop_token& stop) {
 }
 
 std::optional<SeverEventJson> EventsFromServer::Parse(const RawInfoJson& raw) {
-  const Json& name = raw.frame["name"];
-  const Json& data = raw.frame["data"];
+  const Json built = raw.text.empty() ? Json() : Json::Parse(raw.text);
+  const Json& frame = raw.text.empty() ? raw.frame : built;
+  const Json& name = frame["name"];
+  const Json& data = frame["data"];
   SeverEventJson event{
       .data = data.IsNull() ? "" : data.Dump(),
       .isCustom = raw.isCustom,
@@ -83,7 +106,9 @@ void EventsFromServer::UpdateMainThread() {
 }
 
 void EventsFromServer::OnHandlerJson(const SeverEventJson& event) {
-  const std::vector<Ref<ServerEvent>> named = ListenersOf(event.nameEvent);
+  // A listener may add or remove listeners, which reaches the next event.
+  const auto shared = ListenersOf(event.nameEvent);
+  const std::vector<Ref<ServerEvent>>& named = *shared;
   if (named.empty()) {
     ApiMonitorConnector::UpdateDontFindEventHandler(event);
     Log::Warning("Dont find handler: {}", event.nameEvent);
@@ -103,10 +128,16 @@ const Type* EventsFromServer::DataTypeOf(const String& name) {
   return found == listeners.end() ? nullptr : found->second.front()->DataType();
 }
 
-std::vector<Ref<ServerEvent>> EventsFromServer::ListenersOf(const String& name) {
+std::shared_ptr<const std::vector<Ref<ServerEvent>>> EventsFromServer::ListenersOf(const String& name) {
+  // Events of one name come in runs, and listeners change seldom: the copy of the last name serves while it holds.
+  if (lastListeners && name == lastName && lastVersion == listenersVersion) return lastListeners;
   const std::scoped_lock lock(listenersMutex);
   const auto found = listeners.find(name);
-  return found == listeners.end() ? std::vector<Ref<ServerEvent>>() : found->second;
+  lastListeners = std::make_shared<const std::vector<Ref<ServerEvent>>>(
+      found == listeners.end() ? std::vector<Ref<ServerEvent>>() : found->second);
+  lastName = name;
+  lastVersion = listenersVersion;
+  return lastListeners;
 }
 
 void EventsFromServer::AddListener(const Ref<ServerEvent>& listener) {
@@ -114,6 +145,7 @@ void EventsFromServer::AddListener(const Ref<ServerEvent>& listener) {
   const std::scoped_lock lock(listenersMutex);
   auto& named = listeners[name];
   if (std::find(named.begin(), named.end(), listener) == named.end()) named.push_back(listener);
+  ++listenersVersion;
 }
 
 bool EventsFromServer::RemoveListener(const Ref<ServerEvent>& listener) {
@@ -124,12 +156,14 @@ bool EventsFromServer::RemoveListener(const Ref<ServerEvent>& listener) {
   if (found == listeners.end()) return false;
   std::erase(found->second, listener);
   if (found->second.empty()) listeners.erase(found);
+  ++listenersVersion;
   return true;
 }
 
 void EventsFromServer::RemoveAllEventListeners() {
   const std::scoped_lock lock(listenersMutex);
   listeners.clear();
+  ++listenersVersion;
 }
 
 }  // namespace tarvil::inline network

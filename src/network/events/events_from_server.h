@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -17,6 +19,8 @@ class EventsFromServer {
  public:
   /// Any thread may hand in a frame.
   void EventJson(Json frame, ServerType serverType, bool isCustom);
+  /// The text of a frame that has been read as JSON already; it is built into a value on the parser's thread.
+  void EventText(std::string_view frame, ServerType serverType, bool isCustom);
   /// Dispatches every event that is ready. Listeners may add and remove listeners meanwhile.
   void UpdateMainThread();
   /// Blocks until every frame handed in so far is ready for dispatch.
@@ -31,14 +35,20 @@ class EventsFromServer {
  private:
   struct RawInfoJson {
     Json frame;
-    ServerType serverType;
-    bool isCustom;
+    /// Stands for `frame` when it is not empty.
+    std::string text;
+    ServerType serverType = ServerType::Unknown;
+    bool isCustom = false;
   };
+
+  /// A slot at the end of the queue; a slot of an earlier batch keeps the memory of its text.
+  RawInfoJson& NextRaw();
 
   void ParseFrames(const std::stop_token& stop);
   std::optional<SeverEventJson> Parse(const RawInfoJson& raw);
   const Type* DataTypeOf(const String& name);
-  std::vector<Ref<ServerEvent>> ListenersOf(const String& name);
+  /// A copy, which the listeners' changes leave as it is.
+  std::shared_ptr<const std::vector<Ref<ServerEvent>>> ListenersOf(const String& name);
   void OnHandlerJson(const SeverEventJson& event);
 
   std::mutex listenersMutex;
@@ -50,12 +60,21 @@ class EventsFromServer {
   /// The frames handed in since the parser last took them. It takes all at once, so that a burst of frames costs one
   /// wake and one lock on each side, not one for each frame.
   std::vector<RawInfoJson> stackRawInfoJsons;
+  /// How many of its slots are in use.
+  size_t rawCount = 0;
   /// How many frames the parser has taken and not yet made ready.
   size_t framesInParse = 0;
   std::vector<SeverEventJson> stackReadyJsonData;
   /// The memory of the last batches, kept for the next.
   std::vector<RawInfoJson> spareRaw;
   std::vector<SeverEventJson> spareReady;
+
+  /// Counts the changes of `listeners`.
+  std::atomic<uint64_t> listenersVersion = 0;
+  // Of the main thread: the listeners of the last name dispatched, as they were at `lastVersion`.
+  String lastName;
+  uint64_t lastVersion = 0;
+  std::shared_ptr<const std::vector<Ref<ServerEvent>>> lastListeners;
 
   std::jthread parseThread{[this](const std::stop_token& stop) { ParseFrames(stop); }};
 };

@@ -28,8 +28,35 @@ TEST(Json, RefusesWhatIsNotJson) {
   for (const std::string& text :
        {std::string(), std::string("{"), std::string("{} x"), std::string("\"\xff\""), tooDeep}) {
     EXPECT_THROW(Json::Parse(text), FormatError) << text;
+    std::string member = "left";
+    EXPECT_THROW(Json::Outline(text, "type", member), FormatError) << text;
     // A refused text leaves nothing behind for the next parse on the thread.
     EXPECT_EQ(Json::Parse(R"({"after":[1,{"k":2}]})").Dump(), R"({"after":[1,{"k":2}]})") << text;
+  }
+}
+
+TEST(Json, OutlinesTheKindAndOneTextMemberAsAParseWould) {
+  struct Case {
+    std::string_view text;
+    Json::Kind kind;
+    std::string_view member;
+  };
+  for (const auto& [text, kind, member] : std::initializer_list<Case>{
+           {R"({"type":"event","name":"x","data":{"type":"inner"}})", Json::Kind::Object, "event"},
+           {R"({"data":{"type":"inner"},"list":[{"type":"deep"}],"type":"result"})", Json::Kind::Object, "result"},
+           {R"({"type":"first","type":"second"})", Json::Kind::Object, "first"},
+           {R"({"type":"a\"b\u00e9"})", Json::Kind::Object, "a\"b\u00e9"},
+           {R"({"type":3})", Json::Kind::Object, ""},
+           {R"({"type":{"type":"inner"}})", Json::Kind::Object, ""},
+           {R"({"name":"x"})", Json::Kind::Object, ""},
+           {R"(["type","event"])", Json::Kind::Array, ""},
+           {R"("type")", Json::Kind::Text, ""},
+           {"7", Json::Kind::Integer, ""},
+       }) {
+    std::string found = "left from before";
+    EXPECT_EQ(Json::Outline(text, "type", found), kind) << text;
+    EXPECT_EQ(found, Json::Parse(text).Get("type").TextOr("")) << text;
+    EXPECT_EQ(found, member) << text;
   }
 }
 

@@ -22,8 +22,8 @@ class Client {
       : socket(url,
                {.onOpen = [this] { Note("open"); },
                 .onMessage =
-                    [this](const std::string& data) {
-                      Note(data.size() > 99 ? fmt::format("{} bytes", data.size()) : data);
+                    [this](std::string_view data) {
+                      Note(data.size() > 99 ? fmt::format("{} bytes", data.size()) : std::string(data));
                     },
                 .onPong = [this] { Note("pong"); },
                 .onError = [this](auto&) { Note("error"); },

@@ -28,17 +28,28 @@ Json Manifest(const World& world, const Request& request) {
   return {{"entries", Json::Array{entry}}};
 }
 
+/// Files up to this size are read whole; larger ones are sent from the disk as they are read.
+constexpr uint64_t kLargestHeldFile = 4 << 20;
+
 Response ServeFile(Path file, std::string_view relative) {
   if (relative.starts_with(kBundleRoot)) relative.remove_prefix(kBundleRoot.size());
   for (const std::string& name : Split(relative, '/')) {
     if (!IsPlainFileName(name)) return NotFound();
     file /= name;
   }
-  std::error_code ignored;
-  auto bytes = std::filesystem::is_regular_file(file, ignored) ? ReadFile(file) : std::nullopt;
-  if (!bytes) return NotFound();
-  return {.body = std::move(*bytes),
-          .contentType = file.extension() == ".png" ? "image/png" : "application/octet-stream"};
+  std::error_code error;
+  const bool isFile = std::filesystem::is_regular_file(file, error);
+  const uint64_t size = isFile ? std::filesystem::file_size(file, error) : 0;
+  if (!isFile || error) return NotFound();
+  Response response{.contentType = file.extension() == ".png" ? "image/png" : "application/octet-stream"};
+  if (size > kLargestHeldFile) {
+    response.file = FileBody{.path = std::move(file), .length = size};
+  } else if (auto bytes = ReadFile(file)) {
+    response.body = std::move(*bytes);
+  } else {
+    return NotFound();
+  }
+  return response;
 }
 
 /// The N of "bytes=N-". Any other range is ignored, as HTTP allows.
@@ -51,14 +62,19 @@ std::optional<size_t> RangeStart(std::string_view range) {
 }
 
 void ApplyRange(Response& response, size_t start) {
-  const size_t size = response.body.size();
+  const size_t size = response.BodySize();
   if (start >= size) {
     response = {.status = 416, .contentRange = fmt::format("bytes */{}", size)};
     return;
   }
   response.status = 206;
   response.contentRange = fmt::format("bytes {}-{}/{}", start, size - 1, size);
-  response.body.erase(0, start);
+  if (response.file) {
+    response.file->start += start;
+    response.file->length -= start;
+  } else {
+    response.body.erase(0, start);
+  }
 }
 
 Response ServeWhole(const Realm& realm, const Request& request) {
@@ -75,7 +91,7 @@ Response ServeWhole(const Realm& realm, const Request& request) {
 Response ServeContent(const Realm& realm, const Request& request) {
   Response response = ServeWhole(realm, request);
   const auto start = RangeStart(request.range);
-  if (start && response.status == 200 && !response.body.empty()) ApplyRange(response, *start);
+  if (start && response.status == 200 && response.BodySize() > 0) ApplyRange(response, *start);
   return response;
 }
 

@@ -83,6 +83,8 @@ void Spoil(Response& response, const Fault& fault) {
       response.cutAfter = fault.bytes;
       break;
     case FaultKind::corrupt:
+      if (!response.LoadFile())
+        response = {.status = 500, .body = "The file cannot be read.", .contentType = "text/plain"};
       if (!response.body.empty()) response.body[std::min(fault.bytes, response.body.size() - 1)] ^= '\xFF';
       break;
     case FaultKind::ignore_range:

@@ -1,6 +1,7 @@
 #include "standin/transport/http.h"
 
 #include <charconv>
+#include <fstream>
 
 namespace tarvil::standin {
 namespace {
@@ -39,6 +40,17 @@ std::string Request::HttpUrl(std::string_view path) const {
 
 std::string Request::SocketUrl(std::string_view path) const {
   return fmt::format("{}://{}{}", secure ? "wss" : "ws", host, path);
+}
+
+bool Response::LoadFile() {
+  if (!file) return true;
+  std::ifstream in(file->path, std::ios::binary);
+  std::string bytes(file->length, '\0');
+  in.seekg(static_cast<std::streamoff>(file->start));
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
+  body = std::move(bytes);
+  file.reset();
+  return true;
 }
 
 }  // namespace tarvil::standin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +25,18 @@ struct Request {
   std::string SocketUrl(std::string_view path) const;
 };
 
+/// A stretch of a file on disk, sent from there as it is read.
+struct FileBody {
+  std::filesystem::path path;
+  uint64_t start = 0;
+  uint64_t length = 0;
+};
+
 struct Response {
   int status = 200;
   std::string body;
+  /// Stands for the body when it is set, so that a large file is never held in memory whole.
+  std::optional<FileBody> file;
   std::string contentType = "application/json";
   std::string contentRange;
 
@@ -35,6 +46,10 @@ struct Response {
   std::optional<size_t> cutAfter;
   /// Close without a word.
   bool dropped = false;
+
+  uint64_t BodySize() const { return file ? file->length : body.size(); }
+  /// Reads a file body into `body`, for a change of its bytes. False when the file cannot be read.
+  bool LoadFile();
 };
 
 }  // namespace tarvil::standin

@@ -1,5 +1,7 @@
 #include "standin/transport/listener.h"
 
+#include <fstream>
+
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -31,6 +33,7 @@ constexpr double kTickSeconds = 0.02;
 constexpr size_t kLargestFrame = 1 << 20;
 /// A client that has stopped reading is dropped rather than queued for without end.
 constexpr size_t kLongestOutbox = 100'000;
+constexpr uint64_t kFilePiece = 1 << 20;
 
 awaitable<void> Sleep(double seconds) {
   asio::steady_timer timer(co_await asio::this_coro::executor);
@@ -104,9 +107,23 @@ std::string HeaderOf(const Response& response, bool keepAlive) {
   std::string header = fmt::format(
       "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nAccept-Ranges: bytes\r\nConnection: {}\r\n",
       response.status, std::string(http::obsolete_reason(http::int_to_status(response.status))), response.contentType,
-      response.body.size(), keepAlive ? "keep-alive" : "close");
+      response.BodySize(), keepAlive ? "keep-alive" : "close");
   if (!response.contentRange.empty()) header += fmt::format("Content-Range: {}\r\n", response.contentRange);
   return header + "\r\n";
+}
+
+/// Sends a stretch of a file a piece at a time, so that neither the file nor the answer is held whole.
+awaitable<void> SendFile(Socket& socket, const FileBody& file, uint64_t length) {
+  std::ifstream in(file.path, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(file.start));
+  std::vector<char> piece(std::min<uint64_t>(length, kFilePiece));
+  for (uint64_t left = length; left > 0;) {
+    const auto count = static_cast<std::streamsize>(std::min<uint64_t>(left, piece.size()));
+    // A file that shrank meanwhile ends the connection short of its promised length.
+    if (!in.read(piece.data(), count)) throw std::runtime_error("The file cannot be read.");
+    co_await asio::async_write(socket, asio::buffer(piece.data(), static_cast<size_t>(count)), use_awaitable);
+    left -= static_cast<uint64_t>(count);
+  }
 }
 
 /// Tells whether the connection may serve another request.
@@ -114,8 +131,11 @@ awaitable<bool> Respond(Socket& socket, const HttpRequest& message, Response res
   if (response.delaySeconds > 0) co_await Sleep(response.delaySeconds);
   if (response.dropped) co_return false;
   std::string bytes = HeaderOf(response, message.keep_alive());
-  if (message.method() != http::verb::head) bytes.append(response.body, 0, response.cutAfter.value_or(bytes.npos));
+  const bool hasBody = message.method() != http::verb::head;
+  const uint64_t length = std::min<uint64_t>(response.BodySize(), response.cutAfter.value_or(UINT64_MAX));
+  if (hasBody && !response.file) bytes.append(response.body, 0, length);
   co_await asio::async_write(socket, asio::buffer(bytes), use_awaitable);
+  if (hasBody && response.file) co_await SendFile(socket, *response.file, length);
   co_return message.keep_alive() && !response.cutAfter;
 }
 

@@ -27,6 +27,14 @@ GpuTexture& GpuTexture::Refreshed(Texture& texture) {
   return *copy;
 }
 
+void GpuTexture::SendChanges() {
+  thread_local std::vector<Texture*> changed;
+  Texture::TakeChanged(changed);
+  for (Texture* texture : changed) Refreshed(*texture);
+  changed.clear();
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void GpuTexture::Allocate(const Texture& texture) {
   size = {texture.width, texture.height};
   glBindTexture(GL_TEXTURE_2D, name);

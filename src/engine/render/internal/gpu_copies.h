@@ -14,6 +14,9 @@ class GpuTexture : public GpuCopy {
   static void Bind(Texture& texture, TextureWrap wrap);
   /// Makes it the framebuffer, with a depth buffer.
   static void DrawInto(RenderTexture& texture);
+  /// Sends the changes of the textures that are on the device. Before a frame's first draw no draw of the frame reads
+  /// them, so a renderer that works behind the calls need not finish those draws first.
+  static void SendChanges();
 
  private:
   static GpuTexture& Refreshed(Texture& texture);
