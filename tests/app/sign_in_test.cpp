@@ -88,6 +88,7 @@ TEST_F(SignIn, AKnownPlayerWhoseRecordCameSpoiledIsNeverAskedToMakeAnother) {
       {R"("x")", true, false},
       {"7", true, false},
       {"[]", true, false},
+      {R"({"stats": [{"stat": "money", "value": "x"}]})", true, false},
   };
   for (const auto& [userInfo, refused, creating] : cases) {
     SCOPED_TRACE(userInfo);

@@ -20,7 +20,12 @@ std::optional<AuthLogReply> SignedInAs(const Ref<AuthInfo>& authInfo, const Json
   // Left out or null, the server does not know the player yet. Anything else that is not a record is a reply gone
   // wrong, which must not send a known player off to make a second account.
   if (!userInfo.IsNull() && !userInfo.IsObject()) return std::nullopt;
-  return AuthLogReply{.authInfo = authInfo, .userInfo = FromJson<Ref<UserInfo>>(userInfo)};
+  try {
+    return AuthLogReply{.authInfo = authInfo, .userInfo = FromJson<Ref<UserInfo>>(userInfo)};
+  } catch (const std::exception& error) {
+    Log::Error("The login reply's player record does not parse: {}", error.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace
