@@ -58,16 +58,21 @@ class SignIn : public NetworkTest {
 };
 
 TEST_F(SignIn, AReplyWithoutALobbyIsARefusalAndItsRetryLogsInOnce) {
-  servers.Reply("auth.login.uuid", R"({"authInfo": {"authURL": ""}})");
+  // A number where the address belongs names no lobby either.
+  servers.Reply("auth.login.uuid", R"({"authInfo": {"authURL": -1.5}})");
   registration->StartAuthReg();
   Settle();
+  EXPECT_TRUE(log.Contains("authURL is not a WebSocket address"));
+  EXPECT_EQ(servers.Connects().size(), 1u);
+  servers.Reply("auth.login.uuid", R"({"authInfo": {"authURL": ""}})");
+  Press(registration->modalWindow);
   EXPECT_TRUE(log.Contains("authURL == null"));
   EXPECT_FALSE(log.Contains("Success AuthLog") || log.Contains("success_authorization_on_server"));
 
   servers.Reply("auth.login.uuid", kWelcome);
   Press(registration->modalWindow);
-  EXPECT_EQ(servers.Requests("auth.login.uuid").size(), 2u);
-  EXPECT_EQ(servers.Connects().size(), 3u);
+  EXPECT_EQ(servers.Requests("auth.login.uuid").size(), 3u);
+  EXPECT_EQ(servers.Connects().size(), 4u);
   EXPECT_TRUE(IsCreatingPlayer());
   EXPECT_EQ(AccountController::accounts.Count(), 1);
 }

@@ -436,7 +436,9 @@ def cuts(arguments, work):
     for cut in range(arguments.cuts):
         if rng.random() < 0.3 and game.ask("wait MainMenu/Bottom/Play 1") == "ok":
             tap_past_pop_ups(game, "MainMenu/Bottom/Play")
-            tap_past_pop_ups(game, "StartBattle")
+            # Into the battle, so that the cuts that follow meet its connection too.
+            if tap_past_pop_ups(game, "StartBattle") == "ok":
+                game.ask("wait Zoom 30")
         time.sleep(rng.uniform(0, 1.5))
         if rng.random() < 0.3:
             pauses += 1

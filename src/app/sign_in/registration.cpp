@@ -55,7 +55,10 @@ TARVIL_REFLECT(Registration, Component) {
 String LobbyAddressOf(const Ref<AuthLogReply>& reply) {
   const String url = reply && reply->authInfo ? reply->authInfo->authURL : String();
   if (url.empty()) Log::Error("authURL == null");
-  return url;
+  // Anything else, such as a number where the address belongs, would be dialled again and again.
+  if (url.empty() || url.str().starts_with("ws://") || url.str().starts_with("wss://")) return url;
+  Log::Error("authURL is not a WebSocket address");
+  return "";
 }
 
 void Registration::StartAuthReg() {

@@ -49,7 +49,7 @@ class Registration : public Component {
   void OnFailureRegAuth(const String& text, Callback<> onClose);
 };
 
-/// Where a reply sends the player. Empty, with an error logged, when it names no lobby.
+/// Where a reply sends the player. Empty, with an error logged, when it names no lobby or no WebSocket address.
 String LobbyAddressOf(const Ref<AuthLogReply>& reply);
 
 }  // namespace tarvil::app
