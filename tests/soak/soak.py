@@ -434,7 +434,8 @@ def cuts(arguments, work):
     sign_up(game)
     faults, in_battle, reconnects, pauses = [], 0, 0, 0
     for cut in range(arguments.cuts):
-        if rng.random() < 0.3 and game.ask("wait MainMenu/Bottom/Play 1") == "ok":
+        # What the last reconnection brought may have popped up over the menu.
+        if rng.random() < 0.3 and reach_menu(game, 20):
             tap_past_pop_ups(game, "MainMenu/Bottom/Play")
             # Into the battle, so that the cuts that follow meet its connection too.
             if tap_past_pop_ups(game, "StartBattle") == "ok":
