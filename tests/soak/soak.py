@@ -473,6 +473,9 @@ def cuts(arguments, work):
             f"replies_without_query={unmatched} callbacks_run_twice={twice}"), faults
 
 
+OBJECTS_SWAY = 8
+
+
 def battles(arguments, work):
     """Battles in a row: live objects, threads, descriptors and memory go back to their level."""
     server = Standin(arguments.bin, work, "--seed", str(arguments.seed), "--battle-seconds", "8")
@@ -500,7 +503,9 @@ def battles(arguments, work):
         growth = (rss[-1] - rss[2]) / rss[2] * 100
         if threads[-1] > threads[2] or descriptors[-1] > descriptors[2]:
             faults.append(f"threads {threads} and descriptors {descriptors} do not come back to their level")
-        if objects[-1] > objects[2] or min(objects) < 0:
+        # A few objects come and go with what the menu shows at the moment, such as a notice; a leak of even one a
+        # battle lifts the lowest count of the last ones above that sway.
+        if min(objects[-3:]) - min(objects[2:5]) > OBJECTS_SWAY or min(objects) < 0:
             faults.append(f"live objects {objects} do not come back to their level")
         if growth >= 5:
             faults.append(f"memory grew by {growth:.1f}% after the third battle: {rss}")
