@@ -5,6 +5,7 @@
 #include "network/client/network_controller.h"
 #include "network/protocol/cheat_api.h"
 #include "network/stats/typed_client_stats.h"
+#include "support/log_capture.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil {
@@ -169,7 +170,7 @@ TEST_F(Battle, AnUnknownOrReplacedRifleLeavesNothingBehind) {
   const auto carry = [](std::string_view rifle) {
     Network().EmulateEvent("event.game.status", fmt::format(R"({{"players": [{{"id": "{}",
         "currentRifle": {{"rifle": {{"name": "{}"}}, "camo": {{"name": "original"}}}}}}]}})",
-                                                            battle::MyUuid(), rifle));
+                                                            OwnUuid(), rifle));
   };
   const auto expectOnePairOfArms = [&] {
     const auto loading = Sniper().OnLoadSceneAsync();
@@ -189,8 +190,9 @@ TEST_F(Battle, AnUnknownOrReplacedRifleLeavesNothingBehind) {
 
 class BattleLocation : public Battle, public testing::WithParamInterface<const char*> {};
 
-TEST_P(BattleLocation, EveryEnemyCanBeShotInTheHead) {
+TEST_P(BattleLocation, EveryEnemyCanBeShotInTheHeadAndNothingGoesWrong) {
   const std::string location = GetParam();
+  const LogCapture log;
   SignUp();
   constexpr int64_t kEnoughForEveryLocation = 20'000;
   Network().Send(ClientApi::cheat::reppointsAdd, {.value = kEnoughForEveryLocation});
@@ -206,6 +208,7 @@ TEST_P(BattleLocation, EveryEnemyCanBeShotInTheHead) {
   Picture(location + "_scope");
   GetKilled();
   Picture(location + "_dead");
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, BattleLocation, testing::Values("warehouse", "canyon", "summit"),

@@ -4,6 +4,7 @@
 #include "battle/aids/battle_smart_controller.h"
 #include "battle/bonuses/bonus_body.h"
 #include "battle/others/bullet.h"
+#include "core/game_state/game_info.h"
 #include "engine/base/log.h"
 #include "engine/render/render_system.h"
 #include "journeys/battle_journey.h"
@@ -61,9 +62,9 @@ class CombatJourney : public BattleJourney {
     return figure->sceneObject->GetComponentInChildren<MeshRenderer>()->sceneObject->layer == Layer::Thermal;
   }
   static bool IsMarked(const Figure& figure) { return figure->imageFindEnemy->IsActiveInHierarchy(); }
-  static int32_t Health() { return StatsOf(MyUuid())->Get(TypedClientStats::currentHp); }
-  static int32_t FullHealth() { return StatsOf(MyUuid())->Get(TypedClientStats::maxHp); }
-  static int32_t Kills() { return StatsOf(MyUuid())->Get(TypedClientStats::totalKill); }
+  static int32_t Health() { return StatsOf(OwnUuid())->Get(TypedClientStats::currentHp); }
+  static int32_t FullHealth() { return StatsOf(OwnUuid())->Get(TypedClientStats::maxHp); }
+  static int32_t Kills() { return StatsOf(OwnUuid())->Get(TypedClientStats::totalKill); }
 };
 
 TEST_F(CombatJourney, ShotsLeaveTheirMarksAndTheHitFall) {
@@ -158,7 +159,7 @@ TEST_F(CombatJourney, ArmourModulesZoomScanAndBoostByThemselves) {
 
   WaitUntilAllGlow();
   EXPECT_THAT(Enemies(), testing::Each(testing::Truly(IsMarked)));
-  player->WaitUntil([] { return StatsOf(MyUuid())->Get(TypedClientStats::oneShot); }, "the one-shot being loaded");
+  player->WaitUntil([] { return StatsOf(OwnUuid())->Get(TypedClientStats::oneShot); }, "the one-shot being loaded");
   Picture("armour_modules");
 
   // Its button is hidden, and it works all the same.

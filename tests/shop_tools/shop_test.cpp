@@ -363,6 +363,35 @@ TEST_F(ShopTest, WithoutAvatarsOnOfferTheAvatarTabStaysEmpty) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(ShopTest, TheAvatarStripShowsThePricesAndKeepsItsChoiceWhenItSettlesAgain) {
+  LoadSceneSource("- {name: Picker, use: shop_tools/shop/avatar_picker, rect: {size: [800, 360]}}");
+  const auto picker = ComponentOn<ScrollerAvatarsInfinitySelect>("Picker");
+  const auto forSale = Spawn<ImagesCollection>();
+  forSale->images = {ImageName{.name = "portrait1"}, ImageName{.name = "portrait2"}, ImageName{.name = "portrait3"}};
+  List<Ref<core::ShopProduct>> products;
+  for (const auto& [name, amount] : {std::pair{"portrait1", 5}, {"portrait2", 9}, {"portrait3", 11}}) {
+    auto& product = products.Add(MakeRef<core::ShopProduct>());
+    product->name = name;
+    product->price = MakeRef<core::Price>();
+    product->price->amount = amount;
+  }
+  picker->CreateItems(forSale, products);
+  StepFor(1);
+  std::vector<String> items;
+  for (const auto& child : picker->rootItems->Children()) items.push_back(child->name);
+  EXPECT_THAT(items, ElementsAre("portrait1", "portrait2", "portrait3"));
+  EXPECT_EQ(picker->currentSelectImageName, "portrait1");
+  EXPECT_EQ(ObjectNamed("portrait2")->FindInTree("Cost")->GetComponentInChildren<Text>()->GetText(), "9");
+
+  picker->OnScrollPreviousItem();
+  StepFor(1);
+  EXPECT_EQ(picker->currentSelectImageName, "portrait3") << "round from the first to the last";
+  const auto chosen = picker->SelectItem;
+  EXPECT_FLOAT_EQ(chosen->rootItem->GetLocalScale().x, chosen->selectScale);
+  picker->OnPressButtonItem(chosen->sceneObject->FindInTree("Buy"));
+  EXPECT_FLOAT_EQ(chosen->rootItem->GetLocalScale().x, chosen->selectScale) << "no shrinking and growing again";
+}
+
 TEST_F(ShopTest, EveryCardOfAnOwnedAvatarIsMarked) {
   const auto tab = Spawn<ShopAvatarsTab>();
   for (const char* name : {"portrait1", "portrait1", "portrait2"}) {

@@ -5,6 +5,7 @@
 #include "engine/base/md5.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/world.h"
+#include "pack/component_reference.h"
 #include "pack/packer.h"
 
 namespace tarvil::pack {
@@ -41,18 +42,34 @@ int Pack(const std::vector<Path>& roots, const Path& output) {
   return 0;
 }
 
+int WriteReference(const Path& file) {
+  const World world;
+  ReplaceFile(file, ComponentReference());
+  return 0;
+}
+
 }  // namespace
 }  // namespace tarvil::pack
 
 int main(int argc, char** argv) {
   std::vector<tarvil::Path> roots;
   tarvil::Path output;
+  tarvil::Path reference;
   CLI::App options("Checks Tarvil's assets and packs them.", "tarvil-pack");
-  options.add_option("--source", roots, "A folder of sources; several are seen as one")->required();
-  options.add_option("--out", output, "Where data/ and server-content/ go")->required();
+  auto* source = options.add_option("--source", roots, "A folder of sources; several are seen as one");
+  auto* out = options.add_option("--out", output, "Where data/ and server-content/ go");
+  auto* components = options.add_option("--reference", reference,
+                                        "Only writes this Markdown file: every component that scenes can name, with "
+                                        "its fields, their types and defaults");
+  components->excludes(source)->excludes(out);
   CLI11_PARSE(options, argc, argv);
 
   try {
+    if (!reference.empty()) return tarvil::pack::WriteReference(reference);
+    if (roots.empty() || output.empty()) {
+      fmt::print(stderr, "tarvil-pack: --source and --out are needed, or else --reference\n");
+      return 1;
+    }
     return tarvil::pack::Pack(roots, output);
   } catch (const std::exception& error) {
     fmt::print(stderr, "tarvil-pack: {}\n", error.what());

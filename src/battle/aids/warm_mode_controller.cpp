@@ -1,6 +1,7 @@
 #include "battle/aids/warm_mode_controller.h"
 
 #include "battle/matchmaking/model/current_game_status.h"
+#include "core/game_state/game_info.h"
 #include "engine/async/time.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"
@@ -61,7 +62,7 @@ void WarmModeController::OnBatteryChange(float seconds) {
 }
 
 void WarmModeController::OnUpdatePlayerStatus(const Ref<GameUpdatePlayerStatusData>& update) {
-  if (update->id != MyUuid()) return;
+  if (update->id != OwnUuid()) return;
   const std::optional<bool> died = StatsUtils::Find(update->updateStatsPlayer, TypedClientStats::isDied);
   if (died == true) scanActive.Set(false);
   if (died == false) TryAutoEnable();

@@ -43,7 +43,7 @@ void UseBonus(const String& bonus) { Network().Send(ClientApi::battle::useBonus,
 void BattleBonusUi::OnEnable() {
   namespace events = ClientEvents::battle;
   const auto onStatus = [this](const Ref<GameUpdatePlayerStatusData>& update) {
-    if (update->id == MyUuid()) OnMyPlayerStatusChange(update->updateStatsPlayer);
+    if (update->id == OwnUuid()) OnMyPlayerStatusChange(update->updateStatsPlayer);
   };
   const auto onUsed = [this](const Ref<GameBonusUsedData>& used) { OnUsed(used->id, used->usedBonus); };
   const auto onShot = [this](const Ref<PlayerShotBonusEventData>& shot) { OnUsed(shot->playerID, shot->bonus); };
@@ -122,7 +122,7 @@ void BattleBonusUi::OnEffectEnded() {
 }
 
 void BattleBonusUi::OnUsed(const String& playerId, const String& bonus) {
-  if (playerId != MyUuid() || bonus != nameBonus) return;
+  if (playerId != OwnUuid() || bonus != nameBonus) return;
   if (MyFlag(TypedClientStats::isDied.name) || mode.Get() != Mode::None) return;
   mode.Set(Mode::Single);
   UpdateUI();

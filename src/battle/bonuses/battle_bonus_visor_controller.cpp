@@ -1,6 +1,7 @@
 #include "battle/bonuses/battle_bonus_visor_controller.h"
 
 #include "battle/matchmaking/model/current_game_status.h"
+#include "core/game_state/game_info.h"
 #include "engine/scene/world.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"
@@ -27,7 +28,7 @@ void BattleBonusVisorController::OnScanAvailableChange(bool available) {
 }
 
 void BattleBonusVisorController::OnBonusShot(const Ref<PlayerShotBonusEventData>& shot) {
-  if (shot->playerID != MyUuid() || shot->bonus != bonusId || !shot->payload) return;
+  if (shot->playerID != OwnUuid() || shot->bonus != bonusId || !shot->payload) return;
   Observable<float>& battery = WarmModeController->batteryValue;
   battery.Set(battery.Get() + static_cast<float>(shot->payload->visor.value_or(0)));
 }

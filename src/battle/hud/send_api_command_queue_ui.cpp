@@ -1,7 +1,7 @@
 #include "battle/hud/send_api_command_queue_ui.h"
 
 #include "network/client/network_controller.h"
-#include "network/protocol/command_paths.h"
+#include "network/protocol/command_catalogue.h"
 #include "ui/bindings/forward.h"
 
 namespace tarvil::battle {

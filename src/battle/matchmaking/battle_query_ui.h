@@ -18,7 +18,6 @@ class BattleQueryUI : public Component {
   void GoToBattle(const Ref<BattleInfo>& battle);
   void GoToLocation(const String& sceneName) { sceneLoader->LoadScene(sceneName); }
   /// True from the request until it fails or the component is disabled.
-  bool IsShowed() const { return showed; }
 
   Handle<ui::SceneManagerUI> sceneLoader;
   SignalBool onShowChanged;

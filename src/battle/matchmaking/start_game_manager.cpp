@@ -1,6 +1,7 @@
 #include "battle/matchmaking/start_game_manager.h"
 
 #include "battle/matchmaking/model/current_game_status.h"
+#include "core/game_state/game_info.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"
 #include "network/stats/stats_utils.h"
@@ -17,7 +18,7 @@ namespace events = ClientEvents::battle;
 
 /// Nothing unless the update is about the own player's readiness.
 std::optional<bool> OwnReadiness(const GameUpdatePlayerStatusData& update) {
-  if (update.id != MyUuid()) return std::nullopt;
+  if (update.id != OwnUuid()) return std::nullopt;
   return StatsUtils::Find(update.updateStatsPlayer, TypedClientStats::isReady);
 }
 

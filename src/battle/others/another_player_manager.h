@@ -2,6 +2,7 @@
 
 #include "battle/others/another_player_char.h"
 #include "battle/others/spawn_points.h"
+#include "core/game_state/game_info.h"
 
 namespace tarvil::battle {
 
@@ -21,7 +22,7 @@ class AnotherPlayerManager : public Component {
   /// The figures by player id, for a walk that changes nothing.
   const OrderedMap<String, Figure>& Registry() const { return anotherPlayers; }
 
-  static bool IsMe(const String& id) { return id == MyUuid(); }
+  static bool IsMe(const String& id) { return id == OwnUuid(); }
   bool InSameTeamWithMe(const String& id) const;
   PlayerSide GetPlayerSide(const String& id) const;
 

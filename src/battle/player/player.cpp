@@ -46,7 +46,8 @@ std::optional<LevelExp> GetCurrentLevelInfo() {
 
 BattleTotalInfo TotalsOf(const GameEndGameData& end) {
   BattleTotalInfo totals{.win = end.win};
-  const auto own = end.players.Find([](const Ref<PlayerInfoData>& player) { return player && player->id == MyUuid(); });
+  const auto own =
+      end.players.Find([](const Ref<PlayerInfoData>& player) { return player && player->id == OwnUuid(); });
   if (own && own->statsGame) {
     totals.shots = own->statsGame->Get(TypedClientStats::totalShots);
     totals.hits = own->statsGame->Get(TypedClientStats::totalHits);
@@ -199,7 +200,7 @@ void Player::TakeHitMark() {
 }
 
 void Player::OnEventGamePlayerShot(const Ref<GamePlayerShotData>& shot) {
-  if (shot->damagePlayerId.empty() || shot->damagePlayerId != MyUuid()) return;
+  if (shot->damagePlayerId.empty() || shot->damagePlayerId != OwnUuid()) return;
   {
     const MeasuredScope measured("Player.OnEventGamePlayerShot_FadeHitMark");
     TakeHitMark();

@@ -23,6 +23,11 @@ TARVIL_ENUM(TournamentType, tournamentSolo, tournamentGroup)
 
 GameInfo& GameInfo::Get() { return Services::GetOrCreate<GameInfo>(); }
 
+String OwnUuid() {
+  const auto& account = GameInfo::Get().AccountInfo;
+  return account ? account->yourUUID : String();
+}
+
 int32_t StatsTools::GetRank(const Ref<StatsCollection>& stats) { return StatOrZero(stats, StatsNames::iRankindex); }
 
 int32_t StatsTools::GetCurrentMoney() { return StatOrZero(OwnStats(), StatsNames::iMoney); }

@@ -35,6 +35,9 @@ class GameInfo : public Tracked, public IService {
   core::SelectLocationInfo SelectLocationInfo;
 };
 
+/// The signed-in player's uuid; null until the lobby has sent the account.
+String OwnUuid();
+
 /// Well-known stats; 0 for one that is absent.
 struct StatsTools {
   static int32_t GetRank(const Ref<StatsCollection>& stats);

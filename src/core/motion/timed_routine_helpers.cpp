@@ -12,6 +12,9 @@ float Directed(float value, bool isReverce) { return isReverce ? 1 - value : val
 
 }  // namespace
 
+// Each of these is awaited by its host, or run by it, and so never outlives the host it is lent.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+
 Routine TimedRoutineHelpers::ScaleTranformTo(Component&, Handle<SceneObject> tr, float scaleTo, float duration,
                                              OnEnd onEnd) {
   const Vector3 target(scaleTo);
@@ -104,5 +107,7 @@ bool ChangeFloatToTime::ChangeValue() {
   onChangeValue(Clamp01(Directed(timeValue, isReverce)));
   return timeValue < 1;
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace tarvil::inline core

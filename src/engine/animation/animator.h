@@ -23,7 +23,6 @@ class Animator : public ClipPlayer {
   void SetInteger(AnimatorId name, int32_t value) { SetFloat(name, static_cast<float>(value)); }
   void SetFloat(AnimatorId name, float value);
   bool GetBool(AnimatorId name) const { return GetFloat(name) != 0; }
-  int32_t GetInteger(AnimatorId name) const { return RoundToInt(GetFloat(name)); }
   float GetFloat(AnimatorId name) const;
 
   /// Jumps to a share of a state's clip, without a fade. An unknown state is logged.

@@ -15,11 +15,6 @@ void Audio::OpenSoundCard() {
   if (card) World::Current().pauseChanged.Subscribe(this, [this](bool paused) { card->SetPaused(paused); });
 }
 
-void Audio::SetListenerVolume(float volume) {
-  listenerVolume = Clamp01(volume);
-  for (int channel = 0; channel < kChannelCount; ++channel) ApplyVolume(channel);
-}
-
 Audio::SoundId Audio::Play(const Ref<AudioClip>& clip, float volume, bool loop) {
   if (!clip) return 0;
   const SoundId sound = ++lastSound;
@@ -73,7 +68,7 @@ std::optional<int> Audio::ChannelOf(SoundId sound) const {
 }
 
 void Audio::ApplyVolume(int channel) {
-  if (card) card->SetVolume(channel, channels[channel].volume * listenerVolume);
+  if (card) card->SetVolume(channel, channels[channel].volume);
 }
 
 }  // namespace tarvil::inline engine

@@ -21,9 +21,6 @@ class Audio : public WorldSystem {
   void OpenSoundCard();
 
   /// Scales every sound; in 0..1.
-  float GetListenerVolume() const { return listenerVolume; }
-  void SetListenerVolume(float volume);
-
   /// When too many are playing, it takes the place of the one nearest to its end.
   SoundId Play(const Ref<AudioClip>& clip, float volume, bool loop);
   void Stop(SoundId sound);
@@ -56,7 +53,6 @@ class Audio : public WorldSystem {
 
   std::array<Channel, kChannelCount> channels;
   std::unique_ptr<SoundCard> card;
-  float listenerVolume = 1;
   SoundId lastSound = 0;
 };
 

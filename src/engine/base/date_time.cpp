@@ -132,7 +132,9 @@ DateTime SystemTime() {
 }  // namespace
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-  constexpr auto kLimit = static_cast<double>(kMaxTicks / kTicksPerMillisecond);
+  // Whole milliseconds, so that multiplying back cannot pass the limit of ticks.
+  constexpr int64_t kLimitMilliseconds = kMaxTicks / kTicksPerMillisecond;
+  constexpr auto kLimit = static_cast<double>(kLimitMilliseconds);
   if (std::isnan(milliseconds)) return {};
   return FromTicks(std::llround(std::clamp(milliseconds, -kLimit, kLimit)) * kTicksPerMillisecond);
 }
@@ -196,7 +198,6 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
 }
 
 int64_t DateTime::UnixSeconds() const { return FloorDivide(ticks, TimeSpan::kTicksPerSecond); }
-int64_t DateTime::UnixMilliseconds() const { return FloorDivide(ticks, TimeSpan::kTicksPerMillisecond); }
 
 CalendarTime DateTime::Calendar() const {
   const std::time_t seconds = UnixSeconds();

@@ -25,8 +25,6 @@ class TimeSpan {
   static TimeSpan FromMilliseconds(double milliseconds);
   static TimeSpan FromSeconds(double seconds) { return FromMilliseconds(seconds * 1000); }
   static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
-  static TimeSpan FromHours(double hours) { return FromMinutes(hours * 60); }
-  static TimeSpan FromDays(double days) { return FromHours(days * 24); }
 
   constexpr int64_t Ticks() const { return ticks; }
 
@@ -37,9 +35,7 @@ class TimeSpan {
   int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
   int Milliseconds() const { return static_cast<int>(ticks / kTicksPerMillisecond % 1000); }
 
-  double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
   double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-  double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
   double TotalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
 
@@ -88,7 +84,6 @@ class DateTime {
   static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format);
 
   int64_t UnixSeconds() const;
-  int64_t UnixMilliseconds() const;
   /// Ticks of 100 ns since the start of 1970, UTC.
   int64_t Ticks() const { return ticks; }
 

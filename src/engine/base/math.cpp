@@ -44,11 +44,6 @@ T DirectionOf(T vector) {
 
 float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
 
-bool Approximately(float a, float b) {
-  constexpr float kRelativeError = 1e-6f;
-  return std::abs(a - b) <= kRelativeError * std::max(std::abs(a), std::abs(b));
-}
-
 int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
 int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
 int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }

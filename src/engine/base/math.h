@@ -48,7 +48,6 @@ constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> 
 
 /// 1 for zero too.
 constexpr float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
-bool Approximately(float a, float b);
 
 // These stop at the limits of `int`, and give 0 for what is not a number.
 /// Halves go to the even neighbour.

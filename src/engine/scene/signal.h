@@ -11,6 +11,8 @@
 
 namespace tarvil::inline engine {
 
+class Sprite;
+
 /// One listener that a scene file gave a signal: a member of an object, and perhaps a constant to give it.
 struct SignalBinding {
   Handle<Object> target;
@@ -66,5 +68,6 @@ using SignalDateTime = Signal<DateTime>;
 using SignalTimeSpan = Signal<TimeSpan>;
 using SignalSceneObject = Signal<Handle<SceneObject>>;
 using SignalTransform = SignalSceneObject;
+using SignalSprite = Signal<Ref<Sprite>>;
 
 }  // namespace tarvil::inline engine

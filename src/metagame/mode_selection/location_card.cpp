@@ -52,7 +52,9 @@ void ModeSelectionInfoByMode::RefreshInfo() {
   difficultyLabel->SetText(ToUpper(Localization::GetGameLevel(location->difficulty)));
   maxPlayers->SetText(PlayerCount());
   ShowScene();
-  ShowAccess();
+  buttonDownloadScene->Hide();
+  buttonStartScene->Hide();
+  if (!SwitchLockLevel()) SetButtonLoadLevel();
 }
 
 void ModeSelectionInfoByMode::ShowScene() {
@@ -70,13 +72,18 @@ String ModeSelectionInfoByMode::PlayerCount() const {
   return Format(groupXtoXLocalized.ToString(), known->maxPlayerGroup, known->maxPlayerGroup);
 }
 
-void ModeSelectionInfoByMode::ShowAccess() {
+bool ModeSelectionInfoByMode::SwitchLockLevel() {
+  lockLevel->Hide();
   const auto known = FindServerLocation(location->name);
-  const bool isLocked = IsLocked(known);
-  isLocked ? lockLevel->ShowLockLevel(known->minPlayerLevel) : lockLevel->Hide();
+  if (!IsLocked(known)) return false;
+  lockLevel->ShowLockLevel(known->minPlayerLevel);
+  return true;
+}
+
+void ModeSelectionInfoByMode::SetButtonLoadLevel() {
   const bool isOnDevice = content::AssetBundlesManager::IsSceneCanLoad(sceneName);
-  buttonStartScene->SetActive(!isLocked && isOnDevice);
-  buttonDownloadScene->SetActive(!isLocked && !isOnDevice);
+  buttonStartScene->SetActive(isOnDevice);
+  buttonDownloadScene->SetActive(!isOnDevice);
 }
 
 }  // namespace tarvil::metagame

@@ -62,7 +62,9 @@ class ModeSelectionInfoByMode : public Component, public ui::ScrollerFocusCenter
 
  private:
   void ShowScene();
-  void ShowAccess();
+  /// Covers the card when the player's rank is too low; true when it did.
+  bool SwitchLockLevel();
+  void SetButtonLoadLevel();
   String PlayerCount() const;
 
   Ref<LocationDescriptionFromServer> location;

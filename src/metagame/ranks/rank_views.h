@@ -34,7 +34,7 @@ class RankView : public Component {
   void SetRank(int32_t index) { LoadImagesAsync(index); }
   Task<> LoadImagesAsync(int32_t index);
 
-  Signal<Ref<Sprite>> onSpriteChange;
+  SignalSprite onSpriteChange;
   Ref<Sprite> defaultSprite;
   int32_t defaultRank = 0;
   bool loadDefaultRank = false;

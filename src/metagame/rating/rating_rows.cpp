@@ -1,10 +1,10 @@
 #include "metagame/rating/rating_rows.h"
 
+#include "core/game_state/game_info.h"
 #include "core/pools/pool_system.h"
 #include "core/services/services.h"
 #include "social/clans/model/clan_service.h"
 #include "social/groups/model/group_service.h"
-#include "social/model/own_player.h"
 
 namespace tarvil::metagame {
 namespace {
@@ -84,7 +84,7 @@ Row RatingUitls::CreateRow(const GroupTournamentTopRatingData& entry, const Hand
 }
 
 bool FindMyIndex::IsMe(const Ref<ShortUserInfo>& user) {
-  return user && !user->uuid.empty() && user->uuid == social::OwnUuid();
+  return user && !user->uuid.empty() && user->uuid == OwnUuid();
 }
 
 bool FindMyIndex::IsMine(const ClanRatingData& entry) {

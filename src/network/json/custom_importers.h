@@ -9,7 +9,7 @@ namespace tarvil::inline network {
 /// Reads what the servers write. They are loose about kinds: numbers come as text, flags as 0 and 1, enumerations by
 /// name. A value that fits no rule leaves its field as it is, and unknown keys are skipped. Only a text that is not a
 /// number, in a numeric field, throws `FormatError`.
-class ServerJsonReader final : public JsonReader {
+class ServerJsonReader : public JsonReader {
  private:
   bool ReadSpecial(Instance target, const Json& json) override;
   void OnMismatch(const Type&, const Json&) override {}

@@ -55,9 +55,7 @@ Task<> ScrollerInfinitySelect::CreateItems(String currentName, List<String> allo
   AddItems(allowedNames);
   co_await NextFrame(build);
 
-  infiniteScroll->Init();
-  infinityTabSelector->Init();
-  infinityTabSelector->OnPressButton = {this, &ScrollerInfinitySelect::OnPressButtonItem};
+  StartScrolling();
   FocusFirstOr(currentName);
 }
 
@@ -89,23 +87,33 @@ void ScrollerInfinitySelect::ClearItems() {
   currentSelectImageName = nullptr;
 }
 
+Handle<ScrollerInfinitySelectItem> ScrollerInfinitySelect::AddItem(const String& name) {
+  const auto item = listItems.Add(Extensions::CreateInstance(templateItem, rootItems));
+  item->sceneObject->name = name;
+  item->OnUnselectThis(true);
+  return item;
+}
+
+void ScrollerInfinitySelect::StartScrolling() {
+  infiniteScroll->Init();
+  infinityTabSelector->Init();
+  infinityTabSelector->OnPressButton = {this, &ScrollerInfinitySelect::OnPressButtonItem};
+}
+
 void ScrollerInfinitySelect::AddItems(const List<String>& allowedNames) {
+  const auto add = [this](const String& name, const Ref<Sprite>& sprite) {
+    const auto item = AddItem(name);
+    item->SetInfo(name, sprite);
+    item->ShowSprite();
+  };
   if (allowedNames.IsNull()) {
     for (const auto& image : imageCollection->GetAllImages()) {
-      if (!image->hidden) AddItem(image->name, image->sprite);
+      if (!image->hidden) add(image->name, image->sprite);
     }
   }
   for (const String& name : allowedNames) {
-    if (const Ref<Sprite> sprite = imageCollection->GetImage(name)) AddItem(sprite->name, sprite);
+    if (const Ref<Sprite> sprite = imageCollection->GetImage(name)) add(sprite->name, sprite);
   }
-}
-
-void ScrollerInfinitySelect::AddItem(const String& name, const Ref<Sprite>& sprite) {
-  const auto item = listItems.Add(Extensions::CreateInstance(templateItem, rootItems));
-  item->sceneObject->name = name;
-  item->SetInfo(name, sprite);
-  item->OnUnselectThis(true);
-  item->ShowSprite();
 }
 
 void ScrollerInfinitySelect::FocusFirstOr(const String& imageName) {

@@ -47,7 +47,7 @@ class ScrollerInfinitySelect : public Component {
   Task<> ShowWindow(String currentName, Handle<ImagesCollection> collection, List<String> allowedNames = nullptr);
   Task<> CreateItems(String currentName, List<String> allowedNames = nullptr);
 
-  void OnPressButtonItem(const Handle<SceneObject>& pressed);
+  virtual void OnPressButtonItem(const Handle<SceneObject>& pressed);
   /// Selects it without moving the strip.
   void SetFocus(const String& imageName);
   void OnScrollNextItem();
@@ -62,13 +62,20 @@ class ScrollerInfinitySelect : public Component {
   Handle<ScrollerInfinitySelectItem> SelectItem;
   String currentSelectImageName;
 
- private:
+ protected:
   void ClearItems();
-  void AddItems(const List<String>& allowedNames);
-  void AddItem(const String& name, const Ref<Sprite>& sprite);
+  /// A new item at the end, unselected; the caller gives it its picture.
+  Handle<ScrollerInfinitySelectItem> AddItem(const String& name);
+  /// Once the items are laid out: the strip wraps around them and reports where it settles.
+  void StartScrolling();
+  /// Without a match, the first item.
   void FocusFirstOr(const String& imageName);
 
   List<Handle<ScrollerInfinitySelectItem>> listItems;
+
+ private:
+  void AddItems(const List<String>& allowedNames);
+
   Handle<ImagesCollection> imageCollection;
   CancellationSource latestBuild;
 };

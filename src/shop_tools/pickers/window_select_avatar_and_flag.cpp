@@ -44,9 +44,8 @@ bool AvatarNameFlagNameLoginComparer::Equals(const Ref<SelectAvatarFlagData>& a,
   return IsSame(a->avatarName, b->avatarName) && IsSame(a->flagName, b->flagName) && IsSame(a->login, b->login);
 }
 
-void CreateOrEditModeSelectAvatar::SwitchMode(bool isCreating) {
-  for (const auto& item : createModeItems) item->SetActive(isCreating);
-  for (const auto& item : editModeItems) item->SetActive(!isCreating);
+void CreateOrEditModeSelectAvatar::SwitchItems(const List<Handle<SceneObject>>& items, bool active) {
+  for (const auto& item : items) item->SetActive(active);
 }
 
 Task<> WindowSelectAvatarAndFlag::ShowWindow(String currentAvatar, String currentLogin, String currentFlag) {
@@ -104,7 +103,10 @@ Task<> WindowSelectAvatarInProfile::ShowWindow(String currentAvatar, String curr
 void WindowSelectAvatarInProfile::OnPressSave() {
   const String login = loginInputField->GetText();
   if (login.empty()) return modeModalQuestionWindow->ShowMessageWindow(Localization::Get("LoginIsEmpty"), "");
-  const String avatar = scrollerInfinitySelect->currentSelectImageName;
+  SendUpdateValuesToServer(scrollerInfinitySelect->currentSelectImageName, login);
+}
+
+void WindowSelectAvatarInProfile::SendUpdateValuesToServer(const String& avatar, const String& login) {
   Log::Info("{} - {}", avatar, login);
   OnOk(SelectAvatarFlagData{.avatarName = avatar, .flagName = "", .login = login});
 }

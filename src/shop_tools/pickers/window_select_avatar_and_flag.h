@@ -27,14 +27,20 @@ using UniEventSelectAvatarFlagData = ui::UniEvent<Ref<SelectAvatarFlagData>>;
 /// The objects that belong to only one of the window's two modes.
 class CreateOrEditModeSelectAvatar : public Component {
  public:
-  void ShowCreateItems() { SwitchMode(true); }
-  void ShowEditItems() { SwitchMode(false); }
+  void ShowCreateItems() {
+    SwitchItems(createModeItems, true);
+    SwitchItems(editModeItems, false);
+  }
+  void ShowEditItems() {
+    SwitchItems(createModeItems, false);
+    SwitchItems(editModeItems, true);
+  }
 
   List<Handle<SceneObject>> createModeItems;
   List<Handle<SceneObject>> editModeItems;
 
  private:
-  void SwitchMode(bool isCreating);
+  static void SwitchItems(const List<Handle<SceneObject>>& items, bool active);
 };
 
 /// Where a new player, or one who edits the profile, picks an avatar, a flag and a nickname. It sends nothing itself.
@@ -85,6 +91,7 @@ class WindowSelectAvatarInProfile : public Component {
 
  private:
   void OnEnable() override { ShowWindow("", ""); }
+  void SendUpdateValuesToServer(const String& avatar, const String& login);
 };
 
 }  // namespace tarvil::shop_tools

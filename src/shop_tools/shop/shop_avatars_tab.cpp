@@ -19,10 +19,7 @@ TARVIL_REFLECT(ShopAvatarItem, Component) {
   TARVIL_METHODS(OnPressBuyButton);
 }
 
-TARVIL_REFLECT(ScrollerAvatarsInfinitySelect, Component) {
-  TARVIL_FIELDS(infiniteScroll, infinityTabSelector, templateItem, rootItems);
-  TARVIL_METHODS(SetFocus, OnScrollNextItem, OnScrollPreviousItem);
-}
+TARVIL_REFLECT(ScrollerAvatarsInfinitySelect, ScrollerInfinitySelect) {}
 
 TARVIL_RECORD(ShopAvatarsTab, ShopTabBase, scrollerInfinitySelect, nameBuyAvatarsCollection, onListEmpty)
 
@@ -55,50 +52,24 @@ void ShopAvatarItem::OnPressBuyButton() {
 
 Task<> ScrollerAvatarsInfinitySelect::CreateItems(Handle<ImagesCollection> collection,
                                                   List<Ref<core::ShopProduct>> products) {
-  Extensions::DestroyAllChildren(rootItems);
-  _listItems.Clear();
-  SelectItem = nullptr;
-  currentSelectImageName = nullptr;
+  ClearItems();
   co_await NextFrame();
-  infinityTabSelector->Init();
-  infinityTabSelector->OnPressButton = {this, &ScrollerAvatarsInfinitySelect::OnPressButtonItem};
   for (const Ref<core::ShopProduct>& product : products) {
     const Ref<ImageName> picture = collection->GetImageName(product->name);
     if (!picture) continue;
-    const auto item = _listItems.Add(Extensions::CreateInstance(templateItem, rootItems));
-    item->sceneObject->name = product->name;
+    const auto item = AddItem(product->name).As<ScrollerAvatarInfinitySelectItem>();
     item->SetInfo(picture->name, picture->sprite, product);
-    item->OnUnselectThis(true);
     item->ShowSprite();
   }
   co_await NextFrame();
-  infiniteScroll->Init();
-  infinityTabSelector->Init();
-  if (!_listItems.empty()) infinityTabSelector->OnPressTabType(_listItems.First()->sceneObject);
+  StartScrolling();
+  FocusFirstOr(nullptr);
 }
 
 void ScrollerAvatarsInfinitySelect::OnPressButtonItem(const Handle<SceneObject>& pressed) {
   // The strip also reports the buttons inside an item.
   const auto item = pressed->GetComponentInParent<ScrollerAvatarInfinitySelectItem>();
-  if (!item || item == SelectItem) return;
-  for (const auto& each : _listItems) each->OnUnselectThis(true);
-  SelectItem = item;
-  SelectItem->OnSelectThis(false);
-  currentSelectImageName = SelectItem->imageNameSelect;
-}
-
-void ScrollerAvatarsInfinitySelect::SetFocus(const String& imageName) {
-  const auto named = _listItems.Find([&](const auto& item) { return item->imageNameSelect == imageName; });
-  if (named) OnPressButtonItem(named->sceneObject);
-}
-
-void ScrollerAvatarsInfinitySelect::OnScrollNextItem() {
-  if (SelectItem) infinityTabSelector->OnPressTabType(Extensions::GetNextElement(_listItems, SelectItem)->sceneObject);
-}
-
-void ScrollerAvatarsInfinitySelect::OnScrollPreviousItem() {
-  if (!SelectItem) return;
-  infinityTabSelector->OnPressTabType(Extensions::GetPreviousElement(_listItems, SelectItem)->sceneObject);
+  if (item && item != SelectItem) ScrollerInfinitySelect::OnPressButtonItem(item->sceneObject);
 }
 
 void ShopAvatarsTab::OnEnable() {

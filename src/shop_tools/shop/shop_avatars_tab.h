@@ -31,25 +31,11 @@ class ShopAvatarItem : public Component {
   bool IsBuy = false;
 };
 
-/// The endless strip of the avatars for sale.
-class ScrollerAvatarsInfinitySelect : public Component {
+/// The endless strip of the avatars for sale. Settling again on the chosen avatar keeps it as it is.
+class ScrollerAvatarsInfinitySelect : public ScrollerInfinitySelect {
  public:
   Task<> CreateItems(Handle<ImagesCollection> collection, List<Ref<core::ShopProduct>> products);
-  void OnPressButtonItem(const Handle<SceneObject>& pressed);
-  /// Selects it without moving the strip.
-  void SetFocus(const String& imageName);
-  void OnScrollNextItem();
-  void OnScrollPreviousItem();
-
-  Handle<LoopingScroll> infiniteScroll;
-  Handle<ui::InfinityTabSelector> infinityTabSelector;
-  Handle<ScrollerAvatarInfinitySelectItem> templateItem;
-  Handle<SceneObject> rootItems;
-  Handle<ScrollerAvatarInfinitySelectItem> SelectItem;
-  String currentSelectImageName;
-
- private:
-  List<Handle<ScrollerAvatarInfinitySelectItem>> _listItems;
+  void OnPressButtonItem(const Handle<SceneObject>& pressed) override;
 };
 
 /// Avatars for sale, from the server's products; those that the player owns show as bought.

@@ -44,7 +44,7 @@ class ShopPromotionItem : public Component {
   SignalString textDescription;
   SignalString textProgress;
   ui::UniEventBool enableComplete;
-  Signal<Ref<Sprite>> imagePromotion;
+  SignalSprite imagePromotion;
   /// The picture of a card without a reward picture; may be unset.
   Ref<Sprite> defaultPromotionImage;
   Callback<Handle<ShopPromotionItem>> OnPress;

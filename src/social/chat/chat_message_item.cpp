@@ -5,7 +5,6 @@
 #include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "social/chat/model/chat_service.h"
-#include "social/model/own_player.h"
 
 namespace tarvil::social {
 

@@ -4,11 +4,6 @@
 
 namespace tarvil::social {
 
-String OwnUuid() {
-  const auto& account = GameInfo::Get().AccountInfo;
-  return account ? account->yourUUID : String();
-}
-
 int32_t OwnStat(const String& name) {
   const auto& account = GameInfo::Get().AccountInfo;
   return account && account->stats ? account->stats->GetInt(name).value_or(0) : 0;

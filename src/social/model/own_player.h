@@ -4,8 +4,6 @@
 
 namespace tarvil::social {
 
-/// The signed-in player's; empty until the lobby has sent the account.
-String OwnUuid();
 /// A whole-number stat of the signed-in player; 0 when it, or the account, is absent.
 int32_t OwnStat(const String& name);
 /// The users other than the signed-in player, without absent cards.

@@ -12,7 +12,6 @@
 #include "social/clans/model/clan_service.h"
 #include "social/friends/model/friends_service.h"
 #include "social/groups/model/group_service.h"
-#include "social/model/own_player.h"
 
 namespace tarvil::social {
 

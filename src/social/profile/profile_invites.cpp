@@ -6,7 +6,6 @@
 #include "network/protocol/group_api.h"
 #include "social/clans/model/clan_service.h"
 #include "social/groups/model/group_service.h"
-#include "social/model/own_player.h"
 
 namespace tarvil::social {
 

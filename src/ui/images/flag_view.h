@@ -11,7 +11,7 @@ namespace tarvil::ui {
 /// Hands out the default flag at once, and then the one that was asked for last.
 class FlagView : public Component {
  public:
-  Signal<Ref<Sprite>> onSpriteChange;
+  SignalSprite onSpriteChange;
   Ref<Sprite> defaultSprite;
 
   void SetFlag(String flagName) { LoadImagesAsync(std::move(flagName)); }

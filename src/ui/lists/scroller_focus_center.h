@@ -36,7 +36,6 @@ class ScrollerFocusCenter : public Component {
   // These go round at the ends.
   void OnNext();
   void OnPrevious();
-  Handle<SceneObject> GetFocusTransform() const { return focusTransform; }
 
   static void SetAlphaCanvasGroup(const Handle<SceneObject>& tr, float alpha);
 

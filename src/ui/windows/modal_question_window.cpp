@@ -13,7 +13,7 @@ TARVIL_REFLECT(ModalQuestionWindow, Component) {
   TARVIL_FIELDS(textHeader, textMessage, textLeftButton, textRightButton, textCenterButton, buttonLeftButton,
                 buttonRightButton, buttonCenterButton, buttonClose, root, windowRoot, showAnimation,
                 networkErrorLocalize, header, contentScrollerRoot, minSizeBackground, minSizeBottomAndTopWindow,
-                canvasScaler, backgroundSize);
+                canvasScaler, backgroundSize, messageArea);
   TARVIL_METHODS(OnPressButton, Hide, SetText, SetHeaderText, HideHeader, HideButtonClose);
 }
 
@@ -108,11 +108,23 @@ void ModalQuestionWindow::UpdateBackgroundSize() {
   const float textHeight = textMessage->PreferredHeight();
   if (std::abs(backgroundSize->GetHeight() - textHeight) <= kHeightTolerance) return;
 
+  const float aroundText = minSizeBackground - PlaceMessageArea();
   const float tallest = canvasScaler->referenceResolution.y - minSizeBottomAndTopWindow;
-  const bool scrolls = textHeight > tallest - minSizeBackground;
-  backgroundSize->SetHeight(scrolls ? tallest : textHeight + minSizeBackground);
+  const bool scrolls = textHeight > tallest - aroundText;
+  backgroundSize->SetHeight(scrolls ? tallest : textHeight + aroundText);
   contentScrollerRoot->SetPivot({0, scrolls ? 1 : 0.5f});
   contentScrollerRoot->SetHeight(textHeight);
+}
+
+float ModalQuestionWindow::PlaceMessageArea() {
+  if (!messageArea || !header) return 0;
+  const Vector2 top = messageArea->GetOffsetMax();
+  if (!messageTopUnderHeader) messageTopUnderHeader = top.y;
+  const float sideMargin = messageArea->GetOffsetMin().x;
+  const float rise = header->IsActiveSelf() ? 0 : std::max(0.0f, -*messageTopUnderHeader - sideMargin);
+  const float wanted = *messageTopUnderHeader + rise;
+  if (std::abs(top.y - wanted) > kHeightTolerance) messageArea->SetOffsetMax({top.x, wanted});
+  return rise;
 }
 
 void ModalQuestionWindow::OnPressButton(int32_t index) {

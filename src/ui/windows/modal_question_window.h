@@ -44,6 +44,9 @@ class ModalQuestionWindow : public Component {
   float minSizeBottomAndTopWindow = 0;
   Handle<Canvas> canvasScaler;
   Handle<RectTransform> backgroundSize;
+  /// Where the message is. While the header is hidden it rises to lie as far from the top as from the sides, and the
+  /// dialog is that much shorter. May be absent.
+  Handle<RectTransform> messageArea;
 
   /// With the labels that the buttons had before.
   void Show(const String& message, const String& headerText, bool isTwoButtons);
@@ -84,6 +87,8 @@ class ModalQuestionWindow : public Component {
 
   static void SetTextOnButton(Text& label, WindowButton kind);
   void UpdateBackgroundSize();
+  /// How much nearer the top the message lies for want of a header.
+  float PlaceMessageArea();
   Callback<> CallbackOf(int32_t index) const;
   void Answer(int32_t index);
   void StopAnimation();
@@ -91,6 +96,7 @@ class ModalQuestionWindow : public Component {
 
   bool isAnimated = false;
   uint32_t timesShown = 0;
+  std::optional<float> messageTopUnderHeader;
 };
 
 using WindowButton = ModalQuestionWindow::WindowButton;

@@ -104,6 +104,24 @@ TEST_F(QuestionDialog, GrowsWithItsMessageUntilThatScrollsFromItsTop) {
   EXPECT_NEAR(ScreenRect("Message").Max().y, ScreenRect("Viewport").Max().y, 1);
 }
 
+TEST_F(QuestionDialog, AHiddenHeaderLeavesNoEmptyBandAboveTheMessage) {
+  const auto gapAboveMessage = [] { return ScreenRect("Frame").Max().y - ScreenRect("Message").Max().y; };
+  Ask();
+  const float withHeader = gapAboveMessage();
+  const float frameWithHeader = ScreenRect("Frame").size.y;
+
+  dialog->HideHeader(false);
+  Settle();
+  EXPECT_LT(gapAboveMessage(), withHeader);
+  EXPECT_NEAR(ScreenRect("Frame").Max().y - ScreenRect("Scroll").Max().y,
+              ScreenRect("Scroll").min.x - ScreenRect("Frame").min.x, 1);
+  EXPECT_NEAR(ScreenRect("Frame").size.y, frameWithHeader - (withHeader - gapAboveMessage()), 1);
+
+  dialog->HideHeader(true);
+  Settle();
+  EXPECT_FLOAT_EQ(gapAboveMessage(), withHeader);
+}
+
 TEST_F(QuestionDialog, AnErrorWithoutATermShowsWhatTheServerSaid) {
   const std::pair<ErrorData, const char*> cases[] = {
       {{.code = 110, .details = "no gold"}, "You do not have enough gold."},

@@ -175,7 +175,10 @@ void Battle::Connect(Fighter& fighter, std::shared_ptr<Peer> peer) {
   if (const auto earlier = std::exchange(fighter.peer, std::move(peer))) {
     realm.Dismiss(earlier, "connection_error", Refusal(ErrorCode::NotAllowed, "Connected from elsewhere.").ToJson());
   }
+  // The lobby's row, less what only the lobby's list of battles holds.
   Json status = With(Row(), {{"yourUUID", fighter.id}, {"players", Json::Array()}});
+  status.Remove("battleUuid");
+  status.Remove("battleState");
   for (const Fighter& other : fighters) {
     if (!other.left) status["players"].Add(other.Record(realm));
   }

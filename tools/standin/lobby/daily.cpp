@@ -81,7 +81,10 @@ int Reached(Measure measure, const Outcome& outcome) {
 
 }  // namespace
 
-double NextMidnight(const Realm& realm) { return (realm.EpochSeconds() / kSecondsPerDay + 1) * kSecondsPerDay; }
+double NextMidnight(const Realm& realm) {
+  const int64_t today = realm.EpochSeconds() / kSecondsPerDay;
+  return static_cast<double>((today + 1) * kSecondsPerDay);
+}
 
 bool TurnDay(Realm& realm, Player& player) {
   const int64_t date = realm.EpochSeconds() / kSecondsPerDay;

@@ -18,9 +18,12 @@ Json About(const Call& call) {
   Player& player =
       byName ? Found(realm.state.FindByNickname(nickname), "There is no such player.") : Subject(call, "uuid");
   if (&player != &call.player) ++player.career.profileViewCount;
-  return With(realm.Card(player), {{"currentRifle", Equipment::InUse(realm.world, kRifles, player).OwnedRecord()},
-                                   {"currentArmor", Equipment::InUse(realm.world, kArmors, player).OwnedRecord()},
-                                   {"stats", StatList(PublicStats(realm, player))}});
+  // A profile shows the rank by its index alone.
+  Json card = realm.Card(player);
+  card.Remove("rank");
+  return With(std::move(card), {{"currentRifle", Equipment::InUse(realm.world, kRifles, player).OwnedRecord()},
+                                {"currentArmor", Equipment::InUse(realm.world, kArmors, player).OwnedRecord()},
+                                {"stats", StatList(PublicStats(realm, player))}});
 }
 
 Json Statistics(const Call& call) {

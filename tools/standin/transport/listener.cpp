@@ -38,6 +38,9 @@ awaitable<void> Sleep(double seconds) {
   co_await timer.async_wait(use_awaitable);
 }
 
+// The server outlives the loop that runs these, and each other reference is awaited where it is lent.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+
 class SocketPeer : public Peer, public std::enable_shared_from_this<SocketPeer> {
  public:
   explicit SocketPeer(Socket socket) : stream(std::move(socket)) { stream.read_message_max(kLargestFrame); }
@@ -154,6 +157,8 @@ awaitable<void> KeepTime(Server& server) {
     Guarded([&] { server.Tick(); });
   }
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/game_state/game_info.h"
 #include "network/protocol/battle_api.h"
 #include "network/stats/typed_client_stats.h"
 
@@ -81,7 +82,7 @@ void StatsTable::RebuildTable() {
   const Ref<CurrentGameStatus> status = CurrentGameStatus::Get();
   Participants players;
   for (const auto& [id, player] : status->connectedPlayers) players.push_back(player);
-  FillTable(std::move(players), MyUuid());
+  FillTable(std::move(players), OwnUuid());
 }
 
 void StatsTableSolo::FillTable(Participants players, const String& myUuid) {

@@ -18,11 +18,6 @@ struct StatusHolder : Tracked, IService {
 
 }  // namespace
 
-String MyUuid() {
-  const Ref<AccountInfo>& account = GameInfo::Get().AccountInfo;
-  return account ? account->yourUUID : String();
-}
-
 Ref<CurrentGameStatus> CurrentGameStatus::Get() {
   const Ref<CurrentGameStatus>& status = Services::GetOrCreate<StatusHolder>().status;
   return status ? status : MakeRef<CurrentGameStatus>();

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "battle/matchmaking/model/battle_tables.h"
+#include "core/game_state/game_info.h"
 #include "network/records/battle/game.h"
 
 namespace tarvil::battle {
-
-/// The own player's id; null without an account.
-String MyUuid();
 
 /// One participant of the battle.
 struct ConnectedPlayer : Record {
@@ -39,7 +37,7 @@ struct CurrentGameStatus : Record {
   String GetBattleUuid() const { return battleInfo ? battleInfo->battleUuid : String(); }
   /// Absent for an unknown id.
   Ref<ConnectedPlayer> GetPlayerById(const String& id) const;
-  Ref<ConnectedPlayer> GetMyPlayer() const { return GetPlayerById(MyUuid()); }
+  Ref<ConnectedPlayer> GetMyPlayer() const { return GetPlayerById(OwnUuid()); }
   /// The own participant's combat values; absent without either.
   Ref<PlayerState> GetMyPlayerState() const;
   void UpdateGameStatus(const Ref<BattleStartedData>& started);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/matchmaking/model/current_game_status.h"
+#include "core/game_state/game_info.h"
 #include "core/services/service.h"
 #include "engine/async/task.h"
 #include "engine/base/event.h"
@@ -15,7 +16,7 @@ class MatchmakingService : public Tracked, public IService {
 
   CrudTableBattle& BattleTable() { return battleTable; }
   CrudTableBattleRecord& BattleRecordTable() { return battleRecordTable; }
-  static String MeUuid() { return MyUuid(); }
+  static String MeUuid() { return OwnUuid(); }
 
   /// Any known battle of that type and location, whatever its state; otherwise the one that the lobby makes.
   /// Fails when the lobby is lost after accepting the request.

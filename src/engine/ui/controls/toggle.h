@@ -43,7 +43,6 @@ class Toggle : public Control {
 class ToggleGroup : public Component {
  public:
   Handle<Toggle> ActiveToggle() const;
-  bool AnyOn() const { return static_cast<bool>(ActiveToggle()); }
   void SetAllOff();
 
   /// Whether a press may switch off the one that is on.

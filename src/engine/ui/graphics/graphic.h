@@ -17,7 +17,6 @@ class Graphic : public UiComponent {
 
   /// These move a tint that multiplies the colour, in unscaled time; 0 seconds sets it at once.
   void CrossFadeColor(Color target, float seconds);
-  void CrossFadeAlpha(float target, float seconds) { CrossFadeColor(fade.to.WithAlpha(target), seconds); }
   Color GetFadeTint() const;
 
   void Paint(Painter& painter, const Inherited& state) override;

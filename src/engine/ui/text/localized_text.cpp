@@ -29,8 +29,6 @@ void LocalizedText::SetParameter(String name, String value) {
   Show();
 }
 
-String LocalizedText::GetParameter(String name) const { return parameters.Get(name); }
-
 void LocalizedText::SetNumber(int32_t value) { SetValue(std::to_string(value)); }
 
 // In one pass, so that braces in a value, which may be a player's name, are never taken for a parameter.

@@ -13,7 +13,6 @@ class LocalizedText : public Component {
   String GetTerm() const { return term; }
   void SetTerm(String value);
   void SetParameter(String name, String value);
-  String GetParameter(String name) const;
   /// Sets the parameter `{0}`, for a signal to call.
   void SetValue(String value) { SetParameter("0", std::move(value)); }
   void SetNumber(int32_t value);

@@ -9,7 +9,7 @@ namespace tarvil::metagame {
 /// Hands out `defaultSprite` at once, and then the picture that was asked for last, if there is one.
 class SignalledSprite : public Component {
  public:
-  Signal<Ref<Sprite>> onSpriteChange;
+  SignalSprite onSpriteChange;
   Ref<Sprite> defaultSprite;
 
  protected:

@@ -29,33 +29,37 @@ void AbstractTopRatingUI::Request(ApiMethod<RatingParams, Reply> method) {
   constexpr int32_t kRows = 5;
   if (std::exchange(firstUpdate, false)) ClearItems();
 
-  const auto setNewItems = [this](const NetworkReply<Reply>& reply) {
-    if (reply.HasError()) return;
-    ClearItems();
-    for (const auto& entry : reply.data.OrDefault().list.Copy()) {
-      const auto& original = itemsRoot->ChildCount() == 0 ? firstItemTemplate : secondItemTemplate;
-      PoolSystem::Instantiate(original, itemsRoot)->template GetComponent<Row>()->SetValue(entry);
-    }
-    onListEmpty.Invoke(itemsRoot->ChildCount() == 0);
+  const auto onReply = [this](const NetworkReply<Reply>& reply) {
+    if (!reply.HasError()) SetNewItems<Row>(reply.data.OrDefault().list.Copy());
   };
-  Network().Send(method, {.withMe = false, .count = kRows}, {this, setNewItems});
+  Network().Send(method, {.withMe = false, .count = kRows}, {this, onReply});
+}
+
+template <class Row, class Rows>
+void AbstractTopRatingUI::SetNewItems(const Rows& rows) {
+  ClearItems();
+  for (const auto& entry : rows) {
+    const auto& original = itemsRoot->ChildCount() == 0 ? firstItemTemplate : secondItemTemplate;
+    PoolSystem::Instantiate(original, itemsRoot)->template GetComponent<Row>()->SetValue(entry);
+  }
+  onListEmpty.Invoke(itemsRoot->ChildCount() == 0);
 }
 
 void AbstractTopRatingUI::OnEnable() {
   if (clearOnEnable) ClearItems();
 }
 
-void TopSoloWeekRatingUi::UpdateRating() { Request<TopSoloWeekRatingDataUI>(ClientApi::rating::soloWeekPrev); }
+void TopSoloWeekRatingUi::UpdateRating() { Request<TopSoloWeekRatingDataUI>(ClientApi::RatingApi::soloWeekPrev); }
 
 void TopSoloMaxKillsWeekRatingUI::UpdateRating() {
-  Request<TopSoloWeekRatingDataUI>(ClientApi::rating::soloKillsWeekPrev);
+  Request<TopSoloWeekRatingDataUI>(ClientApi::RatingApi::soloKillsWeekPrev);
 }
 
 void TopGroupTournamentWeekUI::UpdateRating() {
-  Request<TopGroupTournamentWeekDataUI>(ClientApi::rating::groupTournamentWeekPrev);
+  Request<TopGroupTournamentWeekDataUI>(ClientApi::RatingApi::groupTournamentWeekPrev);
 }
 
-void TopClanWeekUI::UpdateRating() { Request<TopClanWeekDataUI>(ClientApi::rating::clanWeekPrev); }
+void TopClanWeekUI::UpdateRating() { Request<TopClanWeekDataUI>(ClientApi::RatingApi::clanWeekPrev); }
 
 void MainMenuTopRating::OnEnable() {
   tops = sceneObject->GetComponentsInChildren<AbstractTopRatingUI>(Search::IncludeInactive);

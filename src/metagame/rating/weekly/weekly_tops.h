@@ -44,6 +44,9 @@ class AbstractTopRatingUI : public Component {
  protected:
   template <class Row, class Reply>
   void Request(ApiMethod<RatingParams, Reply> method);
+  /// The first row from the first template, every later one from the second.
+  template <class Row, class Rows>
+  void SetNewItems(const Rows& rows);
 
  private:
   void OnEnable() override;

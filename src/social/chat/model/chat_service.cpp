@@ -8,7 +8,6 @@
 #include "engine/base/log.h"
 #include "network/protocol/chat_api.h"
 #include "network/protocol/user_api.h"
-#include "social/model/own_player.h"
 
 namespace tarvil::social {
 
