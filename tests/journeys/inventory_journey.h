@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cmath>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
+#include "core/frame/frame_callback_hub.h"
+#include "engine/base/json.h"
+#include "engine/base/math.h"
 #include "engine/base/text.h"
+#include "engine/platform/outside/analytics_sink.h"
 #include "engine/ui/text/text.h"
 #include "inventory/model/equipment.h"
 #include "inventory/screens/upgrades/smart_window_items.h"
@@ -14,6 +19,34 @@
 namespace tarvil::inventory {
 
 using drive::Driver;
+
+/// Adds up how far a model turns about its vertical axis, frame by frame, so that a whole turn does not pass for none.
+/// How far a drag turns the soldier depends on the frame times, which a loaded machine stretches.
+class TurnWatch : public Tracked {
+ public:
+  explicit TurnWatch(Handle<SceneObject> model) : model(std::move(model)), lastYaw(Yaw()) {
+    FrameCallbackHub::AddListener({this, &TurnWatch::OnFrame});
+  }
+  ~TurnWatch() override { FrameCallbackHub::RemoveListener({this, &TurnWatch::OnFrame}); }
+
+  /// Degrees, positive to his right.
+  float Turned() const { return turned; }
+
+ private:
+  float Yaw() const {
+    const Vector3 forward = model->Forward();
+    return glm::degrees(std::atan2(forward.x, forward.z));
+  }
+  void OnFrame() {
+    const float yaw = Yaw();
+    turned += DeltaAngle(lastYaw, yaw);
+    lastYaw = yaw;
+  }
+
+  Handle<SceneObject> model;
+  float lastYaw;
+  float turned = 0;
+};
 
 /// A journey that can find its way in the inventory, and tell what the character wears.
 class InventoryJourney : public Journey {
@@ -73,6 +106,17 @@ class InventoryJourney : public Journey {
           return soldier && soldier->currentGun && soldier->currentGun->nameModel == name && Wears("Furniture");
         },
         name);
+  }
+
+  /// The events told to the analytics so far, each with its parameters: `inventory_buy_gun {"name":"kestrel"}`.
+  static std::vector<std::string> SentEvents() {
+    std::vector<std::string> events;
+    for (const Json& call : dynamic_cast<LocalAnalyticsSink&>(AnalyticsSink::Get()).Calls()) {
+      if (call["backEnd"] != Json("engine") || call["call"] != Json("customEvent")) continue;
+      const Json* parameters = call["data"].Find("parameters");
+      events.push_back(call["data"]["name"].AsText() + (parameters ? " " + parameters->Dump() : ""));
+    }
+    return events;
   }
 
   bool IsOn(std::string_view setting) { return player->Wait(setting)->GetComponent<ToggleSmartWindowItem>()->IsOn(); }

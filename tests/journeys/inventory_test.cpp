@@ -9,7 +9,13 @@ namespace tarvil::inventory {
 namespace {
 
 using testing::Contains;
+using testing::Eq;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::MatchesRegex;
+
+/// Events that may also be told by a pattern.
+using Told = std::vector<testing::Matcher<std::string>>;
 
 TEST_F(InventoryJourney, BrowsesBuysAndEquipsARifleAndAnArmour) {
   SignUp();
@@ -18,9 +24,11 @@ TEST_F(InventoryJourney, BrowsesBuysAndEquipsARifleAndAnArmour) {
   EXPECT_FALSE(Driver::Sees("Action")) << "What is equipped offers nothing.";
   Look("rifles");
 
-  const Vector3 facing = Viewer().rootModel->Forward();
-  player->Drag("InventoryScreen/TurnArea", {200, 0});
-  EXPECT_GT(glm::distance(Viewer().rootModel->Forward(), facing), 0.1f);
+  {
+    const TurnWatch watch(Viewer().rootModel);
+    player->Drag("InventoryScreen/TurnArea", {100, 0});
+    EXPECT_LT(watch.Turned(), -10) << "A drag to the right turns him to his left.";
+  }
 
   Focus("tundra", "TUNDRA");
   WaitForRifle("tundra");
@@ -60,6 +68,10 @@ TEST_F(InventoryJourney, BrowsesBuysAndEquipsARifleAndAnArmour) {
   WaitUntilWorn("head_ranger");
   WaitForRifle("kestrel");
   EXPECT_EQ(StatsTools::GetCurrentMoney(), 8000 - 2500 - 2000);
+  EXPECT_THAT(SentEvents(),
+              IsSupersetOf({"inventory_enter_to_gun_select", R"(inventory_buy_gun {"name":"kestrel"})",
+                            R"(inventory_equip_gun {"name":"kestrel"})", "inventory_enter_to_armor_select",
+                            R"(inventory_buy_armor {"name":"ranger"})", R"(inventory_equip_armor {"name":"ranger"})"}));
 }
 
 TEST_F(InventoryJourney, UpgradesAComponent) {
@@ -104,6 +116,16 @@ TEST_F(InventoryJourney, UpgradesAComponent) {
   WaitForLabel("damage/Texts/Value", "64/160");
   WaitForLabel("damage/Steps", "1");
   WaitForLabel("ItemName", "SVK V1 MOD 2");
+  EXPECT_THAT(SentEvents(),
+              IsSupersetOf(Told{
+                  Eq("inventory_switch_to_gun_update"),
+                  Eq(R"(inventory_gun_update_buy {"nameItem":"svk","componentName":"barrel"})"),
+                  Eq(R"(inventory_gun_update_install {"nameItem":"svk","componentName":"barrel"})"),
+                  Eq("inventory_switch_to_armor_update"),
+                  Eq(R"(inventory_armor_update_buy {"nameItem":"scout","componentName":"vest","nextLevelUpdate":"1"})"),
+                  MatchesRegex(R"(inventory_armor_update_buyout \{"nameItem":"scout","componentName":"vest",)"
+                               R"("nextLevelUpdate":"1","buyoutTimer":"[0-9.]+","buyoutCrystal":"1"\})"),
+                  Eq(R"(inventory_armor_update_install {"nameItem":"scout","componentName":"vest"})")}));
 }
 
 TEST_F(InventoryJourney, BuysAndSetsUpSmartModules) {
@@ -151,6 +173,11 @@ TEST_F(InventoryJourney, BuysAndSetsUpSmartModules) {
   EXPECT_TRUE(IsOn("TargetPointer"));
   EXPECT_FALSE(IsOn("HintButton"));
   EXPECT_TRUE(IsOn("FireButton"));
+  EXPECT_THAT(SentEvents(), IsSupersetOf({R"(inventory_gun_buy_smart_first {"nameItem":"svk"})",
+                                          R"(inventory_gun_buy_smart_update {"nameItem":"svk","nextLevel":"2"})",
+                                          R"(inventory_open_gun_smart_window {"nameItem":"svk"})",
+                                          R"(inventory_armor_buy_smart_first {"nameItem":"scout"})",
+                                          R"(inventory_open_armor_smart_window {"nameItem":"scout"})"}));
 }
 
 TEST_F(InventoryJourney, PreviewsAndInstallsCamouflagesAndAdditions) {
@@ -201,6 +228,16 @@ TEST_F(InventoryJourney, PreviewsAndInstallsCamouflagesAndAdditions) {
   WaitForLabel("ArmorAddon/Count", "3 x");
   EXPECT_FALSE(Driver::Sees("RifleAddon"));
   Look("menu");
+  EXPECT_THAT(SentEvents(),
+              IsSupersetOf({"inventory_switch_to_gun_camouflage",
+                            R"(inventory_gun_buy_camouflage {"nameItem":"svk","camouflageName":"desert"})",
+                            R"(inventory_gun_equip_camouflage {"nameItem":"svk","camouflageName":"desert"})",
+                            "inventory_switch_to_armor_camouflage",
+                            R"(inventory_armor_buy_camouflage {"nameItem":"scout","camouflageName":"urban"})",
+                            R"(inventory_armor_equip_camouflage {"nameItem":"scout","camouflageName":"urban"})",
+                            "inventory_switch_to_armor_additions",
+                            R"(inventory_armor_buy_additions {"nameItem":"scout","additionName":"plate"})",
+                            R"(inventory_armor_equip_additions {"nameItem":"scout","additionName":"plate"})"}));
 }
 
 TEST_F(InventoryJourney, TooLittleGoldIsExplainedAndChangesNothing) {
@@ -217,6 +254,8 @@ TEST_F(InventoryJourney, TooLittleGoldIsExplainedAndChangesNothing) {
   player->Wait("BuyForGold");
   EXPECT_FALSE(Inventory().IsOwnedItem("kestrel"));
   EXPECT_EQ(StatsTools::GetCurrentMoney(), 100);
+  EXPECT_THAT(SentEvents(), testing::Not(Contains(HasSubstr("inventory_buy_gun"))))
+      << "A refused purchase is not told.";
 }
 
 TEST_F(InventoryJourney, ACatalogueThatFailsToLoadLeavesTheWayBackAndIsTriedAgain) {
@@ -257,6 +296,10 @@ TEST_F(InventoryJourney, EverySectionIsInRussianOnASquarishScreen) {
     player->Wait("Action/Install");
     Look("ru_additions_" + tab);
   }
+  EXPECT_THAT(
+      SentEvents(),
+      IsSupersetOf(Told{Eq("inventory_switch_to_gun_additions"),
+                        MatchesRegex(R"(inventory_gun_buy_additions \{"nameItem":"svk","additionName":"[a-z_]+"\})")}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/battle_scene_test.h"
 #include "battle/results/battle_result_ui.h"
 #include "core/settings/saved_settings.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/input/input_system.h"
 
 namespace tarvil::battle {
@@ -73,6 +74,23 @@ TEST_F(Sniper, AQuickRespawnLeavesNoDeadScreen) {
   StepFor(2);
   EXPECT_FALSE(Shows("DeadScreen"));
   EXPECT_EQ(sniper->hitmark->GetAlpha(), 0);
+}
+
+TEST_F(Sniper, TheRespawnButtonWaitsForTheAnswerToItsLastPress) {
+  Enter();
+  SetStat("isDied", true);
+  StepFor(1);
+  const auto respawn = ComponentOn<Button>("Respawn");
+  EXPECT_TRUE(respawn->AcceptsInput());
+
+  servers.Hold("game.resurrection");
+  sniper->RespawnPlayer();
+  Step();
+  EXPECT_FALSE(respawn->AcceptsInput());
+  servers.Reply("game.resurrection");
+  Settle();
+  EXPECT_TRUE(respawn->AcceptsInput());
+  EXPECT_EQ(servers.Requests("game.resurrection").size(), 1u);
 }
 
 TEST_F(Sniper, OnlyAShotAtThePlayerShowsTheHitMark) {
