@@ -58,18 +58,70 @@ class SignIn : public NetworkTest {
 };
 
 TEST_F(SignIn, AReplyWithoutALobbyIsARefusalAndItsRetryLogsInOnce) {
-  servers.Reply("auth.login.uuid", R"({"authInfo": {"authURL": ""}})");
+  // A number where the address belongs names no lobby either.
+  servers.Reply("auth.login.uuid", R"({"authInfo": {"authURL": -1.5}})");
   registration->StartAuthReg();
   Settle();
+  EXPECT_TRUE(log.Contains("authURL is not a WebSocket address"));
+  EXPECT_EQ(servers.Connects().size(), 1u);
+  servers.Reply("auth.login.uuid", R"({"authInfo": {"authURL": ""}})");
+  Press(registration->modalWindow);
   EXPECT_TRUE(log.Contains("authURL == null"));
   EXPECT_FALSE(log.Contains("Success AuthLog") || log.Contains("success_authorization_on_server"));
 
   servers.Reply("auth.login.uuid", kWelcome);
   Press(registration->modalWindow);
-  EXPECT_EQ(servers.Requests("auth.login.uuid").size(), 2u);
-  EXPECT_EQ(servers.Connects().size(), 3u);
+  EXPECT_EQ(servers.Requests("auth.login.uuid").size(), 3u);
+  EXPECT_EQ(servers.Connects().size(), 4u);
   EXPECT_TRUE(IsCreatingPlayer());
   EXPECT_EQ(AccountController::accounts.Count(), 1);
+}
+
+TEST_F(SignIn, AKnownPlayerWhoseRecordCameSpoiledIsNeverAskedToMakeAnother) {
+  const auto reply = [](const char* userInfo) {
+    return Json::Parse(
+        fmt::format(R"({{"authInfo": {{"authURL": "ws://lobby/client?token=t"}}, "userInfo": {}}})", userInfo));
+  };
+  const struct {
+    const char* userInfo;
+    bool refused;
+    bool creating;
+  } cases[] = {
+      {R"({"stats": []})", false, false},
+      {"{}", false, false},
+      {"null", false, true},
+      {R"("x")", true, false},
+      {"7", true, false},
+      {"[]", true, false},
+      {R"({"stats": [{"stat": "money", "value": "x"}]})", true, false},
+  };
+  for (const auto& [userInfo, refused, creating] : cases) {
+    SCOPED_TRACE(userInfo);
+    servers.Reply("auth.login.uuid", reply(userInfo));
+    registration->AuthUuid();
+    Settle();
+    EXPECT_EQ(registration->modalWindow->IsShow(), refused);
+    EXPECT_EQ(IsCreatingPlayer(), creating);
+    if (refused) {
+      EXPECT_EQ(registration->modalWindow->textMessage->GetText(), "The server's answer could not be read. Try again.");
+      // Once the server answers soundly, the retry of the window's button signs in as the known player.
+      servers.Reply("auth.login.uuid", reply(R"({"stats": []})"));
+      Press(registration->modalWindow);
+      EXPECT_FALSE(IsCreatingPlayer());
+      EXPECT_TRUE(registration->userInfo);
+    }
+    scene->windowSelectAvatarAndFlag->sceneObject->SetActive(false);
+  }
+}
+
+TEST_F(SignIn, TheLobbysAccountTakesAPlayerWhoseRecordWasLostToTheMenu) {
+  servers.Reply("auth.login.uuid", kWelcome);
+  registration->StartAuthReg();
+  Settle();
+  ASSERT_TRUE(IsCreatingPlayer());
+  Push("event.account_info", R"({"yourUUID": "me", "stats": [{"stat": "nickname", "value": "Hawk"}]})");
+  EXPECT_FALSE(IsCreatingPlayer());
+  EXPECT_TRUE(log.Contains("The lobby knows the player whom the login reply did not"));
 }
 
 TEST_F(SignIn, AnUnreachableServerIsRetriedBehindAWindow) {

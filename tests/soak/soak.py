@@ -26,6 +26,8 @@ from pathlib import Path
 # What the error boundary writes for an exception: "error: TypeError: ...".
 EXCEPTION = re.compile(r" error: [\w:]*(Error|Exception|error|exception|out_of_range|bad_\w+): ")
 SANITIZER = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error: ")
+# What the game logs when a reply, a completion or a socket's notice would run its one-shot callback again.
+TWICE = "A one-shot callback ran twice"
 KEYS = ["Escape", "Space", "R", "Z", "Tab", "Ctrl+A", "Return", "Backspace"]
 TEXTS = ["Hawk", "", " ", "Ястреб", "a" * 300, "<b>\"'%s{}</b>", "0", "-1", "9" * 30, "\u202etxet", "🙂🙂"]
 
@@ -133,19 +135,28 @@ class Game:
             return log.read().decode(errors="replace").splitlines()
 
     def resources(self):
-        """Threads, open descriptors and resident kilobytes."""
+        """Threads, open descriptors, resident kilobytes and live scene objects."""
         pid = self.process.pid
         status = Path(f"/proc/{pid}/status").read_text()
         rss = int(re.search(r"VmRSS:\s+(\d+)", status)[1])
-        return len(os.listdir(f"/proc/{pid}/task")), len(os.listdir(f"/proc/{pid}/fd")), rss
+        answer = self.ask("objects")
+        objects = json.loads(answer[3:])["objects"] if answer and answer.startswith("ok ") else -1
+        return len(os.listdir(f"/proc/{pid}/task")), len(os.listdir(f"/proc/{pid}/fd")), rss, objects
 
 
 def check_log(lines, faults):
     for line in lines:
         if SANITIZER.search(line):
             faults.append("sanitizer: " + line.strip())
+        elif TWICE in line:
+            faults.append("callback run twice: " + line.strip())
         elif EXCEPTION.search(line):
             faults.append("logged exception: " + line.strip())
+
+
+def check_hard_faults(lines, faults):
+    """Where bad data may cost log lines: only what no input excuses."""
+    check_log([line for line in lines if SANITIZER.search(line) or TWICE in line], faults)
 
 
 HINT = "TutorialHint/Frame/Buttons/"
@@ -423,9 +434,12 @@ def cuts(arguments, work):
     sign_up(game)
     faults, in_battle, reconnects, pauses = [], 0, 0, 0
     for cut in range(arguments.cuts):
-        if rng.random() < 0.3 and game.ask("wait MainMenu/Bottom/Play 1") == "ok":
+        # What the last reconnection brought may have popped up over the menu.
+        if rng.random() < 0.3 and reach_menu(game, 20):
             tap_past_pop_ups(game, "MainMenu/Bottom/Play")
-            tap_past_pop_ups(game, "StartBattle")
+            # Into the battle, so that the cuts that follow meet its connection too.
+            if tap_past_pop_ups(game, "StartBattle") == "ok":
+                game.ask("wait Zoom 30")
         time.sleep(rng.uniform(0, 1.5))
         if rng.random() < 0.3:
             pauses += 1
@@ -453,13 +467,17 @@ def cuts(arguments, work):
     check_log(game.new_log(), faults)
     # A reply that comes for a command already answered finds no query, and runs nothing.
     unmatched = sum("Error find id in Querys array" in line for line in game.new_log())
+    twice = sum(TWICE in line for line in game.new_log())
     server.stop()
     return (f"cuts={cut + 1} in_battle={in_battle} reconnects={reconnects} pauses={pauses} "
-            f"replies_without_query={unmatched}"), faults
+            f"replies_without_query={unmatched} callbacks_run_twice={twice}"), faults
+
+
+OBJECTS_SWAY = 8
 
 
 def battles(arguments, work):
-    """Battles in a row: threads, descriptors and memory go back to their level."""
+    """Battles in a row: live objects, threads, descriptors and memory go back to their level."""
     server = Standin(arguments.bin, work, "--seed", str(arguments.seed), "--battle-seconds", "8")
     data = Path(work) / "player"
     game = Game(arguments.bin, work, server.address, data, arguments.size)
@@ -481,10 +499,14 @@ def battles(arguments, work):
         game.ask("sleep 2")
         levels.append(game.resources())
     if len(levels) > 3:
-        threads, descriptors, rss = zip(*levels)
+        threads, descriptors, rss, objects = zip(*levels)
         growth = (rss[-1] - rss[2]) / rss[2] * 100
         if threads[-1] > threads[2] or descriptors[-1] > descriptors[2]:
             faults.append(f"threads {threads} and descriptors {descriptors} do not come back to their level")
+        # A few objects come and go with what the menu shows at the moment, such as a notice; a leak of even one a
+        # battle lifts the lowest count of the last ones above that sway.
+        if min(objects[-3:]) - min(objects[2:5]) > OBJECTS_SWAY or min(objects) < 0:
+            faults.append(f"live objects {objects} do not come back to their level")
         if growth >= 5:
             faults.append(f"memory grew by {growth:.1f}% after the third battle: {rss}")
     status = game.quit()
@@ -494,10 +516,10 @@ def battles(arguments, work):
     server.stop()
     if not levels:
         return "battles=0", faults
-    threads, descriptors, rss = zip(*levels)
+    threads, descriptors, rss, objects = zip(*levels)
     third = min(2, len(rss) - 1)
-    return (f"battles={len(levels)} threads={threads[third]}->{threads[-1]} descriptors={descriptors[third]}->"
-            f"{descriptors[-1]} rss_kb={rss[third]}->{rss[-1]} growth_after_third="
+    return (f"battles={len(levels)} objects={objects[third]}->{objects[-1]} threads={threads[third]}->{threads[-1]} "
+            f"descriptors={descriptors[third]}->{descriptors[-1]} rss_kb={rss[third]}->{rss[-1]} growth_after_third="
             f"{(rss[-1] - rss[third]) / rss[third] * 100:.1f}%"), faults
 
 
@@ -527,11 +549,12 @@ def tour(game, rng, taps_inside):
 
 
 def bad_server(arguments, work):
-    """A tour of every screen and a battle while the stand-in spoils its replies; then it behaves again."""
+    """A tour of every screen and a battle while the stand-in spoils its replies and pushed events; then it behaves
+    again."""
     rng = random.Random(arguments.seed)
     server = Standin(arguments.bin, work, "--seed", str(arguments.seed), "--battle-seconds", "10")
     data = Path(work) / "player"
-    faults, opened, back, restarted = [], 0, 0, 0
+    faults, opened, back = [], 0, 0
     for run in range(arguments.seeds):
         game = Game(arguments.bin, work, server.address, data / str(run), arguments.size)
         sign_up(game, f"Odd{run}")
@@ -544,29 +567,20 @@ def bad_server(arguments, work):
         screens, _ = tour(game, rng, 3)
         opened += screens
         server.order({"clearFaults": True})
+        # Once the server behaves again, the player gets back to the menu without starting the game again.
         if reach_menu(game, 120):
             back += 1
         else:
-            # A spoiled sign-in can leave the start scene asking for a new player; the player starts the game again.
-            stuck = game.texts()
-            if game.quit() != 0:
-                faults.append(f"run {run}: the game ended with a fault status")
-            check_log([line for line in game.new_log() if SANITIZER.search(line)], faults)
-            game = Game(arguments.bin, work, server.address, data / str(run), arguments.size)
-            restarted += 1
-            if reach_menu(game, 120):
-                back += 1
-            else:
-                faults.append(f"run {run}: the main menu did not come back once the server behaved: {stuck}")
+            faults.append(f"run {run}: the main menu did not come back once the server behaved: {game.texts()}")
         status = game.quit()
         if status != 0:
             faults.append(f"run {run}: the game ended with status {status}")
         # Bad data may cost log lines, never the process.
-        check_log([line for line in game.new_log() if SANITIZER.search(line)], faults)
+        check_hard_faults(game.new_log(), faults)
         if faults:
             break
     server.stop()
-    return f"runs={run + 1} screens_opened={opened} back_in_menu={back} after_a_new_start={restarted}", faults
+    return f"runs={run + 1} screens_opened={opened} back_in_menu={back}", faults
 
 
 def fuzz(arguments, work):
@@ -592,6 +606,42 @@ def fuzz(arguments, work):
     return figures, faults
 
 
+def monkey_runs(arguments):
+    """Several monkeys at once, each from a seed of its own, which it prints with its figures; then a total line."""
+    import threading
+
+    seeds = [arguments.seed + run * 7919 for run in range(arguments.runs)]
+    print(f"monkey: {arguments.runs} runs of {arguments.actions} actions, seeds {' '.join(map(str, seeds))}",
+          flush=True)
+    processes, figures = [], {}
+
+    def relay(run, process):
+        for line in process.stdout:
+            print(f"monkey run {run}: {line.rstrip()}", flush=True)
+            if line.startswith("monkey: actions="):
+                figures[run] = dict(re.findall(r"(\w+)=([\d.]+)", line))
+
+    for run, seed in enumerate(seeds):
+        command = [sys.executable, __file__, "--bin", str(arguments.bin), "--size", arguments.size, "--patience",
+                   str(arguments.patience), *(["--keep"] if arguments.keep else []), "monkey", "--seed", str(seed),
+                   "--actions", str(arguments.actions)]
+        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        STARTED.append(process)
+        thread = threading.Thread(target=relay, args=(run, process))
+        thread.start()
+        processes.append((process, thread))
+    failed = 0
+    for process, thread in processes:
+        failed += process.wait() != 0
+        thread.join()
+    total = {key: sum(float(run.get(key, 0)) for run in figures.values())
+             for key in ("actions", "taps", "drags", "typed", "keys", "refused", "restarts", "leaks")}
+    longest = max((float(run.get("longest_block", 0)) for run in figures.values()), default=0)
+    print("monkey: total " + " ".join(f"{key}={value:.0f}" for key, value in total.items()) +
+          f" longest_block={longest:.1f}s runs={len(seeds)} failed_runs={failed}", flush=True)
+    return 1 if failed or len(figures) < len(seeds) else 0
+
+
 CHECKS = {"fuzz": fuzz, "bad_server": bad_server, "monkey": monkey, "kills": kills, "cuts": cuts, "battles": battles}
 
 
@@ -611,8 +661,12 @@ def main():
         check = checks.add_parser(name, help=CHECKS[name].__doc__)
         check.add_argument("--seed", type=int, default=random.SystemRandom().randrange(1 << 31))
         check.add_argument(amount, type=int, default=default)
+        if name == "monkey":
+            check.add_argument("--runs", type=int, default=1, help="monkeys at once, each with ACTIONS of its own")
     arguments = parser.parse_args()
     arguments.bin = arguments.bin.resolve()
+    if arguments.check == "monkey" and arguments.runs > 1:
+        return monkey_runs(arguments)
 
     name = arguments.check + (f" {arguments.fuzzer}" if arguments.check == "fuzz" else "")
     print(f"{name}: seed {arguments.seed}", flush=True)

@@ -159,6 +159,14 @@ TEST(StandinProcess, KeepsPlayersAcrossAKillAndMisbehavesOnOrder) {
     return again;
   }());
   EXPECT_EQ(lobby.Call("model.config")["data"], config);
+  // Pushed events are spoiled alike, and come whole again once the faults are cleared.
+  const Json pushed = {{"uuid", "u1"}, {"online", true}};
+  server.AddFault({{"on", "event.online"}, {"do", "mangle"}, {"share", 1}, {"seed", 5}});
+  server.Control({{"push", {{"to", "lobby"}, {"name", "event.online"}, {"data", pushed}}}});
+  EXPECT_NE(lobby.Await("name", "event.online")["data"], pushed);
+  server.ClearFaults();
+  server.Control({{"push", {{"to", "lobby"}, {"name", "event.online"}, {"data", pushed}}}});
+  EXPECT_EQ(lobby.Await("name", "event.online")["data"], pushed);
 
   SocketClient echo("ws://api." + server.Domain() + "/echo");
   echo.Send("anything");

@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/numbers.h"
+#include "engine/scene/world.h"
 
 namespace tarvil::drive {
 namespace {
@@ -50,11 +51,30 @@ class Words {
 
 Json ListOf(const std::vector<std::string>& texts) { return Json::Array(texts.begin(), texts.end()); }
 
+/// The live objects and components of every scene, and the scenes, so that a long run can see what it leaves behind.
+Json Census() {
+  int64_t objects = 0;
+  int64_t components = 0;
+  std::vector<const SceneObject*> pending;
+  for (const Handle<SceneObject>& root : World::Current().AllRoots()) pending.push_back(root.Get());
+  while (!pending.empty()) {
+    const SceneObject* object = pending.back();
+    pending.pop_back();
+    ++objects;
+    components += static_cast<int64_t>(object->ComponentSpan().size());
+    for (const auto& child : object->ChildSpan()) pending.push_back(child.get());
+  }
+  return {{"objects", objects},
+          {"components", components},
+          {"scenes", static_cast<int64_t>(World::Current().Scenes().Count())}};
+}
+
 /// Null when the command has nothing to tell.
 Json Perform(Driver& driver, Words words) {
   const std::string_view command = words.Next("the command");
   if (command == "texts") return ListOf(Driver::Texts());
   if (command == "controls") return ListOf(Driver::Controls());
+  if (command == "objects") return Census();
 
   if (command == "wait") {
     const std::string_view name = words.Next("NAME");

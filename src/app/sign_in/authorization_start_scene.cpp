@@ -5,6 +5,7 @@
 #include "core/services/services.h"
 #include "core/settings/saved_settings.h"
 #include "engine/assets/terms.h"
+#include "engine/base/log.h"
 #include "network/protocol/user_api.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
@@ -62,6 +63,7 @@ void AuthorizationStartScene::OnStart() {
   Services::InitServices();
   registration->showTestAuthWindow = {this, &AuthorizationStartScene::ShowWindow};
   UpdateEventsFromServer::Get().OnConnectToServer.Subscribe(this, &AuthorizationStartScene::OnConnectToServer);
+  UpdateEventsFromServer::Get().OnAccountInfoUpdate.Subscribe(this, &AuthorizationStartScene::OnAccountInfo);
   inputCustomId->SetText(SavedSettings::Instance()->debugCustomId);
   SetUpServerList();
   if (windowEditProfile) {
@@ -104,7 +106,18 @@ void AuthorizationStartScene::OnConnectToServer(const ConnectingInfo& info) {
                 &AuthorizationStartScene::OnWindowEditAvatarCompleted)};
 }
 
+void AuthorizationStartScene::OnAccountInfo(const Ref<AccountInfo>& account) {
+  // The lobby sends an account only for a player that it knows. When the login reply lost the player's record, the
+  // player is met here instead of being asked for a second one.
+  if (creating || !AccountInfo::CheckIsValid(account) || !windowSelectAvatarAndFlag->sceneObject->IsActiveSelf())
+    return;
+  Log::Warning("The lobby knows the player whom the login reply did not");
+  windowSelectAvatarAndFlag->sceneObject->SetActive(false);
+  LoadMainScene();
+}
+
 void AuthorizationStartScene::OnWindowEditAvatarCompleted(const Ref<shop_tools::SelectAvatarFlagData>& choice) {
+  creating = true;
   const UserCreateParams player{
       .avatar = choice->avatarName,
       .gender = "male",
@@ -135,6 +148,7 @@ void AuthorizationStartScene::OnWindowEditAvatarCompleted(Handle<social::WindowE
 }
 
 void AuthorizationStartScene::OnUserCreated(const NetworkReply<UserCreateReply>& reply, const String& nickname) {
+  creating = !reply.HasError();
   windowSelectAvatarAndFlag->sceneObject->SetActive(reply.HasError());
   reply.HasError() ? ShowCreationError(reply.error) : OnEndSelectAvatar.Invoke(nickname);
 }

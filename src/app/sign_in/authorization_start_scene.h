@@ -47,11 +47,14 @@ class AuthorizationStartScene : public Component {
   void SetUpServerList();
   void OnServerSelected(int32_t index);
   void OnConnectToServer(const ConnectingInfo& info);
+  void OnAccountInfo(const Ref<AccountInfo>& account);
   void OnWindowEditAvatarCompleted(const Ref<shop_tools::SelectAvatarFlagData>& choice);
   void OnUserCreated(const NetworkReply<UserCreateReply>& reply, const String& nickname);
   void ShowCreationError(const Ref<ErrorData>& error);
 
   bool usingToken = false;
+  /// From "user.create" until a refusal: the account that comes meanwhile is the new one's.
+  bool creating = false;
 };
 
 }  // namespace tarvil::app

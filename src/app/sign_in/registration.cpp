@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "network/client/network_controller.h"
+#include "network/json/custom_importers.h"
 #include "network/protocol/account_api.h"
 
 namespace tarvil::app {
@@ -14,7 +15,27 @@ namespace {
 
 bool IsIPhone() { return Device::Current().platform == PlatformKind::IPhone; }
 
+/// Unset when the player's record is neither a record nor left out.
+std::optional<AuthLogReply> SignedInAs(const Ref<AuthInfo>& authInfo, const Json& userInfo) {
+  // Left out or null, the server does not know the player yet. Anything else that is not a record is a reply gone
+  // wrong, which must not send a known player off to make a second account.
+  if (!userInfo.IsNull() && !userInfo.IsObject()) return std::nullopt;
+  try {
+    return AuthLogReply{.authInfo = authInfo, .userInfo = FromJson<Ref<UserInfo>>(userInfo)};
+  } catch (const std::exception& error) {
+    Log::Error("The login reply's player record does not parse: {}", error.what());
+    return std::nullopt;
+  }
+}
+
 }  // namespace
+
+/// The login reply with the player's record as it came, so that a record of the wrong kind is told from one left out.
+struct LoginReplyAsSent : Record {
+  Ref<AuthInfo> authInfo;
+  Json userInfo;
+};
+TARVIL_RECORD(LoginReplyAsSent, Record, authInfo, userInfo)
 
 /// What differs between the ways to sign in.
 struct Registration::Method {
@@ -34,7 +55,10 @@ TARVIL_REFLECT(Registration, Component) {
 String LobbyAddressOf(const Ref<AuthLogReply>& reply) {
   const String url = reply && reply->authInfo ? reply->authInfo->authURL : String();
   if (url.empty()) Log::Error("authURL == null");
-  return url;
+  // Anything else, such as a number where the address belongs, would be dialled again and again.
+  if (url.empty() || url.str().starts_with("ws://") || url.str().starts_with("wss://")) return url;
+  Log::Error("authURL is not a WebSocket address");
+  return "";
 }
 
 void Registration::StartAuthReg() {
@@ -92,18 +116,23 @@ void Registration::ShowModalError(const String& text) {
 void Registration::AuthOnServer(const Method& method, const Ref<CommandApi>& login) {
   userInfo = nullptr;
   Analytics().SendStringEvent(fmt::format("success_authorization_on_{}", method.identityEvent));
-  const ReplyCallback<AuthLogReply> onReply(
-      this, [this, method](const NetworkReply<AuthLogReply>& reply) { OnLoginReply(method, reply); });
+  const ReplyCallback<LoginReplyAsSent> onReply(
+      this, [this, method](const NetworkReply<LoginReplyAsSent>& reply) { OnLoginReply(method, reply); });
   authorizationServerReConnector->StartConnectToAuthorizationServer(
-      [login, onReply] { Network().SendBackToReply<AuthLogReply>(login, onReply); });
+      [login, onReply] { Network().SendBackToReply<LoginReplyAsSent>(login, onReply); });
 }
 
-void Registration::OnLoginReply(const Method& method, const NetworkReply<AuthLogReply>& reply) {
+void Registration::OnLoginReply(const Method& method, const NetworkReply<LoginReplyAsSent>& reply) {
   if (reply.HasError()) return OnRefused(method, *reply.error);
-  if (LobbyAddressOf(reply.data).empty()) {
+  const auto signedIn = reply.data ? SignedInAs(reply.data->authInfo, reply.data->userInfo) : AuthLogReply{};
+  if (!signedIn) {
+    Log::Error("The login reply's player record is not one");
+    return OnRefused(method, {.code = ErrorData::kParseError, .message = Localization::Get("Start/bad_reply")});
+  }
+  if (LobbyAddressOf(MakeRef<AuthLogReply>(*signedIn)).empty()) {
     return OnRefused(method, {.code = ErrorData::kParseError, .message = Localization::Get("Start/no_lobby")});
   }
-  OnSuccessRegAuth(*reply.data);
+  OnSuccessRegAuth(*signedIn);
   Analytics().SendStringEvent(fmt::format("success_authorization_on_server_by_{}", method.serverEvent));
 }
 

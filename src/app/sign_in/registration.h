@@ -8,6 +8,8 @@
 
 namespace tarvil::app {
 
+struct LoginReplyAsSent;
+
 /// Signs in: it proves to the authorization server who the player is, and connects to the lobby that the answer names.
 class Registration : public Component {
  public:
@@ -41,13 +43,13 @@ class Registration : public Component {
   struct Method;
 
   void AuthOnServer(const Method& method, const Ref<CommandApi>& login);
-  void OnLoginReply(const Method& method, const NetworkReply<AuthLogReply>& reply);
+  void OnLoginReply(const Method& method, const NetworkReply<LoginReplyAsSent>& reply);
   void OnRefused(const Method& method, const ErrorData& error);
   void OnSuccessRegAuth(const AuthLogReply& reply);
   void OnFailureRegAuth(const String& text, Callback<> onClose);
 };
 
-/// Where a reply sends the player. Empty, with an error logged, when it names no lobby.
+/// Where a reply sends the player. Empty, with an error logged, when it names no lobby or no WebSocket address.
 String LobbyAddressOf(const Ref<AuthLogReply>& reply);
 
 }  // namespace tarvil::app

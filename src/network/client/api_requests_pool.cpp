@@ -64,6 +64,7 @@ void ApiRequestWWW::SendBackToReply(const Ref<CommandApi>& command, const Type& 
 
 void ApiRequestWWW::Send(const Ref<CommandApi>& command, Completion completion) {
   onEndSendData = std::move(completion);
+  isUnderWay = true;
   const Ref<NetworkClient> client = controller.GetClientByServerType(command->GetServerType());
   if (client && command->TypeProtocol() == CommandApi::Protocol::WebSocket) {
     return MainThreadUpdater::StartRoutine(std::make_shared<ResultWait>(this, client->SendQuery(command)));
@@ -74,6 +75,8 @@ void ApiRequestWWW::Send(const Ref<CommandApi>& command, Completion completion) 
 }
 
 void ApiRequestWWW::Complete(const ErrorContext& context, const Json& result) {
+  // Freed twice, the slot would carry two commands at once.
+  if (!std::exchange(isUnderWay, false)) return Log::Error("A one-shot callback ran twice: a request's completion");
   Guarded([&] { std::exchange(onEndSendData, nullptr)(context, result); });
   pool.FreeRequest(*this);
 }

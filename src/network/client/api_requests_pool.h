@@ -42,6 +42,8 @@ class ApiRequestWWW final : public Tracked {
   NetworkController& controller;
   ApiRequestsPool& pool;
   Completion onEndSendData;
+  /// From a send until its completion.
+  bool isUnderWay = false;
 };
 
 /// Bounds the number of commands under way, over all servers.

@@ -1,5 +1,6 @@
 #include "network/client/server_command_query.h"
 
+#include "engine/base/log.h"
 #include "engine/reflect/enums.h"
 #include "network/json/pretty_json.h"
 
@@ -30,11 +31,14 @@ std::string ServerCommandQuery::BeginSend() {
 }
 
 void ServerCommandQuery::SetAbandoned() {
+  if (isAnswered) return Log::Error("A one-shot callback ran twice: the reply of {}", method);
   isAbandoned = true;
   SetDone("not connection", "", nullptr);
 }
 
 void ServerCommandQuery::SetDone(const String& errorText, const std::string& frameText, Json frame) {
+  // A second answer would complete the command's slot again, and run its reply's callback twice.
+  if (isAnswered.exchange(true)) return Log::Error("A one-shot callback ran twice: the reply of {}", method);
   debugInfo->replyJsonString = PrettyJson::FormatJson(frameText);
   debugInfo->errorJsonString = errorText.empty() ? GetErrorString(frame) : errorText;
   error = errorText;

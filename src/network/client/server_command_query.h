@@ -45,6 +45,7 @@ class ServerCommandQuery final : public SteppedRoutine {
   const String method;
   const String paramsString;
   bool isAbandoned = false;
+  std::atomic<bool> isAnswered = false;
   std::atomic<bool> isDone = false;
 };
 

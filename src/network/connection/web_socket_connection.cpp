@@ -1,5 +1,8 @@
 #include "network/connection/web_socket_connection.h"
 
+#include <atomic>
+#include <memory>
+
 #include "engine/base/log.h"
 #include "engine/reflect/enums.h"
 
@@ -17,13 +20,24 @@ void WebSocketConnectionImpl::Connect(const ConnectingInfo& info) {
 }
 
 WebSocketHandlers WebSocketConnectionImpl::MakeHandlers(const ConnectingInfo& info) {
+  // Each socket opens and closes once; a second notice would reconnect or resend twice, so it only shows in the log.
+  struct Notices {
+    std::atomic<bool> opened = false;
+    std::atomic<bool> closed = false;
+  };
+  const auto notices = std::make_shared<Notices>();
   return {
-      .onOpen = [this] { OnEventConnected(); },
+      .onOpen =
+          [this, notices] {
+            if (notices->opened.exchange(true)) return Log::Error("A one-shot callback ran twice: socket open");
+            OnEventConnected();
+          },
       .onMessage = [this](std::string_view data) { OnEventDataReceived(data); },
       .onPong = [this] { PingResponse(true); },
       .onError = [](const std::string& message) { Log::Warning("WebSocketConnectionImpl.OnError({})", message); },
       .onClose =
-          [this, info](const std::string& reason, uint16_t code) {
+          [this, info, notices](const std::string& reason, uint16_t code) {
+            if (notices->closed.exchange(true)) return Log::Error("A one-shot callback ran twice: socket close");
             OnEventDisconnect(reason);
             Log::Info("Connection close. address = {}, type = {}, reason = {}, code = {}", info.UrlForLog(),
                       EnumName(info.typeServer), reason, code);

@@ -1,3 +1,4 @@
+#include "network/client/server_command_query.h"
 #include "network/diagnostics/hook_commands_and_events.h"
 #include "network/protocol/account_api.h"
 #include "network/protocol/battle_api.h"
@@ -67,6 +68,17 @@ TEST_F(Commands, BadFramesAreDroppedAndTheQueueWaitsForTheRealResult) {
   EXPECT_EQ(first.Result().data->name, "Owls");
   EXPECT_EQ(first.Result().data->entryType, ClanEntryType::closed);
   EXPECT_TRUE(AwaitMessages(2));
+}
+
+TEST_F(Commands, ASecondAnswerToAQueryIsLoggedAndChangesNothing) {
+  ServerCommandQuery query(AuthBindGPG::Make({.authCode = "x"}), std::make_shared<int32_t>(0));
+  query.BeginSend();
+  query.SetDone("", "{}", Json{{"data", 1}});
+  query.SetDone("", "{}", Json{{"data", 2}});
+  query.SetAbandoned();
+  EXPECT_EQ(query.result, (Json{{"data", 1}}));
+  EXPECT_FALSE(query.IsAbandoned());
+  EXPECT_EQ(log.Count("A one-shot callback ran twice: the reply of auth.bind.gpg"), 2);
 }
 
 TEST_F(Commands, ErrorsComeAsReplies) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/json.h"
@@ -18,8 +19,14 @@ class Peer {
   virtual void Stall(double seconds) = 0;
 
   void SendEvent(std::string_view name, const Json& data) {
-    Send(Json{{"type", "event"}, {"name", name}, {"data", data}}.Dump());
+    if (!spoilEvent) return Send(Json{{"type", "event"}, {"name", name}, {"data", data}}.Dump());
+    Json spoiled = data;
+    spoilEvent(name, spoiled);
+    Send(Json{{"type", "event"}, {"name", name}, {"data", spoiled}}.Dump());
   }
+
+  /// Set by the server, for the faults that spoil pushed events too.
+  std::function<void(std::string_view name, Json& data)> spoilEvent;
 };
 
 }  // namespace tarvil::standin

@@ -20,6 +20,14 @@ std::optional<Fault> Faults::TakeForPath(const std::string& path) {
   }));
 }
 
+std::optional<Fault> Faults::ManglerOfEvent(std::string_view name) const {
+  const auto found = std::ranges::find_if(faults, [&](const Fault& fault) {
+    return fault.kind == FaultKind::mangle && (fault.on == name || fault.on == "*");
+  });
+  if (found == faults.end()) return std::nullopt;
+  return *found;
+}
+
 std::optional<Fault> Faults::Take(std::vector<Fault>::iterator found) {
   if (found == faults.end()) return std::nullopt;
   const Fault fault = *found;

@@ -41,6 +41,8 @@ class Faults {
   std::optional<Fault> TakeForCommand(const std::string& name);
   std::optional<Fault> TakeForPath(const std::string& path);
 
+  /// The `mangle` fault that spoils an event of that name, if any. It is not used up.
+  std::optional<Fault> ManglerOfEvent(std::string_view name) const;
   /// For `mangle`: the code of an error to answer with in place of the reply, now and then.
   std::optional<int> ErrorInstead(const Fault& fault);
   /// For `mangle`: drops, nulls or changes the kind of some of the values, however deep.

@@ -85,6 +85,9 @@ std::optional<int> Server::Refuses(const Request& request) {
 void Server::Open(std::shared_ptr<Peer> peer, Request request) {
   CatchUp();
   Session& session = sessions[peer.get()] = {peer, EndpointOf(request).value(), std::move(request)};
+  peer->spoilEvent = [this](std::string_view name, Json& data) {
+    if (const auto fault = faults.ManglerOfEvent(name)) faults.Mangle(data, *fault);
+  };
   if (session.endpoint == Endpoint::game) ConnectToBattle(realm, TicketOf(session.request), peer);
   if (session.endpoint == Endpoint::lobby) {
     session.player = FindByToken(realm, *session.request.Query("token"));
