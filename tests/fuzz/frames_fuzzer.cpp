@@ -3,6 +3,7 @@
 // is the frame.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/base/text.h"
@@ -117,14 +118,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const Type& record = *Records()[data[0] % Records().size()];
 
+  const std::string text = DecodeUtf8(TextOf(data + 1, size - 1));
+  // The socket's thread only reads a frame through to learn its type; it must agree with the whole reading.
+  std::string outlinedType;
+  std::optional<Json::Kind> outlined;
+  try {
+    outlined = Json::Outline(text, "type", outlinedType);
+  } catch (const std::exception&) {
+  }
   Json frame;
   try {
-    frame = Json::Parse(DecodeUtf8(TextOf(data + 1, size - 1)));
+    frame = Json::Parse(text);
   } catch (const std::exception&) {
+    if (outlined) __builtin_trap();
     return 0;  // logged as a frame that cannot be read
   }
+  if (outlined != frame.GetKind()) __builtin_trap();
   if (!frame.IsObject()) return 0;
   const std::string type = frame.Get("type").TextOr("");
+  if (type != outlinedType) __builtin_trap();
   if (type == "result") {
     try {
       static_cast<void>(frame.Get("id").AsInteger());
