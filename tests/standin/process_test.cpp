@@ -159,14 +159,15 @@ TEST(StandinProcess, KeepsPlayersAcrossAKillAndMisbehavesOnOrder) {
     return again;
   }());
   EXPECT_EQ(lobby.Call("model.config")["data"], config);
-  // Pushed events are spoiled alike, and come whole again once the faults are cleared.
+  // Pushed events are spoiled alike, and come whole again once the faults are cleared. The stand-in never sends this
+  // event by itself, so no push of its own (a group mate coming online) comes in between.
   const Json pushed = {{"uuid", "u1"}, {"online", true}};
-  server.AddFault({{"on", "event.online"}, {"do", "mangle"}, {"share", 1}, {"seed", 5}});
-  server.Control({{"push", {{"to", "lobby"}, {"name", "event.online"}, {"data", pushed}}}});
-  EXPECT_NE(lobby.Await("name", "event.online")["data"], pushed);
+  server.AddFault({{"on", "event.probe"}, {"do", "mangle"}, {"share", 1}, {"seed", 5}});
+  server.Control({{"push", {{"to", "lobby"}, {"name", "event.probe"}, {"data", pushed}}}});
+  EXPECT_NE(lobby.Await("name", "event.probe")["data"], pushed);
   server.ClearFaults();
-  server.Control({{"push", {{"to", "lobby"}, {"name", "event.online"}, {"data", pushed}}}});
-  EXPECT_EQ(lobby.Await("name", "event.online")["data"], pushed);
+  server.Control({{"push", {{"to", "lobby"}, {"name", "event.probe"}, {"data", pushed}}}});
+  EXPECT_EQ(lobby.Await("name", "event.probe")["data"], pushed);
 
   SocketClient echo("ws://api." + server.Domain() + "/echo");
   echo.Send("anything");
