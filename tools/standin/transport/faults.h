@@ -28,8 +28,10 @@ struct Fault {
   double share = 0.2;
   /// Seeds the choices of `mangle`.
   uint32_t seed = 0;
+  /// Whether `mangle` spoils the pushed events of its name too.
+  bool events = true;
 };
-STANDIN_FIELDS(Fault, on, times, seconds, bytes, code, message, share, seed)
+STANDIN_FIELDS(Fault, on, times, seconds, bytes, code, message, share, seed, events)
 
 class Faults {
  public:
