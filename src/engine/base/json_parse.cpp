@@ -11,15 +11,18 @@ namespace {
 using boost::json::error_code;
 using boost::json::string_view;
 
-/// Builds a `Json` from the parser's notices. Finished values wait on a stack until their container closes, so each
-/// container is allocated once.
-struct Builder {
+/// The parser's limits on sizes: none, as the depth is what is limited.
+struct Unlimited {
   static constexpr size_t kNoLimit = std::numeric_limits<size_t>::max();
   static constexpr size_t max_object_size = kNoLimit;
   static constexpr size_t max_array_size = kNoLimit;
   static constexpr size_t max_key_size = kNoLimit;
   static constexpr size_t max_string_size = kNoLimit;
+};
 
+/// Builds a `Json` from the parser's notices. Finished values wait on a stack until their container closes, so each
+/// container is allocated once.
+struct Builder : Unlimited {
   bool on_object_end(size_t count, error_code&) {
     Json::Object members;
     members.reserve(count);
@@ -76,13 +79,7 @@ struct Builder {
 };
 
 /// Follows the parser's notices without keeping anything but the kind of the whole and one member's text.
-struct Outliner {
-  static constexpr size_t kNoLimit = std::numeric_limits<size_t>::max();
-  static constexpr size_t max_object_size = kNoLimit;
-  static constexpr size_t max_array_size = kNoLimit;
-  static constexpr size_t max_key_size = kNoLimit;
-  static constexpr size_t max_string_size = kNoLimit;
-
+struct Outliner : Unlimited {
   bool on_object_begin(error_code&) { return Open(Json::Kind::Object); }
   bool on_array_begin(error_code&) { return Open(Json::Kind::Array); }
   bool on_object_end(size_t, error_code&) { return Close(); }
