@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform/http_client.h"
 #include "engine/platform/web_socket.h"
 #include "support/eventually.h"
@@ -31,14 +33,16 @@ class SocketClient {
     return Await("id", lastId);
   }
 
+  // Takes the oldest frame not taken before whose key has the value, so two alike pushes are two answers.
   Json Await(const char* key, const Json& value) {
     Json found;
     EXPECT_TRUE(Eventually([&] {
       const std::scoped_lock lock(mutex);
-      for (const Json& frame : frames) {
-        if (frame[key] == value) found = frame;
-      }
-      return !found.IsNull();
+      const auto frame = std::ranges::find_if(frames, [&](const Json& each) { return each[key] == value; });
+      if (frame == frames.end()) return false;
+      found = std::move(*frame);
+      frames.erase(frame);
+      return true;
     }));
     return found;
   }
