@@ -78,7 +78,7 @@ void AccountWaiter::AddWaiterEveryTime(ServerType serverType, const Action& acti
 }
 
 void AccountWaiter::RemoveWaiter(const Action& action) {
-  if (const auto waiters = Services::Get<AccountWaiterList>()) waiters->Remove(action);
+  if (const auto waiters = Services::GetKept<AccountWaiterList>()) waiters->Remove(action);
 }
 
 void ConnectionWaiter::AddWaitConnectionOnce(ServerType serverType, const Callback<ServerType>& action) {
