@@ -101,7 +101,7 @@ void CreateServices() {
   Services::Add(social::SystemMessageService::Create());
   AddObject<UserStateService>();
   Services::Create<ClientSettingsService>();
-  AddTemplate<shop_tools::PushSdkService>();
+  Services::Add(shop_tools::PushSdkService::Create());
   AddObject<RegionServices>();
   AddObject<shop_tools::CrashReportSettingsService>();
   Services::Add(social::FriendsService::Create());

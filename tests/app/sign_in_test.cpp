@@ -12,7 +12,9 @@
 #include "engine/platform/outside/games_account.h"
 #include "network_support/network_test.h"
 #include "scene_support/scene_source.h"
+#include "shop_tools/push/model/push_service.h"
 #include "shop_tools/shop/model/shop_service.h"
+#include "shop_tools/support/model/crash_report_settings_service.h"
 #include "support/log_capture.h"
 #include "support/test_http_server.h"
 
@@ -58,6 +60,8 @@ TEST_F(ServiceList, RegistersEveryServiceOnceInItsOrderAndTheCoreObjectsFirst) {
   EXPECT_EQ(Services::Get<LobbyAuthorizationService>().Get(), &LobbyAuthorizationService::Get());
   EXPECT_FALSE(Services::Get<GameInfo>());
   EXPECT_FALSE(Services::Get<UpdateEventsFromServer>());
+  EXPECT_EQ(Services::Get<shop_tools::PushSdkService>()->sceneObject->name, "PushSdkService");
+  EXPECT_EQ(Services::Get<shop_tools::CrashReportSettingsService>()->sceneObject->name, "@CrashReportSettingsService");
 }
 
 /// The start scene, held at its terms window so that a test can begin the sign-in itself.
@@ -194,7 +198,7 @@ TEST_F(SignIn, TheDevelopersTokenIsNeitherStoredNorShown) {
   EXPECT_NE(scene->inputCustomToken->label->GetText(), "secret");
   scene->StartAuthorizationByToken();
   SavedSettings::Save();
-  EXPECT_EQ(servers.Connects().at(0).workUrl, "ws://localhost:8470/client?token=secret");
+  EXPECT_EQ(servers.Connects().at(0).WorkUrl, "ws://localhost:8470/client?token=secret");
   EXPECT_EQ(SavedSettings::Load()->debugCustomToken, "");
 }
 
