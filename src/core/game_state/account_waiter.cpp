@@ -59,8 +59,8 @@ class ConnectionWaiterList : public Tracked, public IService {
 
  private:
   void OnConnectToServer(const ConnectingInfo& info) {
-    for (const auto& action : std::exchange(listOnceConnections[info.typeServer], {})) {
-      Guarded([&] { action(info.typeServer); });
+    for (const auto& action : std::exchange(listOnceConnections[info.TypeServer], {})) {
+      Guarded([&] { action(info.TypeServer); });
     }
   }
 
