@@ -52,19 +52,19 @@ class ConnectionWaiterList : public Tracked, public IService {
   }
 
   void Add(ServerType serverType, const Callback<ServerType>& action) {
-    listOnceConnections[serverType].Remove(action);
+    ListOnceConnections[serverType].Remove(action);
     if (Network().IsConnectToServer(serverType)) return action(serverType);
-    listOnceConnections[serverType].Add(action);
+    ListOnceConnections[serverType].Add(action);
   }
 
  private:
   void OnConnectToServer(const ConnectingInfo& info) {
-    for (const auto& action : std::exchange(listOnceConnections[info.TypeServer], {})) {
+    for (const auto& action : std::exchange(ListOnceConnections[info.TypeServer], {})) {
       Guarded([&] { action(info.TypeServer); });
     }
   }
 
-  std::map<ServerType, List<Callback<ServerType>>> listOnceConnections;
+  std::map<ServerType, List<Callback<ServerType>>> ListOnceConnections;
 };
 
 }  // namespace
