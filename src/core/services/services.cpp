@@ -20,7 +20,7 @@ struct Registry : Tracked {
   void ApplicationOnQuitting() { networkController->Dispose(); }
 
   OrderedMap<std::type_index, Handle<Tracked>> services;
-  OrderedMap<std::type_index, Tracked*> kept;
+  OrderedMap<std::type_index, Handle<Tracked>> kept;
   std::vector<std::shared_ptr<Tracked>> owned;
   std::unique_ptr<MainThreadUpdaterImpl> updater;
   std::unique_ptr<NetworkController> networkController;
@@ -107,7 +107,7 @@ void Services::Register(Tracked& service) {
 
 void Services::Own(std::shared_ptr<Tracked> service) { registry->owned.push_back(std::move(service)); }
 
-Tracked* Services::FindKept(const std::type_info& type) { return registry ? registry->kept.Get(type) : nullptr; }
+Tracked* Services::FindKept(const std::type_info& type) { return registry ? registry->kept.Get(type).Get() : nullptr; }
 
 void Services::Keep(const std::type_info& type, std::shared_ptr<Tracked> object) {
   registry->kept[type] = object.get();
