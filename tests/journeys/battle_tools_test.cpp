@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/matchmaking/model/current_game_status.h"
 #include "battle/tools/level_tools.h"
 #include "battle/tools/motion_tools.h"
 #include "battle/tools/seagull.h"
@@ -21,6 +22,7 @@ TEST_F(BattleTestScenes, LevelTestPlacesFiguresAndPickups) {
   LaunchScene("LevelTest");
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
   player->WaitForText("refreshRate");
+  player->WaitForText("rotateBy = ");
   // The second time the figure comes from the pool, where it went in the middle of dying.
   for (int taps = 0; taps < 3; ++taps) player->Tap("SittingEnemy");
   ASSERT_EQ(Enemies().Count(), 1);
@@ -60,13 +62,17 @@ TEST_F(BattleTestScenes, ConnectTestWalksIntoABattle) {
   player->WaitUntil([] { return LobbyAuthorizationService::Get().IsAuthorized(); }, "the account");
   // Some of what the services ask for at once blocks the interface, and would swallow a tap.
   player->WaitUntil([&] { return Network().GetFreeRequestCount() == idle; }, "the services' requests ending");
-  for (const char* control : {"UserInfo", "Commands/Cancel", "Join"}) player->Tap(control);
+  for (const char* control : {"UserInfo", "Commands/Cancel", "Play", "Team", "Join"}) player->Tap(control);
   player->WaitForText("Tester");
+  // Ready at once, with no countdown; and a booster used by a tap.
+  player->Wait("ReadySent");
+  player->Tap("MedKit");
   Picture("ConnectTest");
   player->Tap("Leave");
-  for (const char* command : {"user.info", "battle.cancel", "game.leave"}) {
+  for (const char* command : {"user.info", "battle.cancel", "game.ready", "game.useBonus", "game.leave"}) {
     player->WaitUntil([&] { return !Server().Requests(command).empty(); }, command);
   }
+  EXPECT_EQ(CurrentGameStatus::Get()->battleType, BattleType::team);
 }
 
 TEST_F(BattleTestScenes, ScopeTestFeedsTheHiddenViewToo) {
