@@ -4,13 +4,16 @@
 #include "battle/tools/level_tools.h"
 #include "battle/tools/motion_tools.h"
 #include "battle/tools/seagull.h"
+#include "content/download/download_assets_service.h"
 #include "core/game_state/lobby_authorization_service.h"
+#include "core/services/services.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input/input_system.h"
 #include "journeys/battle_journey.h"
 #include "network/client/network_controller.h"
 #include "support/find_components.h"
 #include "support/log_capture.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil::battle {
 namespace {
@@ -52,16 +55,23 @@ TEST_F(BattleTestScenes, EchoTestActsOutMadeUpShots) {
   player->WaitUntil([&] { return victim->isDead.Get(); }, "the death");
 }
 
-TEST_F(BattleTestScenes, ConnectTestWalksIntoABattle) {
-  Launch({.scene = "ConnectTest"});
-  player->Wait("SignIn");
-  const int idle = Network().GetFreeRequestCount();
-  player->Tap("SignIn");
-  player->WaitUntil([] { return Network().IsConnectToServer(ServerType::LobbyServer); }, "the lobby's connection");
-  player->Tap("CreateUser");
-  player->WaitUntil([] { return LobbyAuthorizationService::Get().IsAuthorized(); }, "the account");
-  // Some of what the services ask for at once blocks the interface, and would swallow a tap.
-  player->WaitUntil([&] { return Network().GetFreeRequestCount() == idle; }, "the services' requests ending");
+class ConnectTestScene : public BattleTestScenes {
+ protected:
+  void SignUp() {
+    Launch({.scene = "ConnectTest"});
+    player->Wait("SignIn");
+    const int idle = Network().GetFreeRequestCount();
+    player->Tap("SignIn");
+    player->WaitUntil([] { return Network().IsConnectToServer(ServerType::LobbyServer); }, "the lobby's connection");
+    player->Tap("CreateUser");
+    player->WaitUntil([] { return LobbyAuthorizationService::Get().IsAuthorized(); }, "the account");
+    // Some of what the services ask for at once blocks the interface, and would swallow a tap.
+    player->WaitUntil([&] { return Network().GetFreeRequestCount() == idle; }, "the services' requests ending");
+  }
+};
+
+TEST_F(ConnectTestScene, WalksIntoABattle) {
+  SignUp();
   for (const char* control : {"UserInfo", "Commands/Cancel", "Play", "Team", "Join"}) player->Tap(control);
   player->WaitForText("Tester");
   // Ready at once, with no countdown; and a booster used by a tap.
@@ -73,6 +83,17 @@ TEST_F(BattleTestScenes, ConnectTestWalksIntoABattle) {
     player->WaitUntil([&] { return !Server().Requests(command).empty(); }, command);
   }
   EXPECT_EQ(CurrentGameStatus::Get()->battleType, BattleType::team);
+}
+
+TEST_F(ConnectTestScene, PlayLeadsBackIntoTheBattleUnderWay) {
+  SignUp();
+  const auto download = Services::Get<content::DownloadAssetsService>()->LoadAssetsAsync({"warehouse"});
+  player->WaitUntil([&] { return download.IsDone(); }, "the location's download");
+  for (const char* control : {"Play", "Solo", "Join"}) player->Tap(control);
+  player->Wait("ReadySent");
+  player->Tap("Play");
+  player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("warehouse"); }, "the battle's scene");
+  EXPECT_TRUE(The<Player>());
 }
 
 TEST_F(BattleTestScenes, ScopeTestFeedsTheHiddenViewToo) {
