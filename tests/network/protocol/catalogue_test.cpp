@@ -6,6 +6,7 @@
 #include "network/protocol/chat_api.h"
 #include "network/protocol/cheat_api.h"
 #include "network/protocol/clan_api.h"
+#include "network/protocol/command_catalogue.h"
 #include "network/protocol/friends_api.h"
 #include "network/protocol/group_api.h"
 #include "network/protocol/inventory_api.h"
@@ -388,6 +389,20 @@ TEST_F(Catalogue, EveryCommandReachesItsServerAndReadsItsWholeReply) {
   }
   EXPECT_EQ(names.size(), 165u);
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// The typed list above sends each command through its own descriptor, which the catalogue holds only as run-time
+// types; it must still name the same commands, on the same servers, as the catalogue does.
+TEST_F(Catalogue, TheTypedListNamesWhatTheCatalogueDoes) {
+  std::set<std::pair<std::string, ServerType>> typed, catalogued;
+  for (const Case& command : AllCommands()) typed.emplace(command.name, command.server);
+  for (const CatalogueEntry& entry : CommandCatalogue()) catalogued.emplace(entry.commandName, entry.serverType);
+  EXPECT_EQ(typed, catalogued);
+
+  std::set<std::string> typedEvents, cataloguedEvents;
+  for (const Case& event : AllEvents()) typedEvents.insert(event.name);
+  for (const EventCatalogueEntry& entry : EventCatalogue()) cataloguedEvents.insert(entry.eventName);
+  EXPECT_EQ(typedEvents, cataloguedEvents);
 }
 
 TEST_F(Catalogue, EveryEventReachesItsListenerWhole) {
