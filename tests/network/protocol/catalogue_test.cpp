@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/reflect/enums.h"
 #include "engine/reflect/json_mapping.h"
 #include "network/protocol/account_api.h"
 #include "network/protocol/battle_api.h"
@@ -391,18 +392,35 @@ TEST_F(Catalogue, EveryCommandReachesItsServerAndReadsItsWholeReply) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+/// What one list has and the other lacks, as "name (server)".
+template <class Key>
+std::vector<std::string> Missing(const std::set<Key>& from, const std::set<Key>& in) {
+  std::vector<std::string> missing;
+  for (const Key& key : from) {
+    if (in.contains(key)) continue;
+    if constexpr (std::is_same_v<Key, std::string>) {
+      missing.push_back(key);
+    } else {
+      missing.push_back(fmt::format("{} ({})", key.first, EnumName(key.second)));
+    }
+  }
+  return missing;
+}
+
 // The typed list above sends each command through its own descriptor, which the catalogue holds only as run-time
 // types; it must still name the same commands, on the same servers, as the catalogue does.
 TEST_F(Catalogue, TheTypedListNamesWhatTheCatalogueDoes) {
   std::set<std::pair<std::string, ServerType>> typed, catalogued;
   for (const Case& command : AllCommands()) typed.emplace(command.name, command.server);
   for (const CatalogueEntry& entry : CommandCatalogue()) catalogued.emplace(entry.commandName, entry.serverType);
-  EXPECT_EQ(typed, catalogued);
+  EXPECT_THAT(Missing(catalogued, typed), testing::IsEmpty()) << "in the catalogue only";
+  EXPECT_THAT(Missing(typed, catalogued), testing::IsEmpty()) << "in the typed list only";
 
   std::set<std::string> typedEvents, cataloguedEvents;
   for (const Case& event : AllEvents()) typedEvents.insert(event.name);
   for (const EventCatalogueEntry& entry : EventCatalogue()) cataloguedEvents.insert(entry.eventName);
-  EXPECT_EQ(typedEvents, cataloguedEvents);
+  EXPECT_THAT(Missing(cataloguedEvents, typedEvents), testing::IsEmpty()) << "in the catalogue only";
+  EXPECT_THAT(Missing(typedEvents, cataloguedEvents), testing::IsEmpty()) << "in the typed list only";
 }
 
 TEST_F(Catalogue, EveryEventReachesItsListenerWhole) {
