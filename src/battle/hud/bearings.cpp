@@ -1,7 +1,5 @@
 #include "battle/hud/bearings.h"
 
-#include <cmath>
-
 #include "engine/base/format.h"
 #include "engine/base/math.h"
 #include "engine/reflect/reflect.h"
