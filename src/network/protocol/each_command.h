@@ -87,14 +87,14 @@ void EachCommand(Visit&& visit) {
     each("serverInfo", serverInfo);
   }
   {
-    using namespace ClientApi::RatingApi;
+    using namespace ClientApi::rating;
     each("rating", soloTotal, soloWeekCurrent, soloWeekPrev, soloBeginnerWeekCurrent, soloExpertWeekCurrent,
          soloKillsTotal, soloKillsWeekCurrent, soloKillsWeekPrev, friendsTotal, soloTournamentWeekCurrent,
          soloTournamentWeekPrev, groupTournamentWeekCurrent, groupTournamentWeekPrev, clanTotal, clanWeekCurrent,
          clanWeekPrev, groupTotal, groupWeekCurrent);
   }
   {
-    using namespace ClientApi::DailyApi;
+    using namespace ClientApi::daily;
     each("daily", claim_entry, claim_match3, claim_win5);
   }
   {
