@@ -149,7 +149,7 @@ TEST_F(Battle, AServerThatRefusesOrGoesAwayNeverStrandsThePlayer) {
   Server().AddFault({{"on", "/game"}, {"do", "close"}, {"times", 1}});
   player->Tap("Play");
   player->Tap("StartBattle");
-  player->Tap("SearchFailed/Window/Body/Ok");
+  player->Tap("SearchFailed/Frame/Body/Ok");
   player->Tap("StartBattle");
   WaitForBattle();
 
