@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "battle/matchmaking/model/current_game_status.h"
 #include "battle/tools/level_tools.h"
 #include "battle/tools/motion_tools.h"
 #include "battle/tools/seagull.h"
+#include "content/download/download_assets_service.h"
 #include "core/game_state/lobby_authorization_service.h"
+#include "core/services/services.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input/input_system.h"
 #include "journeys/battle_journey.h"
 #include "network/client/network_controller.h"
 #include "support/find_components.h"
 #include "support/log_capture.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil::battle {
 namespace {
@@ -21,6 +25,7 @@ TEST_F(BattleTestScenes, LevelTestPlacesFiguresAndPickups) {
   LaunchScene("LevelTest");
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
   player->WaitForText("refreshRate");
+  player->WaitForText("rotateBy = ");
   // The second time the figure comes from the pool, where it went in the middle of dying.
   for (int taps = 0; taps < 3; ++taps) player->Tap("SittingEnemy");
   ASSERT_EQ(Enemies().Count(), 1);
@@ -50,23 +55,45 @@ TEST_F(BattleTestScenes, EchoTestActsOutMadeUpShots) {
   player->WaitUntil([&] { return victim->isDead.Get(); }, "the death");
 }
 
-TEST_F(BattleTestScenes, ConnectTestWalksIntoABattle) {
-  Launch({.scene = "ConnectTest"});
-  player->Wait("SignIn");
-  const int idle = Network().GetFreeRequestCount();
-  player->Tap("SignIn");
-  player->WaitUntil([] { return Network().IsConnectToServer(ServerType::LobbyServer); }, "the lobby's connection");
-  player->Tap("CreateUser");
-  player->WaitUntil([] { return LobbyAuthorizationService::Get().IsAuthorized(); }, "the account");
-  // Some of what the services ask for at once blocks the interface, and would swallow a tap.
-  player->WaitUntil([&] { return Network().GetFreeRequestCount() == idle; }, "the services' requests ending");
-  for (const char* control : {"UserInfo", "Commands/Cancel", "Join"}) player->Tap(control);
+class ConnectTestScene : public BattleTestScenes {
+ protected:
+  void SignUp() {
+    Launch({.scene = "ConnectTest"});
+    player->Wait("SignIn");
+    const int idle = Network().GetFreeRequestCount();
+    player->Tap("SignIn");
+    player->WaitUntil([] { return Network().IsConnectToServer(ServerType::LobbyServer); }, "the lobby's connection");
+    player->Tap("CreateUser");
+    player->WaitUntil([] { return LobbyAuthorizationService::Get().IsAuthorized(); }, "the account");
+    // Some of what the services ask for at once blocks the interface, and would swallow a tap.
+    player->WaitUntil([&] { return Network().GetFreeRequestCount() == idle; }, "the services' requests ending");
+  }
+};
+
+TEST_F(ConnectTestScene, WalksIntoABattle) {
+  SignUp();
+  for (const char* control : {"UserInfo", "Commands/Cancel", "Play", "Team", "Join"}) player->Tap(control);
   player->WaitForText("Tester");
+  // Ready at once, with no countdown; and a booster used by a tap.
+  player->Wait("ReadySent");
+  player->Tap("MedKit");
   Picture("ConnectTest");
   player->Tap("Leave");
-  for (const char* command : {"user.info", "battle.cancel", "game.leave"}) {
+  for (const char* command : {"user.info", "battle.cancel", "game.ready", "game.useBonus", "game.leave"}) {
     player->WaitUntil([&] { return !Server().Requests(command).empty(); }, command);
   }
+  EXPECT_EQ(CurrentGameStatus::Get()->battleType, BattleType::team);
+}
+
+TEST_F(ConnectTestScene, PlayLeadsBackIntoTheBattleUnderWay) {
+  SignUp();
+  const auto download = Services::Get<content::DownloadAssetsService>()->LoadAssetsAsync({"warehouse"});
+  player->WaitUntil([&] { return download.IsDone(); }, "the location's download");
+  for (const char* control : {"Play", "Solo", "Join"}) player->Tap(control);
+  player->Wait("ReadySent");
+  player->Tap("Play");
+  player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("warehouse"); }, "the battle's scene");
+  EXPECT_TRUE(The<Player>());
 }
 
 TEST_F(BattleTestScenes, ScopeTestFeedsTheHiddenViewToo) {

@@ -117,14 +117,8 @@ TEST_F(Profiles, APlayerEditsNicknameAvatarAndFlagAndSeesThemAfterReopening) {
   EXPECT_FALSE(Driver::Sees("InviteFriend"));
   player->WaitUntil(ShowsTheCharacter, "the own soldier");
   Picture("profile_own");
-  // A tap while the screen still moves in can be lost, as a person's would be; the editor is asked for again.
   player->Tap("Edit");
-  try {
-    player->Wait("SavePlayer", 10);
-  } catch (const drive::DriveError&) {
-    player->Tap("Edit");
-    player->Wait("SavePlayer");
-  }
+  player->Wait("SavePlayer");
   player->Tap("Previous");
   player->Tap("ChooseFlag");
   player->Tap("de");

@@ -99,12 +99,22 @@ Vector2 Driver::Aim(std::string_view name) {
 }
 
 void Driver::Tap(std::string_view name) {
-  const Vector2 point = Aim(name);
-  InputSystem::Get().PointerDown(kFinger, point);
+  // Input blocked while the finger was down (a request went out) cancels the press; a player taps again.
+  constexpr int kTries = 5;
+  for (int tries = 0; tries < kTries; ++tries) {
+    if (TapAt(Aim(name))) return;
+  }
+}
+
+bool Driver::TapAt(Vector2 point) {
+  InputSystem& input = InputSystem::Get();
+  input.PointerDown(kFinger, point);
   Frame();
-  InputSystem::Get().PointerUp(kFinger, point);
+  const bool cancelled = input.IsBlocked();
+  input.PointerUp(kFinger, point);
   // The tap may have been on a button that quits.
   application.RunFrame();
+  return !cancelled;
 }
 
 void Driver::Type(std::string_view name, std::string_view text) {

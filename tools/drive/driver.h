@@ -60,6 +60,8 @@ class Driver {
   void Frame();
   bool RunUntil(const std::function<bool()>& condition, double seconds);
   Vector2 Aim(std::string_view name);
+  /// False when input was blocked before the finger came up, so the press did nothing.
+  bool TapAt(Vector2 point);
 
   Application& application;
 };

@@ -77,7 +77,7 @@ void DynamicCameraResolution::UpdateTargetFrameRate() {
 void DynamicCameraResolution::OnUpdate() {
   m_CurrentRenderTime = 0;
   for (const auto& measure : renderTimeMeasures) {
-    if (measure) m_CurrentRenderTime += measure->GetElapsedRenderTime().count();
+    if (measure) m_CurrentRenderTime += measure->ElapsedRenderTime().count();
   }
   ChooseTargetScale();
   const float goal = GetTargetScale();

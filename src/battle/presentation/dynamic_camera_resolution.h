@@ -14,7 +14,7 @@ class CameraRenderTimeMeasure : public Component {
   using Seconds = std::chrono::duration<float>;
 
   /// Of the last picture; zero while the camera draws nothing.
-  Seconds GetElapsedRenderTime() const { return camera && camera->IsActiveAndEnabled() ? m_Elapsed : Seconds(); }
+  Seconds ElapsedRenderTime() const { return camera && camera->IsActiveAndEnabled() ? m_Elapsed : Seconds(); }
 
   Seconds m_Elapsed{};
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/setters.h"
 
+#include "engine/assets/terms.h"
 #include "engine/async/time.h"
 #include "engine/base/format.h"
 #include "engine/reflect/reflect.h"
@@ -32,6 +33,8 @@ TARVIL_REFLECT(LocalizeTermFormatter, Component) {
   TARVIL_METHODS(SetTerm, FormatTerm);
 }
 
+TARVIL_REFLECT(LocalizedTexture, Component) { TARVIL_FIELDS(textures); }
+
 void ChangeColorByTime::SetValue(float time) {
   if (TargetGraphic) TargetGraphic->SetColor(Gradient.Evaluate(time));
 }
@@ -46,5 +49,22 @@ void SetTransformZAngle::SetZAngle(float z) {
 void LocalizeTermFormatter::SetTerm(const String& term) { GetComponent<LocalizedText>()->SetTerm(FormatTerm(term)); }
 
 String LocalizeTermFormatter::FormatTerm(const String& term) const { return FormatInvariant(format, term); }
+
+void LocalizedTexture::OnEnable() {
+  subscriptions += Terms::LanguageChanged().Subscribe(this, &LocalizedTexture::Show);
+  Show();
+}
+
+void LocalizedTexture::Show() {
+  const auto image = GetComponent<RawImage>();
+  if (!image || textures.empty()) return;
+  const List<String> languages = Terms::Languages();
+  int index = 0;
+  while (index < languages.Count() && languages[index] != Terms::Language()) ++index;
+  const Ref<Texture>& chosen = index < textures.Count() && textures[index] ? textures[index] : textures[0];
+  // The same sampling as the picture it replaces: a scrolling strip must go on repeating.
+  if (const Ref<Texture> shown = image->GetTexture()) chosen->wrap = shown->wrap;
+  image->SetTexture(chosen);
+}
 
 }  // namespace tarvil::ui

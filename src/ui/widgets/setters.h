@@ -2,7 +2,9 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/curve.h"
+#include "engine/base/event.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 
 // Small targets for the bindings of scene files.
 
@@ -52,6 +54,20 @@ class LocalizeTermFormatter : public Component {
 
   void SetTerm(const String& term);
   String FormatTerm(const String& term) const;
+};
+
+/// Gives the `RawImage` of its object the picture of the current language, for pictures with words drawn into them.
+/// One texture for each language, in the order of the term files; a missing one falls back to the first.
+class LocalizedTexture : public Component {
+ public:
+  List<Ref<Texture>> textures;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { subscriptions.Clear(); }
+  void Show();
+
+  Subscriptions subscriptions;
 };
 
 }  // namespace tarvil::ui

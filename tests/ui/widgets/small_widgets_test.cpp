@@ -7,6 +7,7 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/flashes.h"
 #include "ui/widgets/loader_animation.h"
+#include "ui/widgets/setters.h"
 
 namespace tarvil::ui {
 namespace {
@@ -67,6 +68,24 @@ TEST_F(SmallWidgets, ALinkIsOpenedInThePlayersLanguage) {
   link->urlOpen = "Links/rules";
   link->OpenFromLocalize();
   EXPECT_THAT(opener.links, ElementsAre("https://example.com/ru"));
+}
+
+TEST_F(SmallWidgets, APictureWithWordsFollowsTheLanguageAndKeepsOnRepeating) {
+  Terms::SetLanguage("English");
+  Show(R"(
+  - name: Strip
+    rect: {size: [200, 20]}
+    components:
+      - RawImage: {texture: battle/pictures/compass}
+      - LocalizedTexture: {textures: [battle/pictures/compass, battle/pictures/compass_ru]})");
+  const auto strip = ComponentOn<RawImage>("Strip");
+  const Ref<Texture> latin = strip->GetTexture();
+  latin->wrap = TextureWrap::Repeat;
+  Terms::SetLanguage("Russian");
+  ASSERT_NE(strip->GetTexture(), latin);
+  EXPECT_EQ(strip->GetTexture()->wrap, TextureWrap::Repeat);
+  Terms::SetLanguage("English");
+  EXPECT_EQ(strip->GetTexture(), latin);
 }
 
 TEST_F(SmallWidgets, AMenuBarIsDeafAtFirstAndWhileItsHighlightSlides) {
