@@ -19,6 +19,7 @@
 #include "drive/driver.h"
 #include "engine/base/md5.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/input/probe.h"
 #include "metagame/rating/rating_main.h"
 #include "metagame/rating/rating_rows.h"
 #include "metagame/tutorial/model/tutorial_service.h"
@@ -120,9 +121,11 @@ class Game {
     player.emplace(*application);
   }
 
+  /// Until the menu takes taps: in focus, signed in, and no longer under the cover of the move into it.
   void WaitForMenu() {
     const auto isInMenu = [] {
-      return ui::PreloadSceneDispatcher::IsSceneInFocus("MainMenu") && LobbyAuthorizationService::Get().IsAuthorized();
+      return ui::PreloadSceneDispatcher::IsSceneInFocus("MainMenu") &&
+             LobbyAuthorizationService::Get().IsAuthorized() && probe::FindObjects("Transition/Uncover/Cover").empty();
     };
     player->WaitUntil(isInMenu, "arriving in the main menu");
   }
