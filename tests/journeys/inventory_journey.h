@@ -10,8 +10,10 @@
 #include "engine/base/math.h"
 #include "engine/base/text.h"
 #include "engine/platform/outside/analytics_sink.h"
+#include "engine/ui/input/probe.h"
 #include "engine/ui/text/text.h"
 #include "inventory/model/equipment.h"
+#include "inventory/screens/shell/showroom_props.h"
 #include "inventory/screens/upgrades/smart_window_items.h"
 #include "inventory/viewer/shared_view_model.h"
 #include "journeys/journey.h"
@@ -79,6 +81,14 @@ class InventoryJourney : public Journey {
   }
 
   static ViewerCharacterModel& Viewer() { return *SharedViewModel::Instance()->GetViewerCharacterModel(); }
+
+  /// Whether the light of the inventory's room has come round to those angles.
+  static bool RoomLightFaces(Vector3 eulerAngles) {
+    const auto light = probe::FindObjects("Stage/StageCamera/Light").Find([](const Handle<SceneObject>& object) {
+      return static_cast<bool>(object->GetComponent<InventoryCameraAnimator>());
+    });
+    return light && std::abs(glm::dot(light->GetRotation(), FromEuler(eulerAngles))) > 0.9999f;
+  }
 
   /// Whether the character has that piece on, and is seen.
   static bool Wears(std::string_view piece) {

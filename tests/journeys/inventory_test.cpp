@@ -47,6 +47,7 @@ TEST_F(InventoryJourney, BrowsesBuysAndEquipsARifleAndAnArmour) {
   player->WaitUntil([] { return Inventory().ActiveRifleName() == "kestrel"; }, "equipping the rifle");
 
   player->Tap("Tabs/Armor");
+  player->WaitUntil([] { return RoomLightFaces({52, -30, 0}); }, "the room's light swinging round");
   Focus("bastion", "BASTION");
   player->Wait("Action/Lock");
   Focus("ranger", "RANGER");
@@ -263,10 +264,17 @@ TEST_F(InventoryJourney, ACatalogueThatFailsToLoadLeavesTheWayBackAndIsTriedAgai
   SignUp();
   player->Tap("Left/Inventory");
   player->Wait("Wait/Blocker");
+  EXPECT_FALSE(Driver::Sees("InventoryScreen/Splash")) << "The first entry has no splash of its own.";
+  player->Tap("Back");
+  WaitForMenu();
+  player->Tap("Left/Inventory");
+  player->Wait("InventoryScreen/Splash");
+  Look("splash");
   player->Tap("Back");
   WaitForMenu();
   Server().ClearFaults();
   Open();
+  EXPECT_FALSE(Driver::Sees("InventoryScreen/Splash")) << "Opening the rifles takes it away.";
 }
 
 TEST_F(InventoryJourney, EverySectionIsInRussianOnASquarishScreen) {

@@ -98,6 +98,12 @@ float SignedAngle(Vector2 from, Vector2 to) { return SignedAngle(Vector3(from, 0
 
 Quaternion Slerp(Quaternion from, Quaternion to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
 
+Quaternion Lerp(Quaternion from, Quaternion to, float t) {
+  // q and -q are one rotation; blending toward the nearer of the two keeps to the shorter way.
+  if (glm::dot(from, to) < 0) to = -to;
+  return glm::normalize(from + (to - from) * Clamp01(t));
+}
+
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
   const Quaternion between = glm::inverse(from) * to;
   const float sine = glm::length(Vector3(between.x, between.y, between.z));

@@ -88,6 +88,9 @@ float SignedAngle(Vector2 from, Vector2 to);
 
 /// Along the shorter way; `t` is clamped to 0..1.
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
+/// A straight blend of the two, made a rotation again: quicker than `Slerp`, and as even for small turns. It takes the
+/// shorter way, and `t` is clamped to 0..1.
+Quaternion Lerp(Quaternion from, Quaternion to, float t);
 /// A turn of at most `maxDegrees` that never passes the target.
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 /// The shortest rotation that turns one direction to the other.

@@ -41,21 +41,26 @@ Task<> MainMenuInventoryInfoItem::SetCamouflageImage() {
   if (!token.IsCancelled()) ShowWith(set && set->SkinsImages() ? set->SkinsImages()->GetImage(name) : nullptr);
 }
 
+Task<> MainMenuInventoryInfoItem::SetGunAddonImage() { return SetAddonImage<RifleKind>(); }
+Task<> MainMenuInventoryInfoItem::SetArmorAddonImage() { return SetAddonImage<ArmorKind>(); }
+Task<> MainMenuInventoryInfoItem::SetGunCamouflageImage() { return SetCamouflageImage<RifleKind>(); }
+Task<> MainMenuInventoryInfoItem::SetArmorCamouflageImage() { return SetCamouflageImage<ArmorKind>(); }
+
 void MainMenuInventoryInfoItem::OnAccountInfoUpdate(const Ref<AccountInfo>& account) {
   if (!account) return;
   HideItem();
   switch (type) {
     case Type::RifleAddon:
-      SetAddonImage<RifleKind>();
+      SetGunAddonImage();
       break;
     case Type::RifleCamo:
-      SetCamouflageImage<RifleKind>();
+      SetGunCamouflageImage();
       break;
     case Type::ArmorAddon:
-      SetAddonImage<ArmorKind>();
+      SetArmorAddonImage();
       break;
     case Type::ArmorCamo:
-      SetCamouflageImage<ArmorKind>();
+      SetArmorCamouflageImage();
       break;
   }
 }

@@ -26,6 +26,10 @@ class MainMenuInventoryInfoItem : public Component {
   Callback<> OnEnabled;
 
  private:
+  Task<> SetGunAddonImage();
+  Task<> SetArmorAddonImage();
+  Task<> SetGunCamouflageImage();
+  Task<> SetArmorCamouflageImage();
   template <class Kind>
   Task<> SetAddonImage();
   template <class Kind>

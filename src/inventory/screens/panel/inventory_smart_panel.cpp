@@ -9,7 +9,10 @@ TARVIL_REFLECT(InventorySmartPanel, Component) {
   TARVIL_FIELDS(buttonBuySmart, buttonShowWindowSmartConfig, labelCountBuySmartCrystals);
   TARVIL_METHODS(PressButtonBuy, PressButtonShowSmartConfig, PressSmartInfo);
 }
-TARVIL_REFLECT(InventoryShowSmartButton, Component) { TARVIL_METHODS(OnPress); }
+TARVIL_REFLECT(InventoryShowSmartButton, Component) {
+  TARVIL_FIELDS(OnPressButton);
+  TARVIL_METHODS(OnPress);
+}
 
 void InventorySmartPanel::SetPriceBuySmart(int32_t crystals) {
   labelCountBuySmartCrystals->SetText(Format("{0}", crystals));

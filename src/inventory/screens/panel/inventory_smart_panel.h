@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/callback.h"
+#include "engine/scene/signal.h"
 #include "engine/ui/text/text.h"
 
 namespace tarvil::inventory {
@@ -28,11 +29,12 @@ class InventorySmartPanel : public Component {
   void ShowWithButton(bool isBuy);
 };
 
+/// A button that passes its press on to whoever the scene names.
 class InventoryShowSmartButton : public Component {
  public:
-  void OnPress() const { OnPressButton(); }
+  void OnPress() const { OnPressButton.Invoke(); }
 
-  Callback<> OnPressButton;
+  Signal<> OnPressButton;
 };
 
 }  // namespace tarvil::inventory
