@@ -561,7 +561,7 @@ def bad_server(arguments, work):
         game.quit()
         # From the next start on, so that the loads of every screen meet it.
         server.order({"fault": {"on": "*", "do": "mangle", "share": rng.uniform(0.05, 0.4),
-                                "seed": rng.randrange(1 << 31), "events": not arguments.spare_events}})
+                                "seed": rng.randrange(1 << 31)}})
         game = Game(arguments.bin, work, server.address, data / str(run), arguments.size)
         game.ask("patience 5")
         screens, _ = tour(game, rng, 3)
@@ -661,8 +661,6 @@ def main():
         check = checks.add_parser(name, help=CHECKS[name].__doc__)
         check.add_argument("--seed", type=int, default=random.SystemRandom().randrange(1 << 31))
         check.add_argument(amount, type=int, default=default)
-        if name == "bad_server":
-            check.add_argument("--spare-events", action="store_true", help="spoil the replies only, not pushed events")
         if name == "monkey":
             check.add_argument("--runs", type=int, default=1, help="monkeys at once, each with ACTIONS of its own")
     arguments = parser.parse_args()
