@@ -483,7 +483,7 @@ int RunWire(std::span<const char* const> arguments) {
   const auto subscription = Network().AddEventListener(ClientEvents::battle::playerShot,
                                                        [](const Ref<GamePlayerShotData>&) { ++shotsHeard; });
   const auto start = Clock::now();
-  Network().ConnectToServer({.workUrl = shooter.Url("/game"), .typeServer = ServerType::GameServer});
+  Network().ConnectToServer({.WorkUrl = shooter.Url("/game"), .TypeServer = ServerType::GameServer});
   constexpr double kPatience = 300;
   game.player->WaitUntil([] { return shotsHeard >= kShots; }, "every shot heard", kPatience);
   const double typed = std::chrono::duration<double>(Clock::now() - start).count();

@@ -4,9 +4,9 @@
 #include "battle/matchmaking/model/matchmaking_service.h"
 #include "battle/results/model/reward_service.h"
 #include "content/cache/image_downloader_service.h"
+#include "content/cache/resources_service.h"
 #include "content/download/download_assets_service.h"
 #include "core/analytics/analytics_service.h"
-#include "core/game_state/game_info.h"
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/game_state/network_values.h"
 #include "core/game_state/ping_service.h"
@@ -60,22 +60,26 @@ void AddTemplate() {
   Services::Add(ServiceTemplates::CreateServiceFromTemplate<T>());
 }
 
-void CreateGameState() {
-  Services::Create<GameInfo>();
-  const auto addresses = Services::Create<NetworkValues>();
-  // Before any service starts a download.
-  if (const String saved = SavedSettings::Instance()->serverUrl; !saved.empty()) addresses->SetWorkServerDomain(saved);
-  Services::Create<UpdateEventsFromServer>();
-  Services::Create<LobbyAuthorizationService>();
+/// The objects that every service may use while it is made, registered or not.
+void CreateCoreObjects() {
+  // Before any service starts a download, and so before the first connection too.
+  if (const String saved = SavedSettings::Instance()->serverUrl; !saved.empty()) {
+    NetworkValues::Get().SetWorkServerDomain(saved);
+  }
+  UpdateEventsFromServer::Get();
+  content::ResourcesService::Get();
+  LobbyAuthorizationService::Get();
 }
 
 }  // namespace
 
-// While a service is made it finds only those above it, and server events reach the services in this order.
+// The registry has made the game state, the addresses and the network controller already. While a service is made it
+// finds only those above it, and server events reach the services in this order.
 void CreateServices() {
-  CreateGameState();
-  AddTemplate<AnalyticsService>();
+  CreateCoreObjects();
+  const auto analytics = ServiceTemplates::CreateServiceFromTemplate<AnalyticsService>();
   AddTemplate<ui::UiService>();
+  Services::Add(analytics);
   Services::Create<SetupService>();
   AddObject<PreloadServerConstantsService>();
   AddObject<ServerResourcesService>();
@@ -97,9 +101,9 @@ void CreateServices() {
   Services::Add(social::SystemMessageService::Create());
   AddObject<UserStateService>();
   Services::Create<ClientSettingsService>();
-  AddTemplate<shop_tools::PushSdkService>();
+  Services::Add(shop_tools::PushSdkService::Create());
   AddObject<RegionServices>();
-  Services::Create<shop_tools::CrashReportSettingsService>();
+  AddObject<shop_tools::CrashReportSettingsService>();
   Services::Add(social::FriendsService::Create());
   Services::Add(social::FriendsServiceUi::Create());
   metagame::AccountService::Create();
@@ -114,6 +118,7 @@ void CreateServices() {
   ui::QueueService::Create();
   Services::Create<SettingsService>()->Init();
   metagame::AnnouncementService::Create();
+  Services::Add(Handle<LobbyAuthorizationService>(&LobbyAuthorizationService::Get()));
 }
 
 }  // namespace tarvil::app

@@ -2,13 +2,19 @@
 #include "app/sign_in/account_controller.h"
 #include "app/sign_in/authorization_start_scene.h"
 #include "app/sign_in/developer_sign_in.h"
+#include "core/game_state/game_info.h"
+#include "core/game_state/lobby_authorization_service.h"
+#include "core/game_state/update_events_from_server.h"
 #include "core/settings/saved_settings.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/base/type_name.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/games_account.h"
 #include "network_support/network_test.h"
 #include "scene_support/scene_source.h"
+#include "shop_tools/push/model/push_service.h"
 #include "shop_tools/shop/model/shop_service.h"
+#include "shop_tools/support/model/crash_report_settings_service.h"
 #include "support/log_capture.h"
 #include "support/test_http_server.h"
 
@@ -28,6 +34,34 @@ TEST_F(ServiceList, TheFirstDownloadGoesToTheSavedDomain) {
   EXPECT_THAT(log.Warnings(), testing::IsEmpty());
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
   EXPECT_TRUE(StepUntil([&] { return !saved.Requests("/resources/manifest.json").empty(); }));
+}
+
+TEST_F(ServiceList, RegistersEveryServiceOnceInItsOrderAndTheCoreObjectsFirst) {
+  Services::SetStartUp(&CreateServices);
+  Services::InitServices();
+  std::vector<std::string> registered;
+  for (const Handle<Tracked>& service : Services::All()) {
+    const Tracked& object = *service;
+    registered.push_back(ShortTypeName(typeid(object)));
+  }
+  EXPECT_THAT(
+      registered,
+      testing::ElementsAre(
+          "NetworkValues", "UiService", "AnalyticsService", "SetupService", "PreloadServerConstantsService",
+          "ServerResourcesService", "ChatService", "PingService", "ReconnectService", "GroupService", "TutorialService",
+          "DownloadAssetsService", "DownloadAssetsUiService", "ImageDownloaderService", "SfxService",
+          "AchievementsService", "InventoryService", "ClanService", "TournamentGroupService", "PreloadSceneDispatcher",
+          "ShopService", "SystemMessageService", "UserStateService", "ClientSettingsService", "PushSdkService",
+          "RegionServices", "CrashReportSettingsService", "FriendsService", "FriendsServiceUi", "AccountService",
+          "TournamentSoloService", "DailyPersonalTasksService", "PushService", "DailyLocationTasksService",
+          "DailyTasksService", "BattleService", "MatchmakingService", "RewardService", "QueueService",
+          "SettingsService", "AnnouncementService", "LobbyAuthorizationService"));
+  // Found from the first, and the same object as the one registered last.
+  EXPECT_EQ(Services::Get<LobbyAuthorizationService>().Get(), &LobbyAuthorizationService::Get());
+  EXPECT_FALSE(Services::Get<GameInfo>());
+  EXPECT_FALSE(Services::Get<UpdateEventsFromServer>());
+  EXPECT_EQ(Services::Get<shop_tools::PushSdkService>()->sceneObject->name, "PushSdkService");
+  EXPECT_EQ(Services::Get<shop_tools::CrashReportSettingsService>()->sceneObject->name, "@CrashReportSettingsService");
 }
 
 /// The start scene, held at its terms window so that a test can begin the sign-in itself.
@@ -164,7 +198,7 @@ TEST_F(SignIn, TheDevelopersTokenIsNeitherStoredNorShown) {
   EXPECT_NE(scene->inputCustomToken->label->GetText(), "secret");
   scene->StartAuthorizationByToken();
   SavedSettings::Save();
-  EXPECT_EQ(servers.Connects().at(0).workUrl, "ws://localhost:8470/client?token=secret");
+  EXPECT_EQ(servers.Connects().at(0).WorkUrl, "ws://localhost:8470/client?token=secret");
   EXPECT_EQ(SavedSettings::Load()->debugCustomToken, "");
 }
 

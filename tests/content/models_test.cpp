@@ -138,6 +138,34 @@ TEST_F(Models, SoldierDropsSwitchesThatAreNoLongerWanted) {
   EXPECT_THAT(Worn(soldier->assets), IsEmpty());
 }
 
+TEST_F(Models, PaddingHangsFromABeltInPlaceOfThePantsHipsWhileWorn) {
+  const auto soldier = LoadSoldier();
+  const Handle<Renderer> hips = soldier->pants.First()->render.First();
+  const auto belt = ObjectNamed("pants_Hips_belted")->GetComponent<Renderer>();
+  const auto shows = [&] { return std::pair(hips->IsActiveAndEnabled(), belt->IsActiveAndEnabled()); };
+  Await(soldier->SetArmor("scout", 1));
+  EXPECT_EQ(shows(), std::pair(true, false));
+
+  Await(soldier->SetAssets("padding", 1, {}));
+  EXPECT_EQ(shows(), std::pair(false, true));
+  ASSERT_TRUE(belt->material);
+  EXPECT_EQ(belt->material->replaces, "paint");
+
+  // A new camouflage goes on the hips under the belt, and shows once the padding comes off.
+  Await(soldier->SetArmor("ranger", 2));
+  Await(soldier->SetAssets("padding", 2, {}));
+  EXPECT_EQ(shows(), std::pair(false, true));
+  soldier->RemoveAddon();
+  EXPECT_EQ(shows(), std::pair(true, false));
+  EXPECT_EQ(LookOf(hips), "urban");
+  EXPECT_FALSE(belt->material);
+
+  Await(soldier->SetAssets("padding", 0, {}));
+  Await(soldier->SetAssets("plate", 0, {}));
+  EXPECT_EQ(shows(), std::pair(true, false));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(Models, SoldierActsNowAndThenAndTakesPoses) {
   const auto soldier = LoadSoldier();
   const Handle<Animator> animator = soldier->GetAnimator();

@@ -138,9 +138,9 @@ TEST_F(TimedMotion, OneByOneRewindsAllAndPlaysEachAfterItsDelay) {
   const auto player = ComponentOn<AnimationToTimeOneByOne>("Both");
   const auto bar = ComponentOn<ITime>("Bar");
   std::string order;
-  player->onStartPlayAnimation = [&] { order += '('; };
-  player->onEndPlayAnimation = [&] { order += ')'; };
-  player->onEndAnimation = [&] { order += '.'; };
+  player->OnStartPlayAnimation = [&] { order += '('; };
+  player->OnEndPlayAnimation = [&] { order += ')'; };
+  player->OnEndAnimation = [&] { order += '.'; };
   bar->SetTime(1);
   player->StartOneByOne();
   EXPECT_EQ(order, "");

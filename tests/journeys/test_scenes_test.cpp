@@ -57,6 +57,23 @@ TEST_F(TestScenesJourney, ATimedSwitchWritesItsTimeOnItsButtonAndTheBenchOutlive
   player->WaitForText("DataBench deactivated");
 }
 
+TEST_F(TestScenesJourney, TheShowroomFliesToTheNextStandAndRoundTheEnds) {
+  const LogCapture log;
+  Launch({.scene = "Showroom"});
+  player->WaitForText("Medkit");
+  // A press while the camera flies is dropped, so each waits for the landing.
+  const struct {
+    const char* control;
+    const char* shown;
+  } presses[] = {{"Next", "Visor"}, {"Previous", "Medkit"}, {"Previous", "Gold"}};
+  for (const auto& [control, shown] : presses) {
+    player->Sleep(1);
+    player->Tap(control);
+    player->WaitForText(shown);
+  }
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(TestScenesJourney, TheNetworkBenchSignsInCreatesAPlayerAsksForABattleAndForTheServerInfo) {
   Launch({.scene = "NetworkBench"});
   The<shop_tools::Test>()->serverAddress = fmt::format("ws://{}/client", Server().Domain());

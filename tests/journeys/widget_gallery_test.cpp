@@ -16,5 +16,15 @@ TEST_F(Journey, EveryWindowOfTheGalleryOpensAndGivesTheScreenBack) {
   EXPECT_THAT(player->Texts(), Contains("13"));
 }
 
+TEST_F(Journey, APromotionInTheGalleryNamesTheRankAndItsPlaceInTheTranslatedLine) {
+  LaunchScene("WidgetGallery");
+  player->Tap("SmallTab");
+  EXPECT_THAT(player->Texts(), Contains("Rank 1 of 20"));
+  player->Tap("Promote");
+  player->WaitForText("Rank 20 of 20");
+  player->Tap("Demote");
+  player->WaitForText("Rank 1 of 20");
+}
+
 }  // namespace
 }  // namespace tarvil

@@ -13,8 +13,8 @@ class SocketTest : public WorldTest {
  protected:
   SocketTest() {
     SceneObject::CreatePersistent("Dispatcher")->AddComponent<Driver>();
-    notices += NetworkController::onConnectEvent.Subscribe([this] { journal.push_back("open"); });
-    notices += NetworkController::onDisconnectEvent.Subscribe([this] { journal.push_back("close"); });
+    notices += NetworkController::OnConnectEvent.Subscribe([this] { journal.push_back("open"); });
+    notices += NetworkController::OnDisconnectEvent.Subscribe([this] { journal.push_back("close"); });
   }
   ~SocketTest() override { MainThreadUpdater::Reset(); }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game_state/game_info.h"
+#include "core/services/service_templates.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/outside/analytics_sink.h"
@@ -101,7 +102,7 @@ TEST_F(Support, TheReportMailCarriesTheDeviceReportEscaped) {
 }
 
 TEST_F(Support, TheCrashMetadataFollowsTheAccount) {
-  Services::Create<CrashReportSettingsService>();
+  Services::Add(ServiceTemplates::CreateServiceByTypeDontDestroy<CrashReportSettingsService>());
   auto& reporter = CrashReporter::Use<LocalCrashReporter>();
   Push("event.account_info", R"({"yourUUID": "u1", "stats": [{"stat": "nickname", "value": "Ann"}]})");
   Push("event.account_info.changed", R"({"stats": [{"stat": "nickname", "value": "Bea"}]})");

@@ -36,8 +36,8 @@ TEST_F(Benches, AfterSigningInTheNetworkBenchTalksToTheLobbyItWasGiven) {
 
   ASSERT_FALSE(servers.Connects().empty());
   const ConnectingInfo& last = servers.Connects().back();
-  EXPECT_EQ(last.workUrl, "ws://scripted/client?token=t0k3n");
-  EXPECT_EQ(last.typeServer, ServerType::LobbyServer);
+  EXPECT_EQ(last.WorkUrl, "ws://scripted/client?token=t0k3n");
+  EXPECT_EQ(last.TypeServer, ServerType::LobbyServer);
   EXPECT_EQ(servers.Requests("user.info").size(), 1u);
   EXPECT_TRUE(log.Contains("user.info done"));
   EXPECT_FALSE(log.Contains("t0k3n")) << "the address carries the token, and the log never does";

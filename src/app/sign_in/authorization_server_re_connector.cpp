@@ -16,8 +16,8 @@ void AuthorizationServerReConnector::StartConnectToAuthorizationServer(Callback<
 }
 
 void AuthorizationServerReConnector::OnCreate() {
-  NetworkController::onConnectEvent.Subscribe(this, &AuthorizationServerReConnector::OnConnect);
-  NetworkController::onDisconnectEvent.Subscribe(this, &AuthorizationServerReConnector::OnDisconnect);
+  NetworkController::OnConnectEvent.Subscribe(this, &AuthorizationServerReConnector::OnConnect);
+  NetworkController::OnDisconnectEvent.Subscribe(this, &AuthorizationServerReConnector::OnDisconnect);
 }
 
 void AuthorizationServerReConnector::Connect() {

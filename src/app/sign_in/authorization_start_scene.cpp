@@ -93,7 +93,7 @@ void AuthorizationStartScene::OnServerSelected(int32_t index) {
 }
 
 void AuthorizationStartScene::OnConnectToServer(const ConnectingInfo& info) {
-  if (info.typeServer != ServerType::LobbyServer) return;
+  if (info.TypeServer != ServerType::LobbyServer) return;
   if (std::exchange(usingToken, false)) LoadMainScene();
   if (!registration) return;
   if (registration->userInfo) return LoadMainScene();

@@ -69,8 +69,8 @@ void AutoAuthorization::OnCreate() {
 
 void AutoAuthorization::OnConnectToServer(const ConnectingInfo& info) {
   Log::Info("Connect");
-  if (info.typeServer == ServerType::LobbyServer) Log::Info("LobbyServer connect");
-  if (info.typeServer != ServerType::Authorization) return;
+  if (info.TypeServer == ServerType::LobbyServer) Log::Info("LobbyServer connect");
+  if (info.TypeServer != ServerType::Authorization) return;
   const auto login = AuthorizationLoginUuid::Make({.device_os = DeviceOS::android, .device_uuid = idAutorization});
   Network().SendBackToReply(login, {this, &AutoAuthorization::OnLoginReply});
 }

@@ -29,8 +29,8 @@ void AllowSharedWindows(bool allowed) {
 void BattleConnectionUI::OnEnable() {
   AllowSharedWindows(false);
   SetConnected(Network().IsConnectToServer(kServer));
-  subscriptions += NetworkController::onConnectEvent.Subscribe(this, &BattleConnectionUI::OnConnectToServer);
-  subscriptions += NetworkController::onDisconnectEvent.Subscribe(this, &BattleConnectionUI::OnDisconnectToServer);
+  subscriptions += NetworkController::OnConnectEvent.Subscribe(this, &BattleConnectionUI::OnConnectToServer);
+  subscriptions += NetworkController::OnDisconnectEvent.Subscribe(this, &BattleConnectionUI::OnDisconnectToServer);
   subscriptions += Network().AddEventListener(ClientEvents::battle::connection_error,
                                               {this, [this] { forceShowExitButton = true; }});
 }

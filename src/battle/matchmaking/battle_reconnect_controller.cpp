@@ -24,8 +24,8 @@ void LogNoTarget() { Log::Info("BattleReconnectController: connection info not a
 
 void BattleReconnectController::OnEnable() {
   using Self = BattleReconnectController;
-  subscriptions += NetworkController::onConnectEvent.Subscribe(this, &Self::OnConnect);
-  subscriptions += NetworkController::onDisconnectEvent.Subscribe(this, &Self::OnDisconnect);
+  subscriptions += NetworkController::OnConnectEvent.Subscribe(this, &Self::OnConnect);
+  subscriptions += NetworkController::OnDisconnectEvent.Subscribe(this, &Self::OnDisconnect);
   subscriptions +=
       Network().AddEventListener(ClientEvents::battle::connection_error, {this, [this] { tryReconnect = false; }});
   subscriptions += playerModel->gameFinished.Subscribe(this, [this](bool isFinished) { tryReconnect = !isFinished; });

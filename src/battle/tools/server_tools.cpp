@@ -56,14 +56,14 @@ void EchoServerGameEmulation::OnDestroy() {
 }
 
 void EchoServerGameEmulation::OnConnect(const ConnectingInfo& info) {
-  if (info.typeServer != ServerType::GameServer) return;
+  if (info.TypeServer != ServerType::GameServer) return;
   Log::Info("Connect");
   Inject(ClientEvents::battle::playerConnected, EventMaker::MakePlayerConnected(Device::UniqueId(), "", 0));
   onConnectedChange.Invoke(true);
 }
 
 void EchoServerGameEmulation::OnDisconnect(const ConnectingInfo& info) {
-  if (info.typeServer == ServerType::GameServer) onConnectedChange.Invoke(false);
+  if (info.TypeServer == ServerType::GameServer) onConnectedChange.Invoke(false);
 }
 
 void EchoServerGameEmulation::SendShot(const String& attackerId, const String& victimId, bool isHit,

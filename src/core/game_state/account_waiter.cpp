@@ -52,19 +52,19 @@ class ConnectionWaiterList : public Tracked, public IService {
   }
 
   void Add(ServerType serverType, const Callback<ServerType>& action) {
-    listOnceConnections[serverType].Remove(action);
+    ListOnceConnections[serverType].Remove(action);
     if (Network().IsConnectToServer(serverType)) return action(serverType);
-    listOnceConnections[serverType].Add(action);
+    ListOnceConnections[serverType].Add(action);
   }
 
  private:
   void OnConnectToServer(const ConnectingInfo& info) {
-    for (const auto& action : std::exchange(listOnceConnections[info.typeServer], {})) {
-      Guarded([&] { action(info.typeServer); });
+    for (const auto& action : std::exchange(ListOnceConnections[info.TypeServer], {})) {
+      Guarded([&] { action(info.TypeServer); });
     }
   }
 
-  std::map<ServerType, List<Callback<ServerType>>> listOnceConnections;
+  std::map<ServerType, List<Callback<ServerType>>> ListOnceConnections;
 };
 
 }  // namespace
@@ -78,7 +78,7 @@ void AccountWaiter::AddWaiterEveryTime(ServerType serverType, const Action& acti
 }
 
 void AccountWaiter::RemoveWaiter(const Action& action) {
-  if (const auto waiters = Services::Get<AccountWaiterList>()) waiters->Remove(action);
+  if (const auto waiters = Services::GetKept<AccountWaiterList>()) waiters->Remove(action);
 }
 
 void ConnectionWaiter::AddWaitConnectionOnce(ServerType serverType, const Callback<ServerType>& action) {

@@ -22,13 +22,13 @@ LobbyAuthorizationService::LobbyAuthorizationService() {
 }
 
 void LobbyAuthorizationService::OnConnect(const ConnectingInfo& info) {
-  Log::Info("LobbyAuthorizationService.OnConnect({})", EnumName(info.typeServer));
-  if (info.typeServer == ServerType::LobbyServer) inLobbyServer = true;
+  Log::Info("LobbyAuthorizationService.OnConnect({})", EnumName(info.TypeServer));
+  if (info.TypeServer == ServerType::LobbyServer) inLobbyServer = true;
 }
 
 void LobbyAuthorizationService::OnDisconnect(const ConnectingInfo& info) {
-  Log::Info("LobbyAuthorizationService.OnDisconnect({})", EnumName(info.typeServer));
-  if (info.typeServer != ServerType::LobbyServer) return;
+  Log::Info("LobbyAuthorizationService.OnDisconnect({})", EnumName(info.TypeServer));
+  if (info.TypeServer != ServerType::LobbyServer) return;
   authorizedProp.Set(false);
   inLobbyServer = false;
 }

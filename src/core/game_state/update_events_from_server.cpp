@@ -22,8 +22,8 @@ void ApplyActiveItems(const AccountInfoChanged& change, UserInventoryData& inven
 UpdateEventsFromServer& UpdateEventsFromServer::Get() { return Services::GetOrCreate<UpdateEventsFromServer>(); }
 
 UpdateEventsFromServer::UpdateEventsFromServer() {
-  NetworkController::onConnectEvent.Subscribe(this, &UpdateEventsFromServer::RelayConnect);
-  NetworkController::onDisconnectEvent.Subscribe(this, &UpdateEventsFromServer::RelayDisconnect);
+  NetworkController::OnConnectEvent.Subscribe(this, &UpdateEventsFromServer::RelayConnect);
+  NetworkController::OnDisconnectEvent.Subscribe(this, &UpdateEventsFromServer::RelayDisconnect);
   ConnectAccountEvents();
 }
 

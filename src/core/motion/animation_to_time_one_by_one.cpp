@@ -33,11 +33,11 @@ Routine AnimationToTimeOneByOne::PlayAll() {
   for (const Ref<TimeOneByOne>& turn : animations.Copy()) {
     if (!IsPlayable(turn)) continue;
     if (turn->delayBefore > 0) co_await Delay(turn->delayBefore);
-    onStartPlayAnimation(turn);
+    OnStartPlayAnimation(turn);
     co_await PlayToTime(turn->animation, turn->duration);
-    onEndPlayAnimation(turn);
+    OnEndPlayAnimation(turn);
   }
-  onEndAnimation();
+  OnEndAnimation();
 }
 
 Routine AnimationToTimeOneByOne::PlayToTime(Handle<ITime> iTime, float duration, bool) {

@@ -18,9 +18,9 @@ class AnimationToTimeOneByOne : public Component {
  public:
   List<Ref<TimeOneByOne>> animations;
 
-  Callback<> onEndAnimation;
-  Callback<Ref<TimeOneByOne>> onStartPlayAnimation;
-  Callback<Ref<TimeOneByOne>> onEndPlayAnimation;
+  Callback<> OnEndAnimation;
+  Callback<Ref<TimeOneByOne>> OnStartPlayAnimation;
+  Callback<Ref<TimeOneByOne>> OnEndPlayAnimation;
 
   /// Rewinds them all at once, and starts the first on the next frame.
   void StartOneByOne();

@@ -4,6 +4,8 @@
 #include <typeindex>
 
 #include "core/frame/frame_callback_hub.h"
+#include "core/game_state/game_info.h"
+#include "core/game_state/network_values.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
 #include "engine/scene/world.h"
@@ -14,13 +16,14 @@ namespace tarvil::inline core {
 namespace {
 
 struct Registry : Tracked {
-  void OnUpdate() { updater.OnUpdate(); }
-  void ApplicationOnQuitting() { networkController.Dispose(); }
+  void OnUpdate() { updater->OnUpdate(); }
+  void ApplicationOnQuitting() { networkController->Dispose(); }
 
-  MainThreadUpdaterImpl updater;
-  NetworkController networkController;
   OrderedMap<std::type_index, Handle<Tracked>> services;
+  OrderedMap<std::type_index, Handle<Tracked>> kept;
   std::vector<std::shared_ptr<Tracked>> owned;
+  std::unique_ptr<MainThreadUpdaterImpl> updater;
+  std::unique_ptr<NetworkController> networkController;
 };
 
 /// Ends the registry with the world.
@@ -47,9 +50,13 @@ void Services::InitServices() {
   World::System<RegistryLifetime>();
   startsOnFirstUse = false;
   CustomImporters::Init();
-  ApiMonitorConnector::apiMonitor = std::make_unique<ApiDebugger>();
   registry = std::make_unique<Registry>();
-  MainThreadUpdater::SetUpdater(registry->updater);
+  GetOrCreate<GameInfo>();
+  Add(Handle<NetworkValues>(&GetOrCreate<NetworkValues>()));
+  registry->updater = std::make_unique<MainThreadUpdaterImpl>();
+  MainThreadUpdater::SetUpdater(*registry->updater);
+  ApiMonitorConnector::apiMonitor = std::make_unique<ApiDebugger>();
+  registry->networkController = std::make_unique<NetworkController>();
 
   if (startUp) startUp();
 
@@ -80,6 +87,14 @@ void Services::Reset() {
   ApiMonitorConnector::apiMonitor.reset();
 }
 
+std::vector<Handle<Tracked>> Services::All() {
+  std::vector<Handle<Tracked>> all;
+  if (registry) {
+    for (const auto& [type, service] : registry->services) all.push_back(service);
+  }
+  return all;
+}
+
 Tracked* Services::Find(const std::type_info& type) {
   if (startsOnFirstUse && World::Exists()) InitServices();
   return registry ? registry->services.Get(type).Get() : nullptr;
@@ -91,6 +106,13 @@ void Services::Register(Tracked& service) {
 }
 
 void Services::Own(std::shared_ptr<Tracked> service) { registry->owned.push_back(std::move(service)); }
+
+Tracked* Services::FindKept(const std::type_info& type) { return registry ? registry->kept.Get(type).Get() : nullptr; }
+
+void Services::Keep(const std::type_info& type, std::shared_ptr<Tracked> object) {
+  registry->kept[type] = object.get();
+  Own(std::move(object));
+}
 
 void Services::SystemMessage(const String& message, bool isModal) {
   if (isModal) showModalMessage(message);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 #include "core/services/service.h"
 #include "network/client/network_controller.h"
@@ -15,8 +16,9 @@ concept ServiceClass = std::derived_from<T, IService> && std::derived_from<T, Tr
 
 /// Where the client's long-lived objects are made and found. They last as long as the world. Main thread only.
 ///
-/// Start-up makes the network controller (`Network()`), then the services of the application's list. While it runs, a
-/// service finds only those before it. A test sets no list, and adds just the services that it needs.
+/// Start-up makes the game state and the server's addresses, the network controller (`Network()`), then the objects
+/// and services of the application's list. While it runs, a service finds only those registered before it. A test
+/// sets no list, and adds just the services that it needs.
 class Services {
  public:
   /// Names the function that makes the services, in order. The first use of the registry then starts it up.
@@ -34,6 +36,9 @@ class Services {
     return static_cast<T*>(Find(typeid(T)));
   }
 
+  /// The registered services, in the order of registration.
+  static std::vector<Handle<Tracked>> All();
+
   /// Registers it under the class it was made as. When that class has a service already, the first stays.
   template <ServiceClass T>
   static Handle<T> Add(Handle<T> service) {
@@ -49,12 +54,22 @@ class Services {
     return Add(Handle<T>(service.get()));
   }
 
-  /// For the few that everything relies on: a test need not add them.
+  /// For the few objects that everything relies on (the game state, the server's addresses, the account relay): made
+  /// on first use and kept as long as the services, but not registered, so `Get` does not find them unless they are
+  /// added too. Start-up makes them first; a test need not.
   template <ServiceClass T>
   static T& GetOrCreate() {
     InitServices();
-    const Handle<T> service = Get<T>();
-    return service ? *service : *Create<T>();
+    if (Tracked* kept = FindKept(typeid(T))) return static_cast<T&>(*kept);
+    auto object = std::make_shared<T>();
+    T& made = *object;
+    Keep(typeid(T), std::move(object));
+    return made;
+  }
+  /// The kept object of exactly that class, without making one; unset when there is none.
+  template <class T>
+  static Handle<T> GetKept() {
+    return static_cast<T*>(FindKept(typeid(T)));
   }
 
   /// A modal message is shown in the question window; any other is dropped.
@@ -66,6 +81,8 @@ class Services {
   static Tracked* Find(const std::type_info& type);
   static void Register(Tracked& service);
   static void Own(std::shared_ptr<Tracked> service);
+  static Tracked* FindKept(const std::type_info& type);
+  static void Keep(const std::type_info& type, std::shared_ptr<Tracked> object);
 };
 
 }  // namespace tarvil::inline core

@@ -25,7 +25,7 @@ using ClaimCommand = ApiMethod<NoParams, RewardData>;
 
 /// Absent for an id that has no claim.
 const ClaimCommand* ClaimFor(const String& taskId) {
-  namespace daily = ClientApi::DailyApi;
+  namespace daily = ClientApi::daily;
   if (taskId == "entry") return &daily::claim_entry;
   if (taskId == "match3") return &daily::claim_match3;
   if (taskId == "win5") return &daily::claim_win5;

@@ -14,7 +14,7 @@
 namespace tarvil::metagame {
 namespace {
 
-namespace rating = ClientApi::RatingApi;
+namespace rating = ClientApi::rating;
 
 constexpr int32_t kRows = 100;
 constexpr int32_t kFoundPlayers = 30;

@@ -64,7 +64,7 @@ int NetworkClient::GetCountRequests() const {
 }
 
 void NetworkClient::SendText(const std::string& text) {
-  if (!onHookSendJsonToServer || onHookSendJsonToServer(text, *connection)) connection->SendToServer(text);
+  if (!OnHookSendJsonToServer || OnHookSendJsonToServer(text, *connection)) connection->SendToServer(text);
 }
 
 void NetworkClient::SendCustomMessageToServer(const std::string& text) {
@@ -147,7 +147,7 @@ void NetworkClient::EventDisconnect(AbstractConnection&, const std::string& reas
 
 void NetworkClient::OnOpened() {
   if (std::exchange(isOpenTold, true)) return;
-  onConnectEvent(connection);
+  OnConnectEvent(connection);
   PingAsync(pingTask.Token());
   connectStream.Invoke(std::nullopt);
 }
@@ -157,7 +157,7 @@ void NetworkClient::OnClosed(const std::string& reason) {
   if (hasOpened) OnOpened();
   ReleaseEarlyEvents();
   closeReason.emplace(reason);
-  onDisconnectEvent(connection);
+  OnDisconnectEvent(connection);
   connectStream.Invoke(closeReason);
 }
 

@@ -42,10 +42,10 @@ class NetworkClient final : public Tracked,
   void UpdateMessage(const String& errorText, std::string_view text);
 
   // For the controller.
-  Callback<Ref<AbstractConnection>> onConnectEvent;
-  Callback<Ref<AbstractConnection>> onDisconnectEvent;
+  Callback<Ref<AbstractConnection>> OnConnectEvent;
+  Callback<Ref<AbstractConnection>> OnDisconnectEvent;
   /// False keeps the text off the socket.
-  std::function<bool(const std::string& text, AbstractConnection& connection)> onHookSendJsonToServer;
+  std::function<bool(const std::string& text, AbstractConnection& connection)> OnHookSendJsonToServer;
 
  private:
   // On the socket's thread.

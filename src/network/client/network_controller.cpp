@@ -22,12 +22,12 @@ NetworkController::NetworkController()
       apiRequestsPool(std::make_unique<ApiRequestsPool>(*this)),
       eventsFromServer(std::make_unique<EventsFromServer>()) {
   if (!applicationController) applicationController = this;
-  onConnectSafeEvent.SetAction([](const Ref<AbstractConnection>& connection) { onConnectEvent.Invoke(connection); });
-  onDisconnectSafeEvent.SetAction({this, &NetworkController::RaiseDisconnect});
+  OnConnectSafeEvent.SetAction([](const Ref<AbstractConnection>& connection) { OnConnectEvent.Invoke(connection); });
+  OnDisconnectSafeEvent.SetAction({this, &NetworkController::RaiseDisconnect});
 
-  onConnectEvent.Subscribe(
+  OnConnectEvent.Subscribe(
       this, [this](const Ref<AbstractConnection>& connection) { SetConnectedFlag(connection->GetServerType(), true); });
-  onDisconnectEvent.Subscribe(this, [this](const Ref<AbstractConnection>& connection) {
+  OnDisconnectEvent.Subscribe(this, [this](const Ref<AbstractConnection>& connection) {
     // The close of a replaced connection says nothing about its successor.
     SetConnectedFlag(connection->GetServerType(), IsConnectToServer(connection->GetServerType()));
   });
@@ -40,23 +40,23 @@ NetworkController::~NetworkController() {
 }
 
 Ref<NetworkClient> NetworkController::ConnectToServer(const ConnectingInfo& info) {
-  const ServerType type = info.typeServer;
+  const ServerType type = info.TypeServer;
   DropClientsOf(type);
   auto& queue = serverQuery[type];
   if (!queue) queue = std::make_unique<RequestQueue>();
 
   const auto client = MakeRef<NetworkClient>(makeConnection(), *eventsFromServer, *queue);
-  client->onConnectEvent = {
-      this, [this](const Ref<AbstractConnection>& connection) { onConnectSafeEvent.Invoke(connection); }};
-  client->onDisconnectEvent = {this, &NetworkController::OnDisconnect};
-  client->onHookSendJsonToServer = [this](const std::string& text, AbstractConnection& connection) {
+  client->OnConnectEvent = {
+      this, [this](const Ref<AbstractConnection>& connection) { OnConnectSafeEvent.Invoke(connection); }};
+  client->OnDisconnectEvent = {this, &NetworkController::OnDisconnect};
+  client->OnHookSendJsonToServer = [this](const std::string& text, AbstractConnection& connection) {
     return !localHookServer || localHookServer->OnHookSendJsonToServer(text, connection);
   };
   client->Ping().Subscribe(this, [this, type](int32_t ping) { GetPingToServerProp(type).Set(ping); });
 
   clients.push_back(client);
   client->ConnectToServer(info);
-  if (type == ServerType::LobbyServer) lobbyWorkUrl.Set(info.workUrl);
+  if (type == ServerType::LobbyServer) lobbyWorkUrl.Set(info.WorkUrl);
   return client;
 }
 
@@ -100,11 +100,11 @@ void NetworkController::OnDisconnect(const Ref<AbstractConnection>& connection) 
     closingClients.push_back(*found);
     clients.erase(found);
   }
-  onDisconnectSafeEvent.Invoke(connection);
+  OnDisconnectSafeEvent.Invoke(connection);
 }
 
 void NetworkController::RaiseDisconnect(const Ref<AbstractConnection>& connection) {
-  onDisconnectEvent.Invoke(connection);
+  OnDisconnectEvent.Invoke(connection);
   std::erase_if(closingClients, [&](const auto& client) { return client->Connection() == connection; });
 }
 

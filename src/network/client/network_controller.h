@@ -134,9 +134,9 @@ class NetworkController final : public Tracked {
   EventsFromServer& GetEventsFromServer() { return *eventsFromServer; }
 
   /// Shared by all controllers. The connected flag of the connection's type is up to date by then.
-  static inline Event<Ref<AbstractConnection>> onConnectEvent;
+  static inline Event<Ref<AbstractConnection>> OnConnectEvent;
   /// Also for a connect that failed, and for a replaced connection, possibly after its successor has opened.
-  static inline Event<Ref<AbstractConnection>> onDisconnectEvent;
+  static inline Event<Ref<AbstractConnection>> OnDisconnectEvent;
 
   Handle<IUiListener> uiListener;
   /// The address of the latest connect to the lobby.
@@ -184,8 +184,8 @@ class NetworkController final : public Tracked {
   const std::unique_ptr<EventsFromServer> eventsFromServer;
   ApiEventSubjects apiEventSubjects{*eventsFromServer};
   Handle<IHookCommandsAndEventsServer> localHookServer;
-  dispatch::MultiActionThreadSafe<Ref<AbstractConnection>> onConnectSafeEvent;
-  dispatch::MultiActionThreadSafe<Ref<AbstractConnection>> onDisconnectSafeEvent;
+  dispatch::MultiActionThreadSafe<Ref<AbstractConnection>> OnConnectSafeEvent;
+  dispatch::MultiActionThreadSafe<Ref<AbstractConnection>> OnDisconnectSafeEvent;
 
   std::vector<Ref<NetworkClient>> clients;
   /// No longer in use, but kept until their close has been reported.

@@ -8,7 +8,7 @@ namespace tarvil::inline network {
 TARVIL_ENUM(ServerType, Authorization, LobbyServer, GameServer, Unknown)
 
 std::string_view ConnectingInfo::UrlForLog() const {
-  const std::string_view url = workUrl;
+  const std::string_view url = WorkUrl;
   return url.substr(0, url.find('?'));
 }
 

@@ -15,8 +15,8 @@ struct ConnectingInfo {
   /// The address without its query, where tokens travel.
   std::string_view UrlForLog() const;
 
-  String workUrl;
-  ServerType typeServer = ServerType::Unknown;
+  String WorkUrl;
+  ServerType TypeServer = ServerType::Unknown;
 };
 
 /// A connection has closed; the message is the socket's reason.
@@ -51,8 +51,8 @@ class AbstractConnection {
 
   /// These two still answer after the close.
   const ConnectingInfo& GetConnectingInfo() const { return connectingInfo; }
-  ServerType GetServerType() const { return connectingInfo.typeServer; }
-  String GetConnectedUrl() const { return connectingInfo.workUrl; }
+  ServerType GetServerType() const { return connectingInfo.TypeServer; }
+  String GetConnectedUrl() const { return connectingInfo.WorkUrl; }
   /// The listener calls `Abort` before it goes away.
   void SetEventListener(IConnectionEventsListener* listener) { eventListener = listener; }
 

@@ -15,7 +15,7 @@ void WebSocketConnectionImpl::Connect(const ConnectingInfo& info) {
   AbstractConnection::Connect(info);
   Log::Info("Connect to {}", info.UrlForLog());
   isDisconnected = false;
-  webClient = std::make_unique<WebSocket>(info.workUrl, MakeHandlers(info));
+  webClient = std::make_unique<WebSocket>(info.WorkUrl, MakeHandlers(info));
   webClient->Connect();
 }
 
@@ -40,7 +40,7 @@ WebSocketHandlers WebSocketConnectionImpl::MakeHandlers(const ConnectingInfo& in
             if (notices->closed.exchange(true)) return Log::Error("A one-shot callback ran twice: socket close");
             OnEventDisconnect(reason);
             Log::Info("Connection close. address = {}, type = {}, reason = {}, code = {}", info.UrlForLog(),
-                      EnumName(info.typeServer), reason, code);
+                      EnumName(info.TypeServer), reason, code);
           },
   };
 }

@@ -8,7 +8,7 @@ TARVIL_RECORD(DebugInfoApiQuery, Record, apiName, errorJsonString, id, isSelect,
               sendJsonString, serverType)
 
 void ApiDebugger::UpdateEvent(const SeverEventJson& event) {
-  if (!onUpdate.HasListeners()) return;
+  if (!OnUpdate.HasListeners()) return;
   Update(DebugInfoApiQuery{
       .apiName = event.nameEvent, .replyJsonString = event.data, .serverType = EnumName(event.serverType)});
 }

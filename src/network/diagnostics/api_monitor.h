@@ -61,15 +61,15 @@ class ApiMonitorConnector {
 /// The monitor that a debug window listens to.
 class ApiDebugger final : public IApiMonitor {
  public:
-  void UpdateFreeCountQuery(int32_t count) override { onFreeCountQuery.Invoke(count); }
-  void UpdateCountQuery(int32_t count) override { onCountQuery.Invoke(count); }
-  void Update(const Ref<DebugInfoApiQuery>& info) override { onUpdate.Invoke(info); }
+  void UpdateFreeCountQuery(int32_t count) override { OnFreeCountQuery.Invoke(count); }
+  void UpdateCountQuery(int32_t count) override { OnCountQuery.Invoke(count); }
+  void Update(const Ref<DebugInfoApiQuery>& info) override { OnUpdate.Invoke(info); }
   void UpdateEvent(const SeverEventJson& event) override;
   void UpdateDontFindEventHandler(const SeverEventJson& event) override { UpdateEvent(event); }
 
-  static inline Event<Ref<DebugInfoApiQuery>> onUpdate;
-  static inline Event<int32_t> onCountQuery;
-  static inline Event<int32_t> onFreeCountQuery;
+  static inline Event<Ref<DebugInfoApiQuery>> OnUpdate;
+  static inline Event<int32_t> OnCountQuery;
+  static inline Event<int32_t> OnFreeCountQuery;
 };
 
 }  // namespace tarvil::inline network

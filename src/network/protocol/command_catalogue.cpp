@@ -97,14 +97,14 @@ List<CatalogueEntry> CommandCatalogue() {
     add("serverInfo", serverInfo);
   }
   {
-    using namespace ClientApi::RatingApi;
+    using namespace ClientApi::rating;
     add("rating", soloTotal, soloWeekCurrent, soloWeekPrev, soloBeginnerWeekCurrent, soloExpertWeekCurrent,
         soloKillsTotal, soloKillsWeekCurrent, soloKillsWeekPrev, friendsTotal, soloTournamentWeekCurrent,
         soloTournamentWeekPrev, groupTournamentWeekCurrent, groupTournamentWeekPrev, clanTotal, clanWeekCurrent,
         clanWeekPrev, groupTotal, groupWeekCurrent);
   }
   {
-    using namespace ClientApi::DailyApi;
+    using namespace ClientApi::daily;
     add("daily", claim_entry, claim_match3, claim_win5);
   }
   {

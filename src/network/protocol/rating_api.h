@@ -5,7 +5,7 @@
 
 namespace tarvil::inline network {
 
-namespace ClientApi::RatingApi {
+namespace ClientApi::rating {
 inline constexpr ApiMethod<RatingParams, UserSoloRatingListData> soloTotal{"rating.solo.total"};
 inline constexpr ApiMethod<RatingParams, UserSoloRatingListData> soloWeekCurrent{"rating.solo.week_current"};
 inline constexpr ApiMethod<RatingParams, UserSoloRatingListData> soloWeekPrev{"rating.solo.week_prev"};
@@ -30,6 +30,6 @@ inline constexpr ApiMethod<RatingParams, ClanRatingListData> clanWeekCurrent{"ra
 inline constexpr ApiMethod<RatingParams, ClanRatingListData> clanWeekPrev{"rating.clan.week_prev"};
 inline constexpr ApiMethod<RatingParams, GroupRatingListData> groupTotal{"rating.group.total"};
 inline constexpr ApiMethod<RatingParams, GroupRatingListData> groupWeekCurrent{"rating.group.week_current"};
-}  // namespace ClientApi::RatingApi
+}  // namespace ClientApi::rating
 
 }  // namespace tarvil::inline network

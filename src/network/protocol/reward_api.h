@@ -7,11 +7,11 @@
 
 namespace tarvil::inline network {
 
-namespace ClientApi::DailyApi {
+namespace ClientApi::daily {
 inline constexpr ApiMethod<NoParams, RewardData> claim_entry{"user.dailyreward.claim_entry"};
 inline constexpr ApiMethod<NoParams, RewardData> claim_match3{"user.dailyreward.claim_match3"};
 inline constexpr ApiMethod<NoParams, RewardData> claim_win5{"user.dailyreward.claim_win5"};
-}  // namespace ClientApi::DailyApi
+}  // namespace ClientApi::daily
 
 namespace ClientApi::achievement {
 inline constexpr ApiMethod<StringNameParam, NoReply> achievement_take{"achievement.take"};

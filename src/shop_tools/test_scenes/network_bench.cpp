@@ -30,8 +30,8 @@ void Test::OnCreate() {
 }
 
 void Test::OnStart() {
-  subscriptions += NetworkController::onConnectEvent.Subscribe({this, &Test::OnConnect});
-  subscriptions += NetworkController::onDisconnectEvent.Subscribe({this, &Test::OnDisconnect});
+  subscriptions += NetworkController::OnConnectEvent.Subscribe({this, &Test::OnConnect});
+  subscriptions += NetworkController::OnDisconnectEvent.Subscribe({this, &Test::OnDisconnect});
   // Sign-in goes to the authorization server, the other commands to the lobby; here both are the same address.
   Network().ConnectToServer({serverAddress, ServerType::Authorization});
   Network().ConnectToServer({serverAddress, ServerType::LobbyServer});
@@ -52,7 +52,7 @@ void Test::Show(const std::string& line) const {
 }
 
 void Test::OnConnect(const Ref<AbstractConnection>& connection) const {
-  const ServerType type = connection->GetConnectingInfo().typeServer;
+  const ServerType type = connection->GetConnectingInfo().TypeServer;
   if (type == ServerType::LobbyServer) Show("Connect to LobbyServer");
   if (type == ServerType::GameServer) Show("Connect to GameServer");
 }

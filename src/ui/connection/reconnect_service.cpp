@@ -28,8 +28,8 @@ void ReconnectService::ForceDisconnect() { Network().DisconnectToServer(kLobby);
 
 void ReconnectService::OnCreate() {
   currentCountReconnects = countAutoReconnect;
-  NetworkController::onConnectEvent.Subscribe(this, &ReconnectService::OnConnect);
-  NetworkController::onDisconnectEvent.Subscribe(this, &ReconnectService::OnDisconnect);
+  NetworkController::OnConnectEvent.Subscribe(this, &ReconnectService::OnConnect);
+  NetworkController::OnDisconnectEvent.Subscribe(this, &ReconnectService::OnDisconnect);
   disconnectEvent = EventSessionDisconnect::Make({this, &ReconnectService::OnSessionDisconnect});
   Network().AddEventListener(disconnectEvent);
   Network().GetPingToServerProp(kLobby).Subscribe(this, &ReconnectService::OnPing);

@@ -23,7 +23,7 @@ void PreloadSceneBase::CheckConnectedAndCallInit(ServerType type) {
 }
 
 void PreloadSceneBase::OnConnectToServer(const ConnectingInfo& connectingInfo) {
-  if (connectingInfo.typeServer == InitIfConnectThisServer() && !Scenes().IsDispatcherLoaded()) OnEnterPreloadScene();
+  if (connectingInfo.TypeServer == InitIfConnectThisServer() && !Scenes().IsDispatcherLoaded()) OnEnterPreloadScene();
 }
 
 }  // namespace tarvil::ui

@@ -74,7 +74,7 @@ TEST_F(Matchmaking, JoiningEndsAtTheFirstStatus) {
   servers.Reply("battle.join", R"({"record": {"id": 1, "battleUuid": "b1", "connectUrl": "ws://game/1"}})");
   const auto joining = service->JoinToBattle("b1");
   Settle();
-  EXPECT_EQ(servers.Connects().back().workUrl, "ws://game/1");
+  EXPECT_EQ(servers.Connects().back().WorkUrl, "ws://game/1");
   EXPECT_TRUE(joining.IsRunning());
   Push("event.game.status", "{}", kGame);
   EXPECT_TRUE(joining.Succeeded());

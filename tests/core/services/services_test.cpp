@@ -26,6 +26,13 @@ struct Late : Tracked, IService {
 
 struct Special : Late {};
 
+struct Shared : Tracked, IService {};
+
+/// Made before `Shared`, so it goes after it.
+struct SharedUser : Tracked, IService {
+  ~SharedUser() override { journal.push_back(Services::GetKept<Shared>() ? "~user sees shared" : "~user is alone"); }
+};
+
 struct ClanWatcher : Component, IService {
   void OnCreate() override { Network().AddEventListener(ClientEvents::clan::crud, {this, &ClanWatcher::LoadMembers}); }
 
@@ -83,6 +90,17 @@ TEST_F(ServicesTest, FindsByExactClassAndKeepsTheFirst) {
   Services::Create<Special>();
   EXPECT_EQ(Services::Get<Special>(), first);
   EXPECT_FALSE(Services::Get<Late>());
+}
+
+TEST_F(ServicesTest, AKeptObjectIsNotRegisteredAndIsFoundOnlyWhileItLasts) {
+  journal.clear();
+  Services::Create<SharedUser>();
+  Shared& shared = Services::GetOrCreate<Shared>();
+  EXPECT_EQ(&Services::GetOrCreate<Shared>(), &shared);
+  EXPECT_EQ(Services::GetKept<Shared>().Get(), &shared);
+  EXPECT_FALSE(Services::Get<Shared>());
+  Services::Reset();
+  EXPECT_THAT(journal, ElementsAre("~user is alone"));
 }
 
 TEST_F(ServicesTest, ShowsOnlyModalMessages) {

@@ -29,7 +29,7 @@ TEST_F(Commands, FramesAreExactToTheByte) {
   Connect();
   network.Send(ClientApi::shop::get_bonuses);
   network.Send(ClientApi::shop::shop_buy_bonus, {.id = 4, .type = ShopSendParamType::Crystals});
-  network.Send(ClientApi::RatingApi::soloTotal, {.withMe = true});
+  network.Send(ClientApi::rating::soloTotal, {.withMe = true});
   network.Send(ClientApi::clanApi::set_role, {.userUuid = "Ян \"1\"", .role = ClanRoleType::deputy});
   network.Send(ClientApi::user::send_metrics, "a: 1\nb: 2");
   network.SendBackToReply(AuthBindGPG::Make({.authCode = "x"}));

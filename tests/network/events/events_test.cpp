@@ -134,7 +134,7 @@ TEST_F(Events, EmulationReachesSubscribersAtOnce) {
 TEST_F(Events, TheMonitorSeesThemWithOrWithoutAListener) {
   ApiMonitorConnector::apiMonitor = std::make_unique<ApiDebugger>();
   Subscriptions subscriptions;
-  subscriptions += ApiDebugger::onUpdate.Subscribe([&](const Ref<DebugInfoApiQuery>& info) {
+  subscriptions += ApiDebugger::OnUpdate.Subscribe([&](const Ref<DebugInfoApiQuery>& info) {
     journal.push_back(fmt::format("{} {} {}", info->apiName, info->replyJsonString, info->serverType));
   });
   network.AddEventListener(EventOnline::Make());

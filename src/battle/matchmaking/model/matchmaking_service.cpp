@@ -25,7 +25,7 @@ MatchmakingService::MatchmakingService() {
   Network().AddEventListener(ClientEvents::battle::status, {this, [this] { successAuthorized.Invoke(); }});
   battleTable.OnCreate().Subscribe(this, &MatchmakingService::ProcessQueries);
   battleTable.OnMerge().Subscribe(this, &MatchmakingService::CheckBattleForDelete);
-  NetworkController::onDisconnectEvent.Subscribe(this, [this] {
+  NetworkController::OnDisconnectEvent.Subscribe(this, [this] {
     // A replaced connection may report its close after its successor has opened.
     if (!Network().IsConnectToServer(ServerType::LobbyServer)) FailAcceptedQueries();
   });

@@ -49,17 +49,17 @@ void AbstractTopRatingUI::OnEnable() {
   if (clearOnEnable) ClearItems();
 }
 
-void TopSoloWeekRatingUi::UpdateRating() { Request<TopSoloWeekRatingDataUI>(ClientApi::RatingApi::soloWeekPrev); }
+void TopSoloWeekRatingUi::UpdateRating() { Request<TopSoloWeekRatingDataUI>(ClientApi::rating::soloWeekPrev); }
 
 void TopSoloMaxKillsWeekRatingUI::UpdateRating() {
-  Request<TopSoloWeekRatingDataUI>(ClientApi::RatingApi::soloKillsWeekPrev);
+  Request<TopSoloWeekRatingDataUI>(ClientApi::rating::soloKillsWeekPrev);
 }
 
 void TopGroupTournamentWeekUI::UpdateRating() {
-  Request<TopGroupTournamentWeekDataUI>(ClientApi::RatingApi::groupTournamentWeekPrev);
+  Request<TopGroupTournamentWeekDataUI>(ClientApi::rating::groupTournamentWeekPrev);
 }
 
-void TopClanWeekUI::UpdateRating() { Request<TopClanWeekDataUI>(ClientApi::RatingApi::clanWeekPrev); }
+void TopClanWeekUI::UpdateRating() { Request<TopClanWeekDataUI>(ClientApi::rating::clanWeekPrev); }
 
 void MainMenuTopRating::OnEnable() {
   tops = sceneObject->GetComponentsInChildren<AbstractTopRatingUI>(Search::IncludeInactive);

@@ -118,7 +118,7 @@ void TournamentGroupService::OnInfo(const Ref<GroupTournamentInfoData>& info) {
 }
 
 void TournamentGroupService::OnDisconnect(const ConnectingInfo& connection) {
-  if (connection.typeServer == ServerType::LobbyServer) TournamentParticipant.Clear();
+  if (connection.TypeServer == ServerType::LobbyServer) TournamentParticipant.Clear();
 }
 
 void TournamentGroupService::Raise(const Event<>& change) {

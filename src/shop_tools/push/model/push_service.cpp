@@ -72,6 +72,10 @@ void PushService::OnMessageReceived(const PushMessage& message) {
   Log::Info("Received a new message from: {}", message.sender);
 }
 
+Handle<PushSdkService> PushSdkService::Create() {
+  return SceneObject::CreatePersistent("PushSdkService")->AddComponent<PushSdkService>();
+}
+
 void PushSdkService::OnStart() {
   pushService = Services::Get<PushService>();
   if (auto* local = dynamic_cast<LocalPushProvider*>(&PushProvider::Get()); local && !localToken.empty()) {

@@ -40,9 +40,12 @@ class PushService : public Tracked, public IService {
 /// Starts the push service of the device and hands what it reports to `PushService` on the main thread.
 class PushSdkService : public Component, public IService {
  public:
+  /// On an object of its own, named after the class.
+  static Handle<PushSdkService> Create();
+
   Handle<PushService> pushService;
-  /// The token of the device's local push service; a setting of the service's template.
-  String localToken;
+  /// What the device's local push service hands out as its registration token.
+  String localToken = "local-push-token";
 
  private:
   void OnStart() override;

@@ -1,13 +1,16 @@
 #include "shop_tools/support/model/crash_report_settings_service.h"
 
 #include "engine/platform/outside/crash_reporter.h"
+#include "engine/reflect/reflect.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/account_api.h"
 #include "network/stats/stats_names.h"
 
 namespace tarvil::shop_tools {
 
-CrashReportSettingsService::CrashReportSettingsService() {
+TARVIL_REFLECT(CrashReportSettingsService, Component) {}
+
+void CrashReportSettingsService::OnCreate() {
   Network().AddEventListener(ClientEvents::account::account_info, {this, &CrashReportSettingsService::OnAccountInfo});
   Network().AddEventListener(ClientEvents::account::account_info_change,
                              {this, &CrashReportSettingsService::OnAccountInfoChanged});

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/tracked.h"
+#include "engine/scene/component.h"
 #include "network/records/player/account.h"
 
 namespace tarvil::shop_tools {
 
 /// Puts the player's nickname and uuid on every crash report.
-class CrashReportSettingsService : public Tracked, public IService {
+class CrashReportSettingsService : public Component, public IService {
  public:
-  CrashReportSettingsService();
-
   /// An empty key is ignored.
   static void SetCrashReportMetaKeyValue(const String& key, const String& value);
 
  private:
+  void OnCreate() override;
   void OnAccountInfo(const Ref<AccountInfo>& account);
   void OnAccountInfoChanged(const Ref<AccountInfoChanged>& change);
 };
