@@ -158,6 +158,24 @@ TEST_F(SignIn, TheLobbysAccountTakesAPlayerWhoseRecordWasLostToTheMenu) {
   EXPECT_TRUE(log.Contains("The lobby knows the player whom the login reply did not"));
 }
 
+TEST_F(SignIn, AnUnreadableAccountOfAPlayerWhoseRecordWasLostLeadsToASignInAgain) {
+  for (const char* account : {R"({"yourUUID": "me"})", R"({"yourUUID": "me", "stats": null})"}) {
+    SCOPED_TRACE(account);
+    servers.Reply("auth.login.uuid", kWelcome);
+    registration->StartAuthReg();
+    Settle();
+    ASSERT_TRUE(IsCreatingPlayer());
+    Push("event.account_info", account);
+    EXPECT_FALSE(IsCreatingPlayer());
+
+    servers.Reply("auth.login.uuid",
+                  R"({"authInfo": {"authURL": "ws://lobby/client?token=t"}, "userInfo": {"stats": []}})");
+    Press(registration->modalWindow);
+    EXPECT_FALSE(IsCreatingPlayer());
+    EXPECT_TRUE(registration->userInfo);
+  }
+}
+
 TEST_F(SignIn, AnUnreachableServerIsRetriedBehindAWindow) {
   const auto window = registration->authorizationServerReConnector->disconnectWindow;
   servers.refusesConnections = true;

@@ -109,10 +109,11 @@ void AuthorizationStartScene::OnConnectToServer(const ConnectingInfo& info) {
 void AuthorizationStartScene::OnAccountInfo(const Ref<AccountInfo>& account) {
   // The lobby sends an account only for a player that it knows. When the login reply lost the player's record, the
   // player is met here instead of being asked for a second one.
-  if (creating || !AccountInfo::CheckIsValid(account) || !windowSelectAvatarAndFlag->sceneObject->IsActiveSelf())
-    return;
+  if (creating || !account || !windowSelectAvatarAndFlag->sceneObject->IsActiveSelf()) return;
   Log::Warning("The lobby knows the player whom the login reply did not");
   windowSelectAvatarAndFlag->sceneObject->SetActive(false);
+  // An account that cannot be read leaves the player to a sign-in that brings the record whole.
+  if (!AccountInfo::CheckIsValid(account)) return registration->RefuseUnreadableSignIn();
   LoadMainScene();
 }
 

@@ -150,6 +150,10 @@ void Registration::OnSuccessRegAuth(const AuthLogReply& reply) {
   Log::Info("Success AuthLog on inner server");
 }
 
+void Registration::RefuseUnreadableSignIn() {
+  OnFailureRegAuth(Localization::Get("Start/bad_reply"), {this, &Registration::StartAuthReg});
+}
+
 void Registration::OnFailureRegAuth(const String& text, Callback<> onClose) {
   Log::Exception(std::runtime_error("OnFailureRegAuth " + text.str()));
   modalWindow->ShowMessageWindow(text, "", std::move(onClose));

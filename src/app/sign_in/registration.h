@@ -27,6 +27,8 @@ class Registration : public Component {
 
   /// For a device that could not say who the player is. Closing the window signs in by the device's id.
   void ShowModalError(const String& text);
+  /// For a sign-in whose player record the lobby's own account contradicts. Closing the window signs in again.
+  void RefuseUnreadableSignIn();
 
   // These show the developer's window in place of signing in.
   bool useTestWindowAuthOnPC = false;

@@ -17,7 +17,6 @@ class BattleQueryUI : public Component {
   void RequestBattle(const String& location, BattleType battleType);
   void GoToBattle(const Ref<BattleInfo>& battle);
   void GoToLocation(const String& sceneName) { sceneLoader->LoadScene(sceneName); }
-  /// True from the request until it fails or the component is disabled.
 
   Handle<ui::SceneManagerUI> sceneLoader;
   SignalBool onShowChanged;
@@ -29,6 +28,7 @@ class BattleQueryUI : public Component {
   void SetShowed(bool value);
   Task<> Enter(Task<Ref<BattleInfo>> answer, CancellationToken token);
 
+  /// True from the request until it fails or the component is disabled.
   bool showed = false;
   CancellationSource underWay;
 };

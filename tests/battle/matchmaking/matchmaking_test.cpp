@@ -129,6 +129,27 @@ TEST_F(Matchmaking, TheQueryReportsAFailureUnlessItWasAbandoned) {
   EXPECT_TRUE(servers.Requests("battle.join").empty());
 }
 
+TEST_F(Matchmaking, AQueryWhoseBattleNeverComesFailsAndALateBattleStartsNothing) {
+  const auto query = Spawn<BattleQueryUI>();
+  std::vector<std::string> told;
+  query->onShowChanged.Subscribe([&](bool shown) { told.emplace_back(shown ? "shown" : "hidden"); });
+  query->onFail.Subscribe([&] { told.emplace_back("failed"); });
+  query->RequestBattle("canyon", BattleType::solo);
+  Settle();
+  StepFor(25);
+  EXPECT_THAT(told, testing::ElementsAre("shown"));
+
+  StepFor(6);
+  EXPECT_THAT(told, testing::ElementsAre("shown", "hidden", "failed"));
+  Offer("late");
+  Settle();
+  EXPECT_TRUE(servers.Requests("battle.join").empty());
+  EXPECT_EQ(told.size(), 3u);
+
+  // The row that came late answers the next request.
+  EXPECT_EQ(service->RequestBattle("canyon", BattleType::solo).Result()->battleUuid, "late");
+}
+
 TEST_F(Matchmaking, LosingTheLobbyEndsOnlyTheRequestsThatItHadAccepted) {
   const auto accepted = service->RequestBattle("canyon", BattleType::solo);
   Settle();

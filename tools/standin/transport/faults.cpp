@@ -22,7 +22,7 @@ std::optional<Fault> Faults::TakeForPath(const std::string& path) {
 
 std::optional<Fault> Faults::ManglerOfEvent(std::string_view name) const {
   const auto found = std::ranges::find_if(faults, [&](const Fault& fault) {
-    return fault.kind == FaultKind::mangle && fault.events && (fault.on == name || fault.on == "*");
+    return fault.kind == FaultKind::mangle && (fault.on == name || fault.on == "*");
   });
   if (found == faults.end()) return std::nullopt;
   return *found;

@@ -28,10 +28,8 @@ struct Fault {
   double share = 0.2;
   /// Seeds the choices of `mangle`.
   uint32_t seed = 0;
-  /// Whether `mangle` spoils the pushed events of its name too.
-  bool events = true;
 };
-STANDIN_FIELDS(Fault, on, times, seconds, bytes, code, message, share, seed, events)
+STANDIN_FIELDS(Fault, on, times, seconds, bytes, code, message, share, seed)
 
 class Faults {
  public:

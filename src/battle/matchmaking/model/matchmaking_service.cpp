@@ -2,6 +2,7 @@
 
 #include "battle/matchmaking/model/battle_service.h"
 #include "core/services/services.h"
+#include "engine/async/waits.h"
 #include "engine/reflect/enums.h"
 #include "network/client/network_client.h"
 #include "network/client/network_controller.h"
@@ -10,6 +11,10 @@
 
 namespace tarvil::battle {
 namespace {
+
+// The lobby pushes the battle's row as it accepts the request, so the row follows the reply closely. This leaves room
+// for a slow mobile network, and lets a player whose row was lost try again while still at the screen.
+constexpr double kBattleRowWaitSeconds = 30;
 
 Ref<BattleRecordData> RequireRecord(Ref<BattleRecordData> record, const String& battleUuid) {
   if (!record) throw NullError(fmt::format("battleRecord not found for battleUuid={}", battleUuid));
@@ -58,8 +63,18 @@ void MatchmakingService::AddQuery(const BattleQuery& query) {
 
 void MatchmakingService::OnRequestAccepted(const Task<Ref<BattleInfo>>& answer) {
   for (BattleQuery& query : queries) {
-    if (query.channel.GetTask() == answer) query.isAccepted = true;
+    if (query.channel.GetTask() != answer) continue;
+    query.isAccepted = true;
+    GiveUpUnlessAnswered(query.channel);
   }
+}
+
+// A row that comes later only joins the table: the failed query is gone and starts nothing.
+Task<> MatchmakingService::GiveUpUnlessAnswered(TaskSource<Ref<BattleInfo>> channel) {
+  co_await DelayUnscaled(kBattleRowWaitSeconds);
+  if (channel.GetTask().IsDone()) co_return;
+  std::erase_if(queries, [&](const BattleQuery& query) { return query.channel.GetTask() == channel.GetTask(); });
+  channel.SetFailure(std::make_exception_ptr(TimeoutError()));
 }
 
 // An unanswered request is sent again after a reconnect. An accepted one is not, and its row may never come.

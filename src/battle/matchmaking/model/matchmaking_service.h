@@ -9,7 +9,8 @@
 namespace tarvil::battle {
 
 /// The lobby's half of entering a battle: finds or requests one, joins it, and connects to its game server.
-/// Nothing here times out. A refusal by the lobby fails a task with a `NetworkException`.
+/// A refusal by the lobby fails a task with a `NetworkException`; a battle that the lobby accepted to make but never
+/// sends fails it with a `TimeoutError`. Nothing else here times out.
 class MatchmakingService : public Tracked, public IService {
  public:
   MatchmakingService();
@@ -19,7 +20,7 @@ class MatchmakingService : public Tracked, public IService {
   static String MeUuid() { return OwnUuid(); }
 
   /// Any known battle of that type and location, whatever its state; otherwise the one that the lobby makes.
-  /// Fails when the lobby is lost after accepting the request.
+  /// Fails when the lobby is lost after accepting the request, or when its battle does not come in time.
   Task<Ref<BattleInfo>> RequestBattle(const String& location, BattleType battleType);
   // These succeed when the game server has sent its first status, and fail when the socket closes before that.
   Task<> JoinToBattle(String battleUuid);
@@ -38,6 +39,7 @@ class MatchmakingService : public Tracked, public IService {
   Ref<BattleInfo> TryGetActiveBattle(const BattleQuery& query) const;
   void AddQuery(const BattleQuery& query);
   void OnRequestAccepted(const Task<Ref<BattleInfo>>& answer);
+  Task<> GiveUpUnlessAnswered(TaskSource<Ref<BattleInfo>> channel);
   void FailAcceptedQueries();
   void ProcessQueries(const Ref<BattleInfo>& created);
   void CheckBattleForDelete(const CrudMerge<BattleInfo, BattleUpdateData>& merge);
