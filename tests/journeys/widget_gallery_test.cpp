@@ -26,5 +26,13 @@ TEST_F(Journey, APromotionInTheGalleryNamesTheRankAndItsPlaceInTheTranslatedLine
   player->WaitForText("Rank 1 of 20");
 }
 
+TEST_F(Journey, TheFadedPictureOfTheGalleryStaysInSightThroughItsCurve) {
+  LaunchScene("WidgetGallery");
+  player->Tap("SmallTab");
+  EXPECT_THAT(player->Texts(), Contains("100% » 100%"));
+  player->Drag("Opacity", {-2000, 0});
+  player->WaitForText("0% » 20%");
+}
+
 }  // namespace
 }  // namespace tarvil

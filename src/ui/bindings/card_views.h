@@ -3,10 +3,12 @@
 #include "network/records/player/cards.h"
 #include "network/records/social/clans.h"
 #include "ui/bindings/record_views.h"
+#include "ui/formatters/text_processors.h"
 
 namespace tarvil::ui {
 
 using UniEventShortUserInfo = UniEvent<Ref<ShortUserInfo>>;
+using UniEventLocalizePack = UniEvent<LocalizePack>;
 using UniPropertyShortUserInfo = UniProperty<Ref<ShortUserInfo>>;
 using UniPropertyPlayerShortInfo = UniPropertyShortUserInfo;
 using UniPropertyClanData = UniProperty<Ref<ClanData>>;

@@ -2,8 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
-#include "ui/bindings/uni_event.h"
-#include "ui/formatters/text_processors.h"
+#include "ui/bindings/card_views.h"
 
 namespace tarvil::battle {
 
@@ -12,7 +11,7 @@ class RpRewardUI : public Component {
  public:
   void AddRp(const String& key, int32_t points);
 
-  ui::UniEvent<ui::LocalizePack> onTextAdded;
+  ui::UniEventLocalizePack onTextAdded;
 
  private:
   void OnEnable() override;
