@@ -77,7 +77,7 @@ TEST_F(Events, UnreadableEventsAreLoggedAndTheRestGoOn) {
   Push(EventFrame("event.game.started", R"({"finishedVia":"9"})"));
   Push(R"({"type":"event","name":"success_authorized"})");
   Push(EventFrame("success_authorized", "7"));
-  EXPECT_THAT(journal, ElementsAre("9", "unit", "unit"));
+  EXPECT_THAT(journal, ElementsAre("unreadable event.game.started", "9", "unit", "unit"));
   EXPECT_TRUE(log.Contains(R"(ParseError - event.game.started - {"finishedVia":"soon"})"));
 }
 
