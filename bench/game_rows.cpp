@@ -19,6 +19,7 @@
 #include "drive/driver.h"
 #include "engine/base/md5.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/input/probe.h"
 #include "metagame/rating/rating_main.h"
 #include "metagame/rating/rating_rows.h"
 #include "metagame/tutorial/model/tutorial_service.h"
@@ -120,9 +121,11 @@ class Game {
     player.emplace(*application);
   }
 
+  /// Until the menu takes taps: in focus, signed in, and no longer under the cover of the move into it.
   void WaitForMenu() {
     const auto isInMenu = [] {
-      return ui::PreloadSceneDispatcher::IsSceneInFocus("MainMenu") && LobbyAuthorizationService::Get().IsAuthorized();
+      return ui::PreloadSceneDispatcher::IsSceneInFocus("MainMenu") &&
+             LobbyAuthorizationService::Get().IsAuthorized() && probe::FindObjects("Transition/Uncover/Cover").empty();
     };
     player->WaitUntil(isInMenu, "arriving in the main menu");
   }
@@ -180,26 +183,45 @@ class Game {
   std::unique_ptr<Application> application;
 };
 
+/// A bare 1280x720 window with a GLES 3 context, and nothing of the game: the floor that the game's rows stand on.
+class BareWindow {
+ public:
+  static constexpr int kWidth = 1280, kHeight = 720;
+
+  BareWindow() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_OPENGL);
+    if (!window) throw std::runtime_error(SDL_GetError());
+    context = SDL_GL_CreateContext(window);
+    if (!context) throw std::runtime_error(SDL_GetError());
+  }
+  BareWindow(const BareWindow&) = delete;
+  BareWindow& operator=(const BareWindow&) = delete;
+  ~BareWindow() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  SDL_Window* window = nullptr;
+
+ private:
+  SDL_GLContext context = nullptr;
+};
+
 int RunBare() {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window =
-      SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_OPENGL);
-  if (!window) throw std::runtime_error(SDL_GetError());
-  SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context) throw std::runtime_error(SDL_GetError());
+  const BareWindow bare;
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  SDL_GL_SwapWindow(window);
+  SDL_GL_SwapWindow(bare.window);
   fmt::print("ready\n");
   Say("peakBytes", PeakBytes());
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
   return 0;
 }
 
@@ -218,18 +240,7 @@ GLuint CompileShader(GLenum kind, const char* source) {
 int RunBareDraw(std::span<const char* const> arguments) {
   if (arguments.empty()) throw std::runtime_error("bare-draw needs a count of triangles");
   const int triangles = std::max(2, std::stoi(arguments[0]));
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  constexpr int kWidth = 1280, kHeight = 720;
-  SDL_Window* window =
-      SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_OPENGL);
-  if (!window) throw std::runtime_error(SDL_GetError());
-  SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context) throw std::runtime_error(SDL_GetError());
+  const BareWindow bare;
 
   const GLuint program = glCreateProgram();
   glAttachShader(program, CompileShader(GL_VERTEX_SHADER, R"(#version 300 es
@@ -274,7 +285,7 @@ int RunBareDraw(std::span<const char* const> arguments) {
                GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glViewport(0, 0, kWidth, kHeight);
+  glViewport(0, 0, BareWindow::kWidth, BareWindow::kHeight);
 
   std::vector<double> seconds;
   for (int frame = 0; frame < kMeasuredFrames; ++frame) {
@@ -285,9 +296,6 @@ int RunBareDraw(std::span<const char* const> arguments) {
     seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   }
   Say("bareDraw", Median(seconds));
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
   return 0;
 }
 

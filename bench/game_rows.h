@@ -10,9 +10,9 @@
 
 namespace tarvil::bench {
 
-/// The waits and transitions from the start to the main menu of a known player: the move into the menu fades out and
-/// in, 0.7 seconds each.
-constexpr double kPrescribedStartSeconds = 1.4;
+/// The waits and transitions from the start to a main menu that takes taps, for a known player: the start scene waits
+/// half a second before it checks the content, and the move into the menu fades out and in, 0.7 seconds each.
+constexpr double kPrescribedStartSeconds = 1.9;
 
 /// The body of a child process: "bare" opens a window with a context and nothing else; "first" signs up a new player
 /// and downloads what the battles need; "menu" and "battle" measure the game there.

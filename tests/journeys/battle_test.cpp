@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/models/asset_bundle_cam_with_arms.h"
 #include "core/game_state/game_info.h"
 #include "engine/scene/world.h"
@@ -94,6 +96,7 @@ TEST_F(Battle, SoloFromTheFirstShotToTheReward) {
   player->Tap("Respawn");
   player->WaitUntilGone("DeadScreen");
   EXPECT_EQ(Server().Requests("game.resurrection").size(), 1u);
+  EXPECT_THAT(SentEvents(), testing::Contains("game_resurrect"));
 
   const auto beforeTheDrop = CurrentGameStatus::Get()->GetMyPlayer();
   Server().Control({{"disconnect", "game"}});
@@ -142,6 +145,8 @@ TEST_F(Battle, InATeamAndOnceMoreUntilLeaving) {
   player->Tap("Leave");
   WaitForMenu();
   EXPECT_EQ(Server().Requests("game.leave").size(), 1u);
+  EXPECT_THAT(SentEvents(), testing::IsSupersetOf({R"(game_restart {"battle_type":"team","location":"warehouse"})",
+                                                   R"(game_leave {"battle_type":"team","location":"warehouse"})"}));
 }
 
 TEST_F(Battle, AServerThatRefusesOrGoesAwayNeverStrandsThePlayer) {
@@ -149,7 +154,7 @@ TEST_F(Battle, AServerThatRefusesOrGoesAwayNeverStrandsThePlayer) {
   Server().AddFault({{"on", "/game"}, {"do", "close"}, {"times", 1}});
   player->Tap("Play");
   player->Tap("StartBattle");
-  player->Tap("SearchFailed/Window/Body/Ok");
+  player->Tap("SearchFailed/Frame/Body/Ok");
   player->Tap("StartBattle");
   WaitForBattle();
 

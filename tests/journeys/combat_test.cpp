@@ -129,6 +129,9 @@ TEST_F(CombatJourney, SpendsEachBooster) {
   Server().Skip(16);
   player->WaitUntilGone("HintTime");
   EXPECT_FALSE(Enemies().Any(IsMarked));
+  EXPECT_THAT(SentEvents(), testing::IsSupersetOf({R"(game_booster_switchmedkit {"mode":"single","who":"user"})",
+                                                   R"(game_booster_switchoneshot {"mode":"single","who":"user"})",
+                                                   R"(game_booster_switchhint {"mode":"single","who":"user"})"}));
 }
 
 TEST_F(CombatJourney, ScansOnTheBatteryAndCollectsPickups) {
@@ -172,6 +175,7 @@ TEST_F(CombatJourney, ArmourModulesZoomScanAndBoostByThemselves) {
 
   player->Tap("Zoom");
   EXPECT_EQ(Model().scope.targetZoom.Get(), 5);
+  EXPECT_THAT(SentEvents(), testing::Contains(R"(game_booster_switchoneshot {"mode":"auto","who":"smart"})"));
 }
 
 TEST_F(CombatJourney, RifleModulesPointAimAndFire) {

@@ -9,7 +9,6 @@
 #include "engine/base/json.h"
 #include "engine/base/math.h"
 #include "engine/base/text.h"
-#include "engine/platform/outside/analytics_sink.h"
 #include "engine/ui/input/probe.h"
 #include "engine/ui/text/text.h"
 #include "inventory/model/equipment.h"
@@ -116,17 +115,6 @@ class InventoryJourney : public Journey {
           return soldier && soldier->currentGun && soldier->currentGun->nameModel == name && Wears("Furniture");
         },
         name);
-  }
-
-  /// The events told to the analytics so far, each with its parameters: `inventory_buy_gun {"name":"kestrel"}`.
-  static std::vector<std::string> SentEvents() {
-    std::vector<std::string> events;
-    for (const Json& call : dynamic_cast<LocalAnalyticsSink&>(AnalyticsSink::Get()).Calls()) {
-      if (call["backEnd"] != Json("engine") || call["call"] != Json("customEvent")) continue;
-      const Json* parameters = call["data"].Find("parameters");
-      events.push_back(call["data"]["name"].AsText() + (parameters ? " " + parameters->Dump() : ""));
-    }
-    return events;
   }
 
   bool IsOn(std::string_view setting) { return player->Wait(setting)->GetComponent<ToggleSmartWindowItem>()->IsOn(); }

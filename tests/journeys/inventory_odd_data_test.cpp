@@ -188,6 +188,16 @@ TEST_F(InventoryJourney, TheBenchPutsEachRifleIntoTheArms) {
       "the last rifle");
   WaitForLabel("Gain", "+15");
   Look("bench");
+
+  // The other benches: the soldiers' bundles, and a second pair of arms with the rifle that it always takes.
+  player->Tap("Soldiers/NextSoldier");
+  player->Tap("Soldiers/Arms");
+  player->WaitUntil(
+      [] {
+        return World::Current().FindComponents<content::AssetBundleCamWithArms>().Any(
+            [](const auto& arms) { return arms->currentGunModel && arms->currentGunModel->nameModel == "svk"; });
+      },
+      "the second pair of arms");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/settings/saved_settings.h"
+#include "engine/platform/outside/analytics_sink.h"
 #include "metagame/daily/daily_calendar_ui.h"
 #include "metagame/tutorial/model/tutorial_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
@@ -79,6 +80,16 @@ void Journey::Start(app::LaunchOptions options) {
 void Journey::Quit() {
   player.reset();
   application.reset();
+}
+
+std::vector<std::string> Journey::SentEvents() {
+  std::vector<std::string> events;
+  for (const Json& call : dynamic_cast<LocalAnalyticsSink&>(AnalyticsSink::Get()).Calls()) {
+    if (call["backEnd"] != Json("engine") || call["call"] != Json("customEvent")) continue;
+    const Json* parameters = call["data"].Find("parameters");
+    events.push_back(call["data"]["name"].AsText() + (parameters ? " " + parameters->Dump() : ""));
+  }
+  return events;
 }
 
 void Journey::TearDown() {

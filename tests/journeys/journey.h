@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,8 @@ class Journey : public testing::Test {
   /// Starts in that scene, with no server.
   void LaunchScene(std::string scene);
   void Quit();
+  /// The events told to the analytics so far, each with its parameters: `inventory_buy_gun {"name":"kestrel"}`.
+  static std::vector<std::string> SentEvents();
 
   std::optional<drive::Driver> player;
   /// Left off, the daily window would open over whatever a journey is about to tap.

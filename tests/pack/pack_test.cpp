@@ -142,8 +142,7 @@ TEST_F(Packing, ABundlesSceneLoadsOverFramesOnceTheBundleIsOpen) {
   EXPECT_FALSE(SceneLoader::LoadAsync("Cellar", LoadMode::Single)->task.Result());
   ASSERT_TRUE(Bundle::Open(CellarFile()));
 
-  const auto load = SceneLoader::LoadAsync("Cellar", LoadMode::Single);
-  load->allowActivation = false;
+  const auto load = SceneLoader::LoadAsync("Cellar", LoadMode::Single, false);
   Step(5);
   EXPECT_EQ(load->progress, SceneOperation::kReady);
   EXPECT_TRUE(room);
@@ -155,6 +154,17 @@ TEST_F(Packing, ABundlesSceneLoadsOverFramesOnceTheBundleIsOpen) {
   EXPECT_FALSE(room);
   EXPECT_EQ(world.ActiveScene()->name, "Cellar");
   EXPECT_EQ(world.FindComponent<Lamp>()->palette->tint, Color::Black());
+}
+
+TEST_F(Packing, AnAsyncLoadThatIsNotHeldIsShownBeforeItReturns) {
+  ASSERT_THAT(Pack({{"Room.scene.yaml", "- {name: Bulb, components: [Lamp]}"}, {"Hall.scene.yaml", "- name: Hall"}}),
+              ElementsAre());
+  const auto room = SceneLoader::LoadAsync("Room", LoadMode::Additive);
+  const auto hall = SceneLoader::LoadAsync("Hall", LoadMode::Additive);
+  EXPECT_TRUE(room->IsDone() && room->task.Result());
+  EXPECT_TRUE(hall->IsDone() && hall->task.Result());
+  EXPECT_EQ(hall->progress, 1);
+  EXPECT_TRUE(world.FindComponent<Lamp>());
 }
 
 TEST_F(Packing, ADamagedBundleDoesNotOpen) {

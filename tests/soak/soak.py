@@ -183,6 +183,26 @@ def sign_up(game, nickname="Tester"):
         raise Fault(f"signing up: the main menu did not come: {game.texts()}")
 
 
+def opening(arguments, work, nickname="Tester", battle_seconds=None, server=None, folder="player"):
+    """How every check begins: the stand-in from the check's seed, unless one is given, and a newcomer signed up on it
+    with a folder of its own. The server, that folder and the game."""
+    if server is None:
+        seconds = ("--battle-seconds", str(battle_seconds)) if battle_seconds else ()
+        server = Standin(arguments.bin, work, "--seed", str(arguments.seed), *seconds)
+    data = Path(work) / folder
+    game = Game(arguments.bin, work, server.address, data, arguments.size)
+    sign_up(game, nickname)
+    return server, data, game
+
+
+def ending(game, faults, what="", read_log=None):
+    """How every check ends: the game quits by itself, and its log holds no fault."""
+    status = game.quit()
+    if status != 0:
+        faults.append(f"{what}the game ended with status {status}")
+    (read_log or check_log)(game.new_log(), faults)
+
+
 CLOSERS = r"(Back|Close|Dismiss|Claim|Continue|Ok|Leave|Exit|Yes|Retry|Repeat)$"
 
 
@@ -264,10 +284,7 @@ def secrets_and_strays(work, game):
 def monkey(arguments, work):
     """Random taps, drags, typing and keys across the whole game."""
     rng = random.Random(arguments.seed)
-    server = Standin(arguments.bin, work, "--seed", str(arguments.seed), "--battle-seconds", "25")
-    data = Path(work) / "player"
-    game = Game(arguments.bin, work, server.address, data, arguments.size)
-    sign_up(game)
+    server, data, game = opening(arguments, work, battle_seconds=25)
     game.ask("patience 2")  # a control that went away meanwhile is not waited for
     counts = dict(tap=0, drag=0, type=0, key=0, refused=0, restarts=0)
     seen, faults, longest_block = set(), [], 0.0
@@ -313,10 +330,7 @@ def monkey(arguments, work):
             print(f"monkey: {done} actions, {len(seen)} controls seen", flush=True)
     if not faults and not reach_menu(game):
         faults.append("the main menu could not be reached again")
-    status = game.quit()
-    if status != 0:
-        faults.append(f"the game ended with status {status}")
-    check_log(game.new_log(), faults)
+    ending(game, faults)
     server.stop()
     leaks, tokens = secrets_and_strays(work, game)
     faults += leaks
@@ -352,10 +366,7 @@ def wait_for(condition, seconds):
 def kills(arguments, work):
     """kill -9 at random moments of starts, downloads, resource updates and settings saves."""
     rng = random.Random(arguments.seed)
-    server = Standin(arguments.bin, work, "--seed", str(arguments.seed))
-    data = Path(work) / "player"
-    game = Game(arguments.bin, work, server.address, data, arguments.size)
-    sign_up(game, "Keeper")
+    server, data, game = opening(arguments, work, "Keeper")
     game.quit()
     faults, landed, resumed = [], dict(start=0, download=0, settings=0), [0, 0]
     bundles = [path.name for path in data.iterdir() if path.with_name(path.name + ".md5.txt").exists()]
@@ -405,10 +416,7 @@ def kills(arguments, work):
             asked = json.loads(server.order({"requests": True}))["requests"]
             ranges = [request["data"]["range"] for request in asked if str(request["name"]).endswith("/" + partial)]
             resumed[0] += f"bytes={kept}-" in ranges
-        status = game.quit()
-        if status != 0:
-            faults.append(f"after kill {kill} the game ended with status {status}")
-        check_log(game.new_log(), faults)
+        ending(game, faults, f"after kill {kill} ")
         faults += files_digest_faults(data)
         now, sound = preferences(data)
         if not sound:
@@ -428,10 +436,7 @@ def kills(arguments, work):
 def cuts(arguments, work):
     """Lobby and game connections closed at random moments, and the game paused and resumed."""
     rng = random.Random(arguments.seed)
-    server = Standin(arguments.bin, work, "--seed", str(arguments.seed), "--battle-seconds", "20")
-    data = Path(work) / "player"
-    game = Game(arguments.bin, work, server.address, data, arguments.size)
-    sign_up(game)
+    server, _, game = opening(arguments, work, battle_seconds=20)
     faults, in_battle, reconnects, pauses = [], 0, 0, 0
     for cut in range(arguments.cuts):
         # What the last reconnection brought may have popped up over the menu.
@@ -461,10 +466,7 @@ def cuts(arguments, work):
             break
     if not faults and not reach_menu(game, 120):
         faults.append("the main menu could not be reached again")
-    status = game.quit()
-    if status != 0:
-        faults.append(f"the game ended with status {status}")
-    check_log(game.new_log(), faults)
+    ending(game, faults)
     # A reply that comes for a command already answered finds no query, and runs nothing.
     unmatched = sum("Error find id in Querys array" in line for line in game.new_log())
     twice = sum(TWICE in line for line in game.new_log())
@@ -478,10 +480,7 @@ OBJECTS_SWAY = 8
 
 def battles(arguments, work):
     """Battles in a row: live objects, threads, descriptors and memory go back to their level."""
-    server = Standin(arguments.bin, work, "--seed", str(arguments.seed), "--battle-seconds", "8")
-    data = Path(work) / "player"
-    game = Game(arguments.bin, work, server.address, data, arguments.size)
-    sign_up(game)
+    server, _, game = opening(arguments, work, battle_seconds=8)
     faults, levels = [], []
     for battle in range(arguments.battles):
         answer = open_mode_selection(game)
@@ -509,10 +508,7 @@ def battles(arguments, work):
             faults.append(f"live objects {objects} do not come back to their level")
         if growth >= 5:
             faults.append(f"memory grew by {growth:.1f}% after the third battle: {rss}")
-    status = game.quit()
-    if status != 0:
-        faults.append(f"the game ended with status {status}")
-    check_log(game.new_log(), faults)
+    ending(game, faults)
     server.stop()
     if not levels:
         return "battles=0", faults
@@ -552,17 +548,16 @@ def bad_server(arguments, work):
     """A tour of every screen and a battle while the stand-in spoils its replies and pushed events; then it behaves
     again."""
     rng = random.Random(arguments.seed)
-    server = Standin(arguments.bin, work, "--seed", str(arguments.seed), "--battle-seconds", "10")
-    data = Path(work) / "player"
+    server = None
     faults, opened, back = [], 0, 0
     for run in range(arguments.seeds):
-        game = Game(arguments.bin, work, server.address, data / str(run), arguments.size)
-        sign_up(game, f"Odd{run}")
+        server, data, game = opening(arguments, work, f"Odd{run}", battle_seconds=10, server=server,
+                                     folder=f"player/{run}")
         game.quit()
         # From the next start on, so that the loads of every screen meet it.
         server.order({"fault": {"on": "*", "do": "mangle", "share": rng.uniform(0.05, 0.4),
                                 "seed": rng.randrange(1 << 31)}})
-        game = Game(arguments.bin, work, server.address, data / str(run), arguments.size)
+        game = Game(arguments.bin, work, server.address, data, arguments.size)
         game.ask("patience 5")
         screens, _ = tour(game, rng, 3)
         opened += screens
@@ -572,11 +567,8 @@ def bad_server(arguments, work):
             back += 1
         else:
             faults.append(f"run {run}: the main menu did not come back once the server behaved: {game.texts()}")
-        status = game.quit()
-        if status != 0:
-            faults.append(f"run {run}: the game ended with status {status}")
         # Bad data may cost log lines, never the process.
-        check_hard_faults(game.new_log(), faults)
+        ending(game, faults, f"run {run}: ", check_hard_faults)
         if faults:
             break
     server.stop()

@@ -109,7 +109,7 @@ TEST_F(Routing, AKeyPressesWhatAFingerCould) {
   Show(R"(
   - {name: Page, use: widgets/page}
   - {name: Fire, use: widgets/button, key: "Space, F", rect: {anchor: bottom}}
-  - {name: Dialog, use: widgets/dialog, onClose: "@Dialog.Hide", children: [{name: Name, use: widgets/input}]})");
+  - {name: Dialog, use: ui/dialog, onClose: "@Dialog.Hide", children: [{name: Name, use: widgets/input}]})");
   const auto backs = Clicks("Back");
   const auto shots = Clicks("Fire");
   const auto spare = Heard(Input().keyPressed);

@@ -1,5 +1,6 @@
 #include "battle/aids/target_direction_ui.h"
 
+#include "engine/base/math.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 #include "ui/bindings/forward.h"
@@ -12,12 +13,6 @@ TARVIL_REFLECT(TargetDirectionUI, Component) {
                 onScaleChange);
   TARVIL_METHODS(UpdateState);
 }
-
-namespace {
-
-float HeadingOf(Vector3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
-
-}  // namespace
 
 void TargetDirectionUI::OnCreate() {
   rectTransform = RectTransform::Of(sceneObject);

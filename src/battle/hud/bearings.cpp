@@ -1,20 +1,13 @@
 #include "battle/hud/bearings.h"
 
-#include <cmath>
-
 #include "engine/base/format.h"
+#include "engine/base/math.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::battle {
 
 TARVIL_REFLECT(Compass, Component) { TARVIL_FIELDS(compass, player); }
 TARVIL_REFLECT(ObjectOnCanvas, Component) { TARVIL_FIELDS(target, target2, uiCamera, text); }
-
-namespace {
-
-float HeadingOf(Vector3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
-
-}  // namespace
 
 void Compass::OnUpdate() {
   constexpr float kFullTurn = 360;

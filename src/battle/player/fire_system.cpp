@@ -65,7 +65,7 @@ void FireSystem::BangTurne() {
 
 void FireSystem::Fire() {
   const Handle<SceneObject> decal = ResolveShot();
-  if (aim) aim->SetTrigger("Shoot");
+  if (aim) aim->SetTrigger(AShoot);
   rEcoilControl->StartRecoil(recoilForce, rateOfFire);
   PlayerModel->ammoCurrent.Set(PlayerModel->ammoCurrent.Get() - 1);
   if (decal && hit) PlaceDecal(decal);
@@ -122,7 +122,7 @@ Routine FireSystem::ReloadFireSystemVol() {
   audio->PlayOneShot(reloadFull, kReloadVolume);
   const bool wasInZoom = PlayerModel->scope.active.Get();
   PlayerModel->scope.active.Set(false);
-  if (aim) aim->SetTrigger("Reload");
+  if (aim) aim->SetTrigger(AReload);
   co_await Delay(reloadTime);
   if (wasInZoom && !PlayerModel->isDead.Get()) PlayerModel->scope.active.Set(true);
   PlayerModel->ammoCurrent.Set(PlayerModel->ammoMax.Get());

@@ -30,6 +30,10 @@ class FireSystem : public Component {
   Handle<IShotTarget> lastTarget;
   bool alwaysHeadshot = false;
 
+  /// The triggers of the arms' animations.
+  static constexpr AnimatorId AReload{"Reload"};
+  static constexpr AnimatorId AShoot{"Shoot"};
+
   // These two come with the rifle's model, and are unset without one.
   Handle<Animator> aim;
   Handle<SceneObject> shotSpawn;

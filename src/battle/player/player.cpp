@@ -138,9 +138,12 @@ void Player::TakePosition() {
 void Player::ChooseScope(bool isSmart) {
   if (sniperScopes.empty()) return;
   const int wanted = isSmart ? 1 : 0;
-  const Handle<AbstractSniperScopeUI>& view = sniperScopes[std::min(sniperScopes.Count() - 1, wanted)];
-  if (std::exchange(sniperScopeUi, view) != view && view) view->SetPlayerModel(PlayerModel);
+  SetSniperScopeUI(sniperScopes[std::min(sniperScopes.Count() - 1, wanted)]);
   for (int i = 0; i < sniperScopes.Count(); ++i) sniperScopes[i]->sceneObject->SetActive(i == wanted);
+}
+
+void Player::SetSniperScopeUI(const Handle<AbstractSniperScopeUI>& view) {
+  if (std::exchange(sniperScopeUi, view) != view && view) view->SetPlayerModel(PlayerModel);
 }
 
 void Player::UpdateStatus() {

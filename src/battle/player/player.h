@@ -83,6 +83,7 @@ class Player : public Component, public ui::ISceneAsync {
   void Setup();
   void TakePosition();
   void ChooseScope(bool isSmart);
+  void SetSniperScopeUI(const Handle<AbstractSniperScopeUI>& view);
 
   void UpdateStatus();
   void UpdatePlayerStatus();

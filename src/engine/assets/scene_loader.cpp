@@ -1,5 +1,7 @@
 #include "engine/assets/scene_loader.h"
 
+#include <chrono>
+
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/async/waits.h"
@@ -8,6 +10,40 @@
 
 namespace tarvil::inline engine {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The time that reading and showing scenes may take of one frame. A run of small scenes loads in one frame; after a
+/// large one the next waits for the next frame, so the frames go on.
+constexpr Clock::duration kLoadingShare = std::chrono::milliseconds(40);
+
+/// The loading time spent in the current frame. A load that a scene's hooks start while it is read or shown waits
+/// for the next frame, so that one scene is made at a time.
+class LoadingShare {
+ public:
+  static bool IsLeft() { return !isLoading && Spent() < kLoadingShare; }
+
+  template <class Work>
+  static auto Spend(Work work) {
+    isLoading = true;
+    const auto start = Clock::now();
+    const ScopeGuard account([&] {
+      Spent() += Clock::now() - start;
+      isLoading = false;
+    });
+    return work();
+  }
+
+ private:
+  static inline bool isLoading = false;
+
+  static Clock::duration& Spent() {
+    static int64_t frame = -1;
+    static Clock::duration spent{};
+    if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount()) spent = {};
+    return spent;
+  }
+};
 
 struct SceneFile {
   Handle<Bundle> bundle;
@@ -58,14 +94,16 @@ Task<bool> RunLoad(Ref<SceneOperation> operation, String name, LoadMode mode) {
   const auto file = RequireSceneFile(name);
   if (!file) co_return false;
   const Handle<Scene> scene = AddScene(*file);
-  co_await NextFrame();
-  if (!scene || !ReadScene(*file, scene)) co_return false;
+  co_await Until([] { return LoadingShare::IsLeft(); });
+  if (!scene || !LoadingShare::Spend([&] { return ReadScene(*file, scene); })) co_return false;
 
   operation->progress = SceneOperation::kReady;
-  co_await NextFrame();
-  co_await Until([&] { return operation->allowActivation; });
+  if (!operation->allowActivation) {
+    co_await NextFrame();
+    co_await Until([&] { return operation->allowActivation; });
+  }
   if (!scene) co_return false;
-  Activate(scene, mode);
+  LoadingShare::Spend([&] { Activate(scene, mode); });
   operation->progress = 1;
   co_return true;
 }
@@ -99,8 +137,9 @@ Handle<Scene> SceneLoader::Load(std::string_view name, LoadMode mode) {
   return scene;
 }
 
-Ref<SceneOperation> SceneLoader::LoadAsync(std::string_view name, LoadMode mode) {
+Ref<SceneOperation> SceneLoader::LoadAsync(std::string_view name, LoadMode mode, bool allowActivation) {
   const auto operation = MakeRef<SceneOperation>();
+  operation->allowActivation = allowActivation;
   operation->task = RunLoad(operation, name, mode);
   return operation;
 }

@@ -22,7 +22,8 @@ struct SceneOperation {
   bool IsDone() const { return task.IsDone(); }
 
   float progress = 0;
-  /// Set it to false to hold the scene back when it has been read.
+  /// While false, the scene is held back once it has been read. Ask for that when starting the load: one that may
+  /// go ahead is read and shown at once, within the frame's share of loading time.
   bool allowActivation = true;
   /// True for success; a failure has been logged.
   Task<bool> task;
@@ -37,7 +38,8 @@ class SceneLoader {
 
   /// Unset, with the reason logged, when there is no such scene or it cannot be read. Then nothing is unloaded.
   static Handle<Scene> Load(std::string_view name, LoadMode mode);
-  static Ref<SceneOperation> LoadAsync(std::string_view name, LoadMode mode);
+  /// Done when it returns, unless this frame has had its share of loading, or the activation is held.
+  static Ref<SceneOperation> LoadAsync(std::string_view name, LoadMode mode, bool allowActivation = true);
   static Ref<SceneOperation> UnloadAsync(std::string_view name);
 };
 

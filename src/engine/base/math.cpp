@@ -85,6 +85,8 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 Vector2 Normalized(Vector2 vector) { return DirectionOf(vector); }
 Vector3 Normalized(Vector3 vector) { return DirectionOf(vector); }
 
+float HeadingOf(Vector3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
 float Angle(Vector3 from, Vector3 to) {
   if (glm::dot(from, from) < kTiny || glm::dot(to, to) < kTiny) return 0;
   return glm::degrees(std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)));

@@ -85,6 +85,8 @@ float Angle(Vector3 from, Vector3 to);
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 /// Positive counter-clockwise.
 float SignedAngle(Vector2 from, Vector2 to);
+/// The yaw that faces along `direction`, in -180..180: 0 along `kForward`, positive to the right.
+float HeadingOf(Vector3 direction);
 
 /// Along the shorter way; `t` is clamped to 0..1.
 Quaternion Slerp(Quaternion from, Quaternion to, float t);

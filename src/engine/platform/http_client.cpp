@@ -63,6 +63,8 @@ class HttpExchange {
   }
 
   void WaitForNetwork() { curl_multi_poll(driver.get(), nullptr, 0, kCancelCheckMilliseconds, nullptr); }
+  /// Ends a `WaitForNetwork` of another thread early.
+  void Wake() { curl_multi_wakeup(driver.get()); }
 
   void Fail(HttpError::Kind kind, const std::string& message) {
     ended = true;
@@ -144,17 +146,29 @@ class HttpExchange {
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> driver{curl_multi_init(), &curl_multi_cleanup};
 };
 
-HttpTransfer::HttpTransfer(const HttpRequest& request) : exchange(std::make_unique<HttpExchange>(request)) {
-  exchange->Step();
+HttpTransfer::HttpTransfer(const HttpRequest& request)
+    : exchange(std::make_unique<HttpExchange>(request)), worker([this] { Run(); }) {}
+
+HttpTransfer::~HttpTransfer() {
+  stopping = true;
+  if (exchange) exchange->Wake();
+  if (worker.joinable()) worker.join();
 }
 
-HttpTransfer::~HttpTransfer() = default;
+void HttpTransfer::Run() {
+  while (!stopping) {
+    exchange->Step();
+    if (exchange->received.size() > kMaxBodySize) exchange->Fail(HttpError::Kind::Network, "The answer is too large.");
+    if (exchange->ended) break;
+    exchange->WaitForNetwork();
+  }
+  ended = true;
+}
 
 bool HttpTransfer::Poll() {
   if (IsDone()) return true;
-  exchange->Step();
-  if (exchange->received.size() > kMaxBodySize) exchange->Fail(HttpError::Kind::Network, "The answer is too large.");
-  if (!exchange->ended) return false;
+  if (!ended) return false;
+  worker.join();
 
   response.status = exchange->Status();
   if (exchange->error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -56,7 +58,8 @@ struct HttpResponse {
   bool IsNetworkError() const { return IsError() && !IsHttpError(); }
 };
 
-/// A request whose answer is gathered in memory, a little on every `Poll`. It never blocks; destroying it stops it.
+/// A request whose answer is gathered in memory by a thread of its own, so that it ends between two frames rather
+/// than a little on each. `Poll` never blocks; destroying it stops it.
 class HttpTransfer {
  public:
   static constexpr size_t kMaxBodySize = 64 * 1024 * 1024;
@@ -64,15 +67,20 @@ class HttpTransfer {
   explicit HttpTransfer(const HttpRequest& request);
   ~HttpTransfer();
 
-  /// Moves the transfer on, and tells whether it has ended.
+  /// Tells whether the transfer has ended.
   bool Poll();
   bool IsDone() const { return !exchange; }
   /// Filled once the transfer has ended.
   const HttpResponse& Response() const { return response; }
 
  private:
+  void Run();
+
   std::unique_ptr<HttpExchange> exchange;
   HttpResponse response;
+  std::atomic<bool> ended = false;
+  std::atomic<bool> stopping = false;
+  std::thread worker;
 };
 
 /// A request whose answer a worker thread reads block by block. Both the constructor and `Read` block; they throw

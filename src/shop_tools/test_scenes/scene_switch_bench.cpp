@@ -101,8 +101,7 @@ Task<> TestSceneLoad::LoadScene(Handle<TestSceneLoadItem> item) {
   const Handle<Scene> former = world.ActiveScene();
 
   const Clock::time_point loadStart = Clock::now();
-  const Ref<SceneOperation> load = SceneLoader::LoadAsync(item->scene.ScenePath(), LoadMode::Additive);
-  load->allowActivation = false;
+  const Ref<SceneOperation> load = SceneLoader::LoadAsync(item->scene.ScenePath(), LoadMode::Additive, false);
   int frames = 0;
   while (!load->IsDone() && load->progress < SceneOperation::kReady) {
     co_await NextFrame();

@@ -95,8 +95,6 @@ void TableUI::ClearFixedRow() {
   PoolSystem::Return(copy->sceneObject, false);
 }
 
-void TableUI::RemoveAllChildren(const Handle<SceneObject>& root) {
-  if (root) PoolSystem::ReturnAllChildren(root, false);
-}
+void TableUI::RemoveAllChildren(const Handle<SceneObject>& root) { PoolSystem::ReturnAllChildren(root, false); }
 
 }  // namespace tarvil::ui

@@ -21,6 +21,8 @@ TEST(Math, TurnsTheShortWayWithTheSignOfYaw) {
   EXPECT_FLOAT_EQ(LerpAngle(10, 350, 0.25f), 5);
   EXPECT_NEAR(SignedAngle(kForward, FromEuler({0, -70, 0}) * kForward, kUp), -70, 1e-3);
   EXPECT_FLOAT_EQ(SignedAngle(Vector2(1, 0), Vector2(0, 1)), 90);
+  EXPECT_NEAR(HeadingOf(FromEuler({0, 70, 0}) * kForward), 70, 1e-3);
+  EXPECT_NEAR(HeadingOf(FromEuler({0, -170, 0}) * kForward), -170, 1e-3);
   EXPECT_NEAR(ToEuler(Slerp(FromEuler({0, 350, 0}), FromEuler({0, 30, 0}), 0.5f)).y, 10, 1e-3);
   const Quaternion blend = Lerp(FromEuler({0, 0, 0}), FromEuler({0, 270, 0}), 0.5f);
   EXPECT_NEAR(glm::length(blend), 1, 1e-5);

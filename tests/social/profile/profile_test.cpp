@@ -5,7 +5,7 @@
 #include "social/profile/profile_actions.h"
 #include "social/profile/profile_invites.h"
 #include "social/profile/profile_main.h"
-#include "social/profile/profile_tabs.h"
+#include "social/profile/profile_statistics.h"
 
 namespace tarvil::social {
 namespace {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/settings/saved_settings.h"
 #include "scene_support/scene_source.h"
 #include "support/log_capture.h"
 #include "support/world_test.h"
 #include "ui/scenes/actions/async_actions.h"
 #include "ui/scenes/scene_manager_cache.h"
 #include "ui/scenes/scene_readiness.h"
+#include "ui/scenes/transitions/transition_consumers.h"
 
 namespace tarvil::ui {
 namespace {
@@ -32,6 +34,20 @@ TEST_F(SceneSteps, ASequenceSharesItsProgressAndOutlivesAFailingStep) {
   EXPECT_TRUE(sequence->IsDone());
   EXPECT_EQ(ran, 2);
   EXPECT_EQ(log.Count("a bad step"), 1);
+}
+
+TEST_F(SceneSteps, ATransitionRunsItsActionAfterAFrameAndItsPauseAndAPauseOfNoTimeCostsNoFrame) {
+  for (const float pause : {0.0f, 0.5f}) {
+    SavedSettings::Instance()->sceneTransitionInPauseTime = pause;
+    const auto consumer = Spawn<AsyncActionConsumerUI>();
+    int ran = 0;
+    consumer->Consume(AsyncActions::Create([&] { ++ran; }));
+    EXPECT_EQ(ran, 0);
+    Step();
+    EXPECT_EQ(ran, pause > 0 ? 0 : 1) << pause;
+    StepFor(pause);
+    EXPECT_EQ(ran, 1) << pause;
+  }
 }
 
 TEST_F(SceneSteps, AHiddenSceneComesBackAsItWas) {

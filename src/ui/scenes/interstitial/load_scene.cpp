@@ -67,9 +67,8 @@ void LoadScene::SetPercentsProgress(float progress) {
 }
 
 void LoadScene::LoadSceneAsync(const String& sceneName, Callback<> onEndLoadScene) {
-  const auto load = asyncOperationLoad = SceneLoader::LoadAsync(sceneName, LoadMode::Additive);
+  const auto load = asyncOperationLoad = SceneLoader::LoadAsync(sceneName, LoadMode::Additive, false);
   WaitFor(load, sceneName, std::move(onEndLoadScene));
-  load->allowActivation = false;
 }
 
 Routine LoadScene::ChangeAtOnce() {

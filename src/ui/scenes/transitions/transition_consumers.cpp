@@ -6,6 +6,14 @@
 #include "engine/ui/input/input_system.h"
 
 namespace tarvil::ui {
+namespace {
+
+/// A pause of no time costs no frame.
+Task<> Pause(float seconds) {
+  if (seconds > 0) co_await Delay(seconds);
+}
+
+}  // namespace
 
 TARVIL_REFLECT(AsyncAction, Component) {}
 
@@ -39,9 +47,9 @@ Task<> AsyncActionConsumerUI::Run(Ref<IAsyncAction> action) {
 
   co_await AnimatedIn(settings.sceneTransitionInTime);
   co_await NextFrame();
-  co_await Delay(settings.sceneTransitionInPauseTime);
+  co_await Pause(settings.sceneTransitionInPauseTime);
   co_await WaitAsyncOperation(action->Invoke());
-  co_await Delay(settings.sceneTransitionOutPauseTime);
+  co_await Pause(settings.sceneTransitionOutPauseTime);
   co_await NextFrame();
   co_await AnimatedOut(settings.sceneTransitionOutTime);
 }
