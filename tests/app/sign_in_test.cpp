@@ -159,7 +159,9 @@ TEST_F(SignIn, TheLobbysAccountTakesAPlayerWhoseRecordWasLostToTheMenu) {
 }
 
 TEST_F(SignIn, AnUnreadableAccountOfAPlayerWhoseRecordWasLostLeadsToASignInAgain) {
-  for (const char* account : {R"({"yourUUID": "me"})", R"({"yourUUID": "me", "stats": null})"}) {
+  // The last one is not even read into an account, so no listener of accounts hears of it.
+  for (const char* account : {R"({"yourUUID": "me"})", R"({"yourUUID": "me", "stats": null})",
+                              R"({"yourUUID": "me", "inventory": {"rifleSet": {"rifleList": [{"id": "x"}]}}})"}) {
     SCOPED_TRACE(account);
     servers.Reply("auth.login.uuid", kWelcome);
     registration->StartAuthReg();
@@ -174,6 +176,7 @@ TEST_F(SignIn, AnUnreadableAccountOfAPlayerWhoseRecordWasLostLeadsToASignInAgain
     EXPECT_FALSE(IsCreatingPlayer());
     EXPECT_TRUE(registration->userInfo);
   }
+  EXPECT_TRUE(log.Contains(R"(ParseError - event.account_info - {"yourUUID":"me","inventory":)"));
 }
 
 TEST_F(SignIn, AnUnreachableServerIsRetriedBehindAWindow) {

@@ -6,6 +6,8 @@
 #include "core/settings/saved_settings.h"
 #include "engine/assets/terms.h"
 #include "engine/base/log.h"
+#include "network/events/events_from_server.h"
+#include "network/protocol/account_api.h"
 #include "network/protocol/user_api.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
@@ -64,6 +66,7 @@ void AuthorizationStartScene::OnStart() {
   registration->showTestAuthWindow = {this, &AuthorizationStartScene::ShowWindow};
   UpdateEventsFromServer::Get().OnConnectToServer.Subscribe(this, &AuthorizationStartScene::OnConnectToServer);
   UpdateEventsFromServer::Get().OnAccountInfoUpdate.Subscribe(this, &AuthorizationStartScene::OnAccountInfo);
+  Network().GetEventsFromServer().OnUnreadable.Subscribe(this, &AuthorizationStartScene::OnUnreadableEvent);
   inputCustomId->SetText(SavedSettings::Instance()->debugCustomId);
   SetUpServerList();
   if (windowEditProfile) {
@@ -107,13 +110,21 @@ void AuthorizationStartScene::OnConnectToServer(const ConnectingInfo& info) {
 }
 
 void AuthorizationStartScene::OnAccountInfo(const Ref<AccountInfo>& account) {
+  if (account) MeetKnownPlayer(AccountInfo::CheckIsValid(account));
+}
+
+void AuthorizationStartScene::OnUnreadableEvent(const String& name) {
+  if (name == ClientEvents::account::account_info.eventName) MeetKnownPlayer(false);
+}
+
+void AuthorizationStartScene::MeetKnownPlayer(bool accountIsReadable) {
   // The lobby sends an account only for a player that it knows. When the login reply lost the player's record, the
   // player is met here instead of being asked for a second one.
-  if (creating || !account || !windowSelectAvatarAndFlag->sceneObject->IsActiveSelf()) return;
+  if (creating || !windowSelectAvatarAndFlag->sceneObject->IsActiveSelf()) return;
   Log::Warning("The lobby knows the player whom the login reply did not");
   windowSelectAvatarAndFlag->sceneObject->SetActive(false);
   // An account that cannot be read leaves the player to a sign-in that brings the record whole.
-  if (!AccountInfo::CheckIsValid(account)) return registration->RefuseUnreadableSignIn();
+  if (!accountIsReadable) return registration->RefuseUnreadableSignIn();
   LoadMainScene();
 }
 

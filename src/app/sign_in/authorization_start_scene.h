@@ -48,6 +48,9 @@ class AuthorizationStartScene : public Component {
   void OnServerSelected(int32_t index);
   void OnConnectToServer(const ConnectingInfo& info);
   void OnAccountInfo(const Ref<AccountInfo>& account);
+  void OnUnreadableEvent(const String& name);
+  /// For the lobby's account of a player whom the login reply did not bring.
+  void MeetKnownPlayer(bool accountIsReadable);
   void OnWindowEditAvatarCompleted(const Ref<shop_tools::SelectAvatarFlagData>& choice);
   void OnUserCreated(const NetworkReply<UserCreateReply>& reply, const String& nickname);
   void ShowCreationError(const Ref<ErrorData>& error);

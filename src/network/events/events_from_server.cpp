@@ -58,9 +58,7 @@ void EventsFromServer::ParseFrames(const std::stop_token& stop) {
     framesInParse = std::exchange(rawCount, 0);
     lock.unlock();
     for (RawInfoJson& raw : std::span(batch).first(framesInParse)) {
-      Guarded([&] {
-        if (auto event = Parse(raw)) ready.push_back(std::move(*event));
-      });
+      Guarded([&] { ready.push_back(Parse(raw)); });
       raw.frame = Json();
     }
     lock.lock();
@@ -72,7 +70,7 @@ void EventsFromServer::ParseFrames(const std::stop_token& stop) {
   }
 }
 
-std::optional<SeverEventJson> EventsFromServer::Parse(const RawInfoJson& raw) {
+SeverEventJson EventsFromServer::Parse(const RawInfoJson& raw) {
   const Json built = raw.text.empty() ? Json() : Json::Parse(raw.text);
   const Json& frame = raw.text.empty() ? raw.frame : built;
   const Json& name = frame["name"];
@@ -86,7 +84,7 @@ std::optional<SeverEventJson> EventsFromServer::Parse(const RawInfoJson& raw) {
   const Type* dataType = DataTypeOf(event.nameEvent);
   if (dataType && !Guarded([&] { event.deserializedData = ReadEventData(*dataType, data); })) {
     LogParseError(event);
-    return std::nullopt;
+    event.unreadable = true;
   }
   return event;
 }
@@ -97,7 +95,13 @@ void EventsFromServer::UpdateMainThread() {
   lock.unlock();
   if (!ready.empty()) {
     const MeasuredScope measured("EventsFromServer.OnUpdateMainThread");
-    for (const SeverEventJson& event : ready) OnHandlerJson(event);
+    for (const SeverEventJson& event : ready) {
+      if (event.unreadable) {
+        OnUnreadable.Invoke(event.nameEvent);
+      } else {
+        OnHandlerJson(event);
+      }
+    }
   }
   ready.clear();
   lock.lock();

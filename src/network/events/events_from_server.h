@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "network/events/server_event.h"
 
 namespace tarvil::inline network {
@@ -32,6 +32,10 @@ class EventsFromServer {
   bool RemoveListener(const Ref<ServerEvent>& listener);
   void RemoveAllEventListeners();
 
+  /// With the name of each event whose data could not be read, in its place among the others. Its listeners miss it,
+  /// so one who waits for it learns here that it came.
+  Event<String> OnUnreadable;
+
  private:
   struct RawInfoJson {
     Json frame;
@@ -45,7 +49,7 @@ class EventsFromServer {
   RawInfoJson& NextRaw();
 
   void ParseFrames(const std::stop_token& stop);
-  std::optional<SeverEventJson> Parse(const RawInfoJson& raw);
+  SeverEventJson Parse(const RawInfoJson& raw);
   const Type* DataTypeOf(const String& name);
   /// A copy, which the listeners' changes leave as it is.
   std::shared_ptr<const std::vector<Ref<ServerEvent>>> ListenersOf(const String& name);

@@ -19,6 +19,8 @@ struct SeverEventJson {
   ServerType serverType = ServerType::Unknown;
   /// A `Ref` to the record that all listeners of the name get; nothing when the name had no listener.
   Value deserializedData;
+  /// Its data could not be read into the record, so no listener gets it.
+  bool unreadable = false;
 };
 
 /// A listener to the events of one name.

@@ -66,6 +66,9 @@ TEST_F(Events, UnreadableEventsAreLoggedAndTheRestGoOn) {
     journal.push_back(std::to_string(data->finishedVia));
   });
   network.AddEventListener(ClientEvents::battle::success_authorized, [&] { journal.push_back("unit"); });
+  // Whoever waits for an event learns that it came, though not what it said.
+  network.GetEventsFromServer().OnUnreadable.Subscribe(
+      [&](const String& name) { journal.push_back("unreadable " + name.str()); });
 
   Push(EventFrame("event.game.started", R"({"finishedVia":"soon"})"));
   Push(R"({"type":"event","name":[1]})");
@@ -74,7 +77,7 @@ TEST_F(Events, UnreadableEventsAreLoggedAndTheRestGoOn) {
   Push(EventFrame("event.game.started", R"({"finishedVia":"9"})"));
   Push(R"({"type":"event","name":"success_authorized"})");
   Push(EventFrame("success_authorized", "7"));
-  EXPECT_THAT(journal, ElementsAre("9", "unit", "unit"));
+  EXPECT_THAT(journal, ElementsAre("unreadable event.game.started", "9", "unit", "unit"));
   EXPECT_TRUE(log.Contains(R"(ParseError - event.game.started - {"finishedVia":"soon"})"));
 }
 
