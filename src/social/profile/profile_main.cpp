@@ -110,17 +110,17 @@ Ref<PlayerAppearanceInfo> ProfileMain::ToPlayerAppearanceInfo(const Ref<UserAbou
   return info;
 }
 
-void QueryAboutInfo::Query(const String& uuid) { Ask(uuid, ++latestRequest); }
+void QueryAboutInfo::Query(const String& uuid) { Ask(uuid, latest.Restart()); }
 
-Task<> QueryAboutInfo::Ask(String uuid, int32_t request) {
+Task<> QueryAboutInfo::Ask(String uuid, CancellationToken request) {
   const auto reply = co_await Network().SendAsync(ClientApi::user::about, {.uuid = uuid});
   // The screen may have turned to another player meanwhile.
-  if (request != latestRequest || reply.HasError() || !reply.data) co_return;
+  if (request.IsCancelled() || reply.HasError() || !reply.data) co_return;
   onReply.Invoke(reply.data);
 }
 
 void QueryAboutInfo::DebugSetValue() {
-  ++latestRequest;
+  latest.Restart();
   onReply.Invoke(UserAboutReply{.uuid = "debug", .nickname = "Player", .avatar = "male1", .level = 1, .rankindex = 4});
 }
 

@@ -63,9 +63,9 @@ class QueryAboutInfo : public Component {
   UniEventUserAboutReply onReply;
 
  private:
-  Task<> Ask(String uuid, int32_t request);
+  Task<> Ask(String uuid, CancellationToken request);
 
-  int32_t latestRequest = 0;
+  CancellationSource latest;
 };
 
 class UserAboutBindSourceUI : public ui::BindDataSourceUI<UserAboutReply> {};

@@ -3,6 +3,7 @@
 #include "social/membership/pages_test.h"
 #include "social/profile/edit_profile.h"
 #include "social/profile/profile_actions.h"
+#include "social/profile/profile_battle_history.h"
 #include "social/profile/profile_invites.h"
 #include "social/profile/profile_main.h"
 #include "social/profile/profile_statistics.h"
@@ -205,6 +206,30 @@ TEST_F(ProfileTest, BothStayHistoriesAskInTheirOwnWordsAndShowOnlyTheLatestPlaye
     EXPECT_EQ(servers.Requests(command).size(), 3u);
     ObjectNamed("Stays")->DestroyNow();
   }
+}
+
+TEST_F(ProfileTest, TheBattlesOfAPlayerNoLongerAskedForStayOut) {
+  LoadSceneSource(R"(
+- name: Battles
+  components: [{ProfileBattleHistoryUI: {battleHistoryItemTemplate: "@Battle", itemsRoot: "@Rows"}}]
+  children:
+    - {name: Rows, use: widgets/column}
+    - {name: Battle, use: social/profile/battle_row}
+)");
+  const auto battles = ComponentOn<ProfileBattleHistoryUI>("Battles");
+  servers.Hold("user.stats.battles_not_me");
+  battles->setPlayerUUID("ann");
+  battles->setPlayerUUID("");
+  servers.Reply("user.stats.battles_not_me", R"({"list": [{"location": "canyon"}, null]})");
+  Settle();
+  EXPECT_THAT(TextsOf("Where"), IsEmpty());
+
+  battles->setPlayerUUID("bob");
+  Settle();
+  EXPECT_THAT(TextsOf("Where"), ElementsAre("canyon"));
+  const Json asked = servers.Requests("user.stats.battles_not_me").back();
+  EXPECT_EQ(asked["userUUID"], Json("bob"));
+  EXPECT_EQ(asked["size"], Json(ProfileBattleHistoryUI::kPageSize));
 }
 
 TEST_F(ProfileTest, TheGroupInvitationsComeBackOnTheOwnProfileAfterAnother) {
