@@ -1,7 +1,7 @@
 #include "social/profile/async_example.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::social {

@@ -2,8 +2,8 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
-#include "engine/base/callback.h"
-#include "engine/base/event.h"
+#include "engine/base/core/callback.h"
+#include "engine/base/core/event.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "network/records/player/profile.h"

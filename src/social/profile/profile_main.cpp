@@ -4,7 +4,7 @@
 #include "core/game_state/game_info.h"
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/game_state/update_events_from_server.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/user_api.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "engine/scene/component.h"
 #include "ui/bindings/uni_event.h"
 
