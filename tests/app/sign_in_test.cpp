@@ -88,6 +88,8 @@ class SignIn : public NetworkTest {
     registration = ComponentOn<Registration>("SignIn");
     scene = ComponentOn<AuthorizationStartScene>("SignIn");
   }
+  // The device outlives the test: a phone played by one would send the next one's sign-in the mobile way.
+  ~SignIn() override { Device::Current() = device; }
 
   void Press(const Handle<ModalQuestionWindow>& window, int32_t button = ModalQuestionWindow::kCenter) {
     ASSERT_TRUE(window->IsShow());
@@ -97,6 +99,7 @@ class SignIn : public NetworkTest {
 
   bool IsCreatingPlayer() const { return scene->windowSelectAvatarAndFlag->sceneObject->IsActiveSelf(); }
 
+  const Device device = Device::Current();
   LogCapture log;
   Handle<Registration> registration;
   Handle<AuthorizationStartScene> scene;
