@@ -71,7 +71,7 @@ TEST_F(InventoryJourney, CopesWithWhatTheServerLeavesOut) {
   player->Tap("Camouflage");
   player->WaitForText("Installed camouflage == null");
   player->Tap("Buttons/Center");
-  Focus("forest", "Forest");
+  Focus("forest", "FOREST");
   player->Wait("BuyForGold");
   Inventory().ActiveRifleData()->installedCamo = installed;
   log.Clear();
@@ -149,17 +149,17 @@ TEST_F(InventoryJourney, OfOverlappingPreviewsTheLastCountsAndTheCharacterStaysI
   Open();
   player->Tap("Tabs/Armor");
   player->Tap("Additions");
-  WaitForLabel("ItemName", "Plate");
+  WaitForLabel("ItemName", "PLATE");
   const auto additions = World::Current().FindComponent<InventoryArmorAdditions>();
   const auto tab = additions->GetComponent<BaseTabInfo>();
   const auto slow = tab->sceneObject->AddComponent<SlowCamouflages>();
   const auto prompt = std::exchange(tab->skinLayer, slow);
   const Task<> older = additions->SetFocus("padding");
   tab->skinLayer = prompt;
-  Focus("stim", "Stimulant");
+  Focus("stim", "STIMULANT");
   slow->pictures.SetResult(prompt->GetStaffInfoCollection().Result());
   player->WaitUntil([&] { return older.IsDone(); }, "the older preview");
-  WaitForLabel("ItemName", "Stimulant");
+  WaitForLabel("ItemName", "STIMULANT");
   EXPECT_FALSE(Wears("asset_padding"));
 
   CancellationSource source;

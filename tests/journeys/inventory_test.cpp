@@ -185,14 +185,14 @@ TEST_F(InventoryJourney, PreviewsAndInstallsCamouflagesAndAdditions) {
   SignUp();
   Open();
   player->Tap("Camouflage");
-  Focus("Lava", "Lava");
+  Focus("Lava", "LAVA");
   WaitForPattern("Furniture", "Lava");
   player->Wait("Lock/NeedInsignia");
   player->Tap("Action/Lock");
   player->WaitForText("who hold the insignia");
   Look("insignia_window");
   player->Tap("NeedRankWindow/Frame/Close");
-  Focus("desert", "Desert");
+  Focus("desert", "DESERT");
   player->WaitForText("Rate of fire +50");
   player->Tap("BuyForGold");
   WaitForLabel("Install/Shelf/Stock", "1");
@@ -202,7 +202,7 @@ TEST_F(InventoryJourney, PreviewsAndInstallsCamouflagesAndAdditions) {
 
   player->Tap("Tabs/Armor");
   player->Tap("Camouflage");
-  Focus("urban", "Urban");
+  Focus("urban", "URBAN");
   WaitForPattern("body_scout_Chest", "urban");
   player->Tap("BuyForGold");
   player->Tap("Action/Install");
@@ -214,7 +214,7 @@ TEST_F(InventoryJourney, PreviewsAndInstallsCamouflagesAndAdditions) {
   player->Tap("Action/Install");
   WaitForLabel("Install/Label", "3 battles");
   Look("additions");
-  Focus("stim", "Stimulant");
+  Focus("stim", "STIMULANT");
   WaitUntilWorn("asset_stim");
   player->Tap("Back");
   WaitForMenu();

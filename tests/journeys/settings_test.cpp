@@ -53,7 +53,7 @@ TEST_F(SettingsJourney, EveryChoiceTakesEffectAndOutlivesARestart) {
   player->Tap("German");
   player->WaitUntil([] { return social::SettingsChatChanel::GetRegionId() == 3; }, "the server taking the region");
   player->Tap("Languages");
-  player->Tap("Russian");
+  player->Tap("Русский");
   player->WaitForText("Язык");
 
   Launch();
@@ -73,7 +73,15 @@ TEST_F(SettingsJourney, EveryChoiceTakesEffectAndOutlivesARestart) {
     if (!update["lang"].IsNull()) languages.push_back(update["lang"]);
   }
   EXPECT_THAT(languages, ElementsAre(Json("Russian")));
-  Terms::SetLanguage("English");
+
+  // Each language keeps its own name in either language, and the way back is as short.
+  player->Tap("GeneralTab");
+  EXPECT_EQ(player->Wait("Languages/Caption")->GetComponent<Text>()->GetText(), "Русский");
+  player->Tap("Languages");
+  player->Tap("English");
+  player->WaitForText("Language");
+  EXPECT_EQ(Terms::Language(), "English");
+  EXPECT_EQ(player->Wait("Languages/Caption")->GetComponent<Text>()->GetText(), "English");
 }
 
 TEST_F(SettingsJourney, TheServicesHearOfTheGameAndSupportGetsItsReport) {

@@ -8,6 +8,8 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/input/input_system.h"
+#include "engine/ui/input/probe.h"
 #include "metagame/daily/model/daily_services.h"
 #include "metagame/mode_selection/locations_scroller.h"
 #include "metagame/mode_selection/mode_selection_scroller.h"
@@ -134,6 +136,33 @@ TEST_F(ModeSelection, TheCarouselGoesRoundAndIgnoresPressesDuringASlide) {
   EXPECT_TRUE(IsShown("Group"));
   EXPECT_FALSE(In("Group", "NeedsGroup")->IsActiveSelf());
   EXPECT_NEAR(ObjectNamed("Group")->GetPosition().x, carousel->canvasRectTransform->ScreenRect().Center().x, 1);
+}
+
+TEST_F(ModeSelection, LeftAndRightTurnTheModesAndTheWheelTheLocations) {
+  Open();
+  const auto press = [this](const char* key) {
+    InputSystem::Get().KeyDown(key);
+    InputSystem::Get().KeyUp(key);
+    StepFor(1.1f);
+  };
+  press("Right");
+  EXPECT_TRUE(IsShown("Team"));
+  press("Left");
+  press("Left");
+  EXPECT_TRUE(IsShown("Clan"));
+  press("Right");
+  ASSERT_TRUE(IsShown("Solo"));
+
+  const auto focused = [] { return SavedSettings::Instance()->modeSelectionLastScene; };
+  const String first = focused();
+  const Vector2 list = probe::VisibleRect(In("Solo", "Viewport")).Center();
+  InputSystem::Get().Wheel(list, {0, -1});
+  StepFor(1);
+  const String next = focused();
+  EXPECT_NE(next, first);
+  InputSystem::Get().Wheel(list, {0, 1});
+  StepFor(1);
+  EXPECT_EQ(focused(), first);
 }
 
 TEST_F(ModeSelection, AModesPanelsComeInWithTheFocusAndGoWithIt) {

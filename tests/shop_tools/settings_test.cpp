@@ -164,7 +164,7 @@ TEST_F(SettingsOnTheServer, ALanguageIsSentOnlyWhenChosen) {
   LoadSceneSource(
       "[{name: Languages, use: widgets/dropdown, components: [{SettingsSwitchLanguage: {dropdown: '@'}}]}]");
   const auto dropdown = ComponentOn<Dropdown>("Languages");
-  EXPECT_THAT(dropdown->GetOptions(), ElementsAre("English", "Russian"));
+  EXPECT_THAT(dropdown->GetOptions(), ElementsAre("English", "Русский"));
   EXPECT_EQ(dropdown->GetValue(), 0);
   Settle();
   EXPECT_THAT(Updates(), IsEmpty());

@@ -15,9 +15,11 @@ class Terms {
   struct LanguageInfo {
     std::string_view name;
     std::string_view code;
+    /// As its own speakers write it, for a list from which anyone can pick theirs.
+    std::string_view ownName;
   };
   /// In the order of the texts in the source files.
-  static constexpr std::array<LanguageInfo, 2> kLanguages{{{"English", "en"}, {"Russian", "ru"}}};
+  static constexpr std::array<LanguageInfo, 2> kLanguages{{{"English", "en", "English"}, {"Russian", "ru", "Русский"}}};
   static constexpr std::string_view kPackedFile = "terms.json";
 
   /// The text in the current language; absent when there is no such term.

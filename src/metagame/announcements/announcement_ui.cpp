@@ -3,6 +3,7 @@
 #include "core/localization/localization.h"
 #include "core/pools/pool_system.h"
 #include "core/services/services.h"
+#include "engine/assets/terms.h"
 #include "engine/async/waits.h"
 #include "ui/windows/queue_service.h"
 
@@ -20,10 +21,20 @@ TARVIL_REFLECT(AnnouncementUI, Component) {
 
 void AnnouncementItemUI::SetValue(const Ref<AnnouncementData>& announcement) {
   value = announcement;
-  if (titleText) titleText->SetText(announcement->title);
-  if (bodyText) bodyText->SetText(announcement->body);
-  onTitleLocKey.Invoke(announcement->titleLocKey);
-  onBodyLocKey.Invoke(announcement->bodyLocKey);
+  Show();
+}
+
+void AnnouncementItemUI::OnEnable() {
+  subscriptions += Terms::LanguageChanged().Subscribe(this, &AnnouncementItemUI::Show);
+  if (value) Show();
+}
+
+void AnnouncementItemUI::Show() {
+  if (!value) return;
+  if (titleText) titleText->SetText(value->title);
+  if (bodyText) bodyText->SetText(value->body);
+  onTitleLocKey.Invoke(value->titleLocKey);
+  onBodyLocKey.Invoke(value->bodyLocKey);
 }
 
 void AnnouncementItemUI::Translate(const Handle<Text>& label, const String& term) {

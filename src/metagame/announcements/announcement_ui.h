@@ -9,7 +9,7 @@
 
 namespace tarvil::metagame {
 
-/// One announcement: its plain texts in the labels, its terms for localised labels.
+/// One announcement: its plain texts in the labels, its terms for localised labels. A new language is followed.
 class AnnouncementItemUI : public Component {
  public:
   void SetValue(const Ref<AnnouncementData>& announcement);
@@ -24,7 +24,12 @@ class AnnouncementItemUI : public Component {
   ui::UniEventString onBodyLocKey;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override { subscriptions.Clear(); }
+  void Show();
   static void Translate(const Handle<Text>& label, const String& term);
+
+  Subscriptions subscriptions;
 };
 
 /// Pages of announcement cards; a press opens the one in view in a window of its own.

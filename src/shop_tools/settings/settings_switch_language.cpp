@@ -16,8 +16,10 @@ void SettingsSwitchLanguage::OnEnable() {
   dropdown->onValueChanged.Clear();
   dropdown->ClearOptions();
   languageData = List<Ref<LanguageData>>::Empty();
-  for (const String& name : Terms::Languages()) {
-    languageData.Add(MakeRef<LanguageData>(LanguageData{.textLabel = name, .localizeCurrentLanguage = name}));
+  // Each language is offered under its own name: a player who cannot read the current one still finds theirs.
+  for (const Terms::LanguageInfo& language : Terms::kLanguages) {
+    languageData.Add(MakeRef<LanguageData>(
+        LanguageData{.textLabel = String(language.ownName), .localizeCurrentLanguage = String(language.name)}));
   }
   for (const Ref<LanguageData>& language : languageData) dropdown->AddOption(language->textLabel);
   SetCurrentLocalizationInDropdown();

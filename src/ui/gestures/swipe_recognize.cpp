@@ -38,6 +38,14 @@ void SwipeRecognize::OnEndDrag(const PointerEvent& event) {
   if (back.y < -pixelDragThreshold) Report(OnDownUpSwipe, "OnDownUpSwipe");
 }
 
+void SwipeRecognize::OnWheel(const PointerEvent& event) {
+  wheelTurned += event.wheel;
+  for (; wheelTurned.y >= 1; wheelTurned.y -= 1) Report(OnUpDownSwipe, "OnUpDownSwipe");
+  for (; wheelTurned.y <= -1; wheelTurned.y += 1) Report(OnDownUpSwipe, "OnDownUpSwipe");
+  for (; wheelTurned.x >= 1; wheelTurned.x -= 1) Report(OnLeftRightSwipe, "LeftRightSwipe");
+  for (; wheelTurned.x <= -1; wheelTurned.x += 1) Report(OnRightLeftSwipe, "RightLeftSwipe");
+}
+
 void RotatorSwipeDrag::ReturnDefaultRotate() {
   if (startQuaternion) sceneObject->SetLocalRotation(*startQuaternion);
 }

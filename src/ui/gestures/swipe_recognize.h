@@ -6,11 +6,12 @@
 
 namespace tarvil::ui {
 
-/// Reports the drags on its object, and which way a finished one went.
+/// Reports the drags on its object, and which way a finished one went. A notch of the mouse wheel counts as a swipe
+/// that shows what lies that way: up as a swipe down, right as a swipe to the left.
 ///
 /// Lengths are measured as if the screen were `referenceResolution` wide, and then multiplied by the frame's seconds:
 /// at 60 frames a second, a threshold of 0.5 is about a thirteenth of the screen's width.
-class SwipeRecognize : public Component, public IDragHandler {
+class SwipeRecognize : public Component, public IDragHandler, public IWheelHandler {
  public:
   float referenceResolution = 400;
   float pixelDragThreshold = 10;
@@ -24,9 +25,13 @@ class SwipeRecognize : public Component, public IDragHandler {
 
   void OnDrag(const PointerEvent& event) override { OnDragSwipe.Invoke(Scaled(event.delta)); }
   void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
 
  private:
   Vector2 Scaled(Vector2 pixels) const;
+
+  /// A touchpad turns the wheel by fractions of a notch.
+  Vector2 wheelTurned{0};
 };
 
 /// Turns a model about its vertical axis as a `SwipeRecognize` reports drags.

@@ -29,6 +29,15 @@ TEST_F(Gestures, ALongDragIsASwipeOnEachAxisAndTurnsTheModel) {
     EXPECT_EQ(heard, swipes);
   }
   EXPECT_NEAR(ObjectNamed("Model")->GetLocalEulerAngles().y, 340, 0.1);
+
+  // The wheel shows what lies the way it turns, a notch a swipe, and halves of a notch add up.
+  const std::pair<std::vector<Vector2>, const char*> turns[] = {
+      {{{0, 1}}, "down "}, {{{0, -2}}, "up up "}, {{{0.5f, 0}, {0.5f, 0}}, "left "}, {{{-1, 0.4f}}, "right "}};
+  for (const auto& [notches, swipes] : turns) {
+    heard.clear();
+    for (const Vector2& turn : notches) InputSystem::Get().Wheel({640, 360}, turn);
+    EXPECT_EQ(heard, swipes);
+  }
 }
 
 TEST_F(Gestures, AnArcSliderTakesPressesOnItsArcAndStopsAtTheNearerEnd) {

@@ -58,7 +58,7 @@ Task<> InventoryAdditionBase::SetFocus(String name) {
   if (token.IsCancelled() || !inventoryTabUi->IsListener(this)) co_return;
 
   UpdateControls();
-  inventoryTabUi->SetNameByInventoryLocalization(name);
+  inventoryTabUi->SetName(ToUpper(inventoryTabUi->GetNameByInventoryLocalization(name)));
 }
 
 void InventoryAdditionBase::UpdateControls() {

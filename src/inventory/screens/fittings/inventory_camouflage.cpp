@@ -4,6 +4,7 @@
 #include "core/game_state/update_events_from_server.h"
 #include "core/services/services.h"
 #include "engine/base/core/log.h"
+#include "engine/base/text/text.h"
 #include "inventory/screens/tabs/base_tab_info.h"
 #include "inventory/viewer/inventory_image_assets.h"
 
@@ -47,7 +48,7 @@ Task<> InventoryCamouflageBase::ShowThis() {
 void InventoryCamouflageBase::SetCamo(const String& name) {
   FocusCamouflageName = name;
   baseTabInfo->SwitchCamouflage(name);
-  inventoryTabUi->SetName(OnGetLocalizeString(name));
+  inventoryTabUi->SetName(ToUpper(OnGetLocalizeString(name)));
   UpdateControls();
 }
 
