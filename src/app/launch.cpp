@@ -6,7 +6,7 @@
 #include "core/game_state/network_values.h"
 #include "core/services/services.h"
 #include "engine/assets/scene_loader.h"
-#include "engine/base/culture.h"
+#include "engine/base/text/culture.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 

@@ -7,7 +7,7 @@
 #include "core/game_state/update_events_from_server.h"
 #include "core/settings/saved_settings.h"
 #include "engine/assets/scene_loader.h"
-#include "engine/base/type_name.h"
+#include "engine/base/core/type_name.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/games_account.h"
 #include "network_support/network_test.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <thread>
 
-#include "engine/base/log.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/core/log.h"
+#include "engine/base/data/ordered_map.h"
 #include "engine/platform/outside/crash_reporter.h"
 #include "engine/scene/component.h"
 #include "shop_tools/version/version_label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "engine/scene/component.h"
 #include "ui/bindings/uni_event.h"
 

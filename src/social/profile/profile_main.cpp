@@ -6,9 +6,9 @@
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/game_state/update_events_from_server.h"
 #include "engine/async/waits.h"
-#include "engine/base/errors.h"
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/text.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/user_api.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/scene/signal.h"
 #include "inventory/viewer/viewer_character_model.h"
 #include "network/records/player/profile.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "engine/scene/component.h"
 #include "ui/bindings/uni_event.h"
 
