@@ -173,9 +173,10 @@ TEST_F(SignIn, TheLobbysAccountTakesAPlayerWhoseRecordWasLostToTheMenu) {
 }
 
 TEST_F(SignIn, AnUnreadableAccountOfAPlayerWhoseRecordWasLostLeadsToASignInAgain) {
-  // The last one is not even read into an account, so no listener of accounts hears of it.
-  for (const char* account : {R"({"yourUUID": "me"})", R"({"yourUUID": "me", "stats": null})",
-                              R"({"yourUUID": "me", "inventory": {"rifleSet": {"rifleList": [{"id": "x"}]}}})"}) {
+  // The last ones are not even read into an account, so no listener of accounts hears of them.
+  for (const char* account :
+       {R"({"yourUUID": "me"})", R"({"yourUUID": "me", "stats": null})",
+        R"({"yourUUID": "me", "inventory": {"rifleSet": {"rifleList": [{"id": "x"}]}}})", R"("x")", "[]", "7"}) {
     SCOPED_TRACE(account);
     servers.Reply("auth.login.uuid", kWelcome);
     registration->StartAuthReg();

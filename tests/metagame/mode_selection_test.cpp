@@ -131,7 +131,7 @@ TEST_F(ModeSelection, TheCarouselGoesRoundAndIgnoresPressesDuringASlide) {
 
   Slide(&ModeSelectionScroller::OnFocusNextFrame);
   EXPECT_TRUE(In("Group", "NeedsGroup")->IsActiveInHierarchy());
-  Push("event.group.info", R"({"group": {"participants": [{}, {}]}})");
+  Push("event.group.info", R"({"group": {"uuid": "g1", "participants": [{}, {}]}})");
   for (int slides = 0; slides < 4; ++slides) Slide(&ModeSelectionScroller::OnFocusPrevious);
   EXPECT_TRUE(IsShown("Group"));
   EXPECT_FALSE(In("Group", "NeedsGroup")->IsActiveSelf());

@@ -204,18 +204,27 @@ def ending(game, faults, what="", read_log=None):
 
 
 CLOSERS = r"(Back|Close|Dismiss|Claim|Continue|Ok|Leave|Exit|Yes|Retry|Repeat)$"
+# The buttons of a question that has no close button, which only an answer takes away.
+ANSWERS = r"Buttons/(Left|Right|Center)$"
 
 
 def reach_menu(game, seconds=60):
-    """Backs out of wherever the game is, until the main menu's Play can be tapped. False if it never can."""
+    """Backs out of wherever the game is, until the main menu's Play can be tapped. False if it never can.
+
+    Like a person, it does not keep tapping what has brought it back where it was: of the controls that may lead out,
+    the one tapped least often so far comes first, so that a Leave that only puts a question, which Close then takes
+    away, gives way to the Back beside it. A question that nothing else closes is answered, No first."""
     deadline = time.monotonic() + seconds
+    tapped = {}
     while time.monotonic() < deadline:
         if game.ask("wait MainMenu/Bottom/Play 2") == "ok":
             return True
         controls = game.controls()
-        closers = [c for c in controls if re.search(CLOSERS, c)]
+        closers = [c for c in controls if re.search(CLOSERS, c)] or [c for c in controls if re.search(ANSWERS, c)]
         if closers:
-            game.ask(f'tap "{closers[0]}"')
+            closer = min(closers, key=lambda c: tapped.get(c, 0))
+            tapped[closer] = tapped.get(closer, 0) + 1
+            game.ask(f'tap "{closer}"')
         else:
             game.ask("key Escape")
     return False

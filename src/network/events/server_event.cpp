@@ -23,6 +23,11 @@ void ServerEvent::InvokeJson() {
 
 Value ReadEventData(const Type& dataType, const Json& data) {
   if (&dataType == &TypeOf<Ref<Unit>>()) return Value::Of(MakeRef<Unit>());
+  // A record is made from an object only; anything else where one was due cannot become it.
+  const Type* element = dataType.element;
+  if (element && element->kind == Type::Kind::Class && !data.IsNull() && !data.IsObject()) {
+    throw DocumentError(data, fmt::format("expected an object for {}, found {}", element->name, data.Dump()));
+  }
   const Value record = Value::Default(dataType);
   ServerJsonReader().Read(record.View(), data);
   return record;

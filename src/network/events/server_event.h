@@ -103,6 +103,7 @@ class NamedEvent final : public EventServerBase<T> {
 };
 
 /// An event's data as a value of `dataType`, a `Ref`. It is absent for null, except that a `Unit` is always there.
+/// Data that is there but is no object, for a record, throws `DocumentError`.
 Value ReadEventData(const Type& dataType, const Json& data);
 
 }  // namespace tarvil::inline network

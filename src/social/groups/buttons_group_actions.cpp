@@ -68,8 +68,14 @@ ReplyCallback<NoReply> ButtonsGroupActions::ReportAndRedraw(const String& analyt
 }
 
 void ButtonsGroupActions::AskToLeave(const String& question, const String& analyticsEvent) {
-  AskToConfirm(question,
-               [analyticsEvent] { Network().SendWithBlocking(api::group_leave, {}, ReportSuccess(analyticsEvent)); });
+  AskToConfirm(question, [analyticsEvent] {
+    Network().SendWithBlocking(api::group_leave, {},
+                               [report = ReportSuccess(analyticsEvent)](const NetworkReply<NoReply>& reply) {
+                                 report(reply);
+                                 // The lobby may hold the player in no group, or in another state of it.
+                                 if (reply.HasError()) Groups().RecheckMyGroup();
+                               });
+  });
 }
 
 }  // namespace tarvil::social

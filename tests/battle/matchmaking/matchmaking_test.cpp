@@ -89,6 +89,21 @@ TEST_F(Matchmaking, JoiningEndsAtTheFirstStatus) {
   EXPECT_THROW(known.Result(), DisconnectedException);
 }
 
+TEST_F(Matchmaking, AnUnreadableFirstStatusFailsTheJoinAndALaterOneIsNotTakenForIt) {
+  Push("crud_battle_record", R"({"create": {"id": 1, "battleUuid": "b1", "connectUrl": "ws://game/1"}})");
+  const auto joining = service->JoinToBattle("b1");
+  Settle();
+  Push("event.account_info", R"("x")");
+  EXPECT_TRUE(joining.IsRunning());
+  Push("event.game.status", R"({"finishedVia": "soon"})", kGame);
+  EXPECT_THAT([&] { joining.Result(); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr("first status")));
+
+  const auto again = service->JoinToBattle("b1");
+  Settle();
+  Push("event.game.status", "{}", kGame);
+  EXPECT_TRUE(again.Succeeded());
+}
+
 TEST_F(Matchmaking, AJoinReplyWithoutARecordFails) {
   servers.Reply("battle.join");
   const auto joining = service->JoinToBattle("b1");

@@ -73,12 +73,17 @@ TEST_F(Events, UnreadableEventsAreLoggedAndTheRestGoOn) {
   Push(EventFrame("event.game.started", R"({"finishedVia":"soon"})"));
   Push(R"({"type":"event","name":[1]})");
   Push(R"({"type":"event","name":"event.game.started"})");
-  Push(EventFrame("event.game.started", "[]"));
+  // Data that is there but is no object cannot become a record; null is no record, and nobody is told.
+  for (const char* data : {"[]", R"("x")", "7"}) Push(EventFrame("event.game.started", data));
+  Push(EventFrame("event.game.started", "null"));
   Push(EventFrame("event.game.started", R"({"finishedVia":"9"})"));
   Push(R"({"type":"event","name":"success_authorized"})");
   Push(EventFrame("success_authorized", "7"));
-  EXPECT_THAT(journal, ElementsAre("unreadable event.game.started", "9", "unit", "unit"));
+  EXPECT_THAT(journal,
+              ElementsAre("unreadable event.game.started", "unreadable event.game.started",
+                          "unreadable event.game.started", "unreadable event.game.started", "9", "unit", "unit"));
   EXPECT_TRUE(log.Contains(R"(ParseError - event.game.started - {"finishedVia":"soon"})"));
+  EXPECT_TRUE(log.Contains(R"(ParseError - event.game.started - "x")"));
 }
 
 TEST_F(Events, ListenersOfANameShareOneRecordAndOneOfAnotherTypeFails) {

@@ -64,6 +64,30 @@ TEST_F(GroupPage, AGroupThatCannotBeFetchedLeavesTheOfferToCreateOne) {
   EXPECT_TRUE(Shows("Offer"));
 }
 
+TEST_F(GroupPage, ARefusedLeaveAsksForTheGroupAgainAndKeepsOnlyWhatTheLobbyHolds) {
+  const auto leave = [&](const char* group) {
+    JoinLedBy("other");
+    servers.Fail("group.leave", 103, "You are not in a group.");
+    servers.Reply("group.get_info", group);
+    Press("Leave");
+    ui::Ui().GetModalQuestionWindow()->OnPressButton(ui::ModalQuestionWindow::kRight);
+    StepFor(1);
+    Settle();
+  };
+  // The lobby lists the group without the player: he is in it no longer.
+  leave(R"({"uuid": "g1", "participants": [{"user": {"uuid": "other"}}]})");
+  EXPECT_FALSE(Groups().IsInGroup());
+  EXPECT_TRUE(Shows("CreateOrJoin") && !Shows("Sheet"));
+  // Still a member: the lobby's record is shown.
+  leave(R"({"uuid": "g1", "name": "Larks", "participants": [{"user": {"uuid": "me"}}]})");
+  EXPECT_EQ(Groups().MyGroupInfoData->name, "Larks");
+  EXPECT_EQ(Actions(), "Leave");
+  // An answer that tells nothing keeps the record.
+  leave(R"({"uuid": "g2"})");
+  EXPECT_EQ(Groups().MyGroupInfoData->name, "Owls");
+  EXPECT_EQ(servers.Requests("group.get_info").size(), 3u);
+}
+
 TEST_F(GroupPage, SavingSendsTheNameOnlyWhenItHasChanged) {
   JoinLedBy("other");
   Press("SettingsTab");

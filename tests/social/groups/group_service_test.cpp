@@ -45,7 +45,11 @@ TEST_F(Groups, FollowThePushesAndTellOnlyOfChanges) {
   EXPECT_FALSE(groups->ImLeaderInGroup());
   Push("event.group.info", "{}");
   EXPECT_FALSE(groups->IsInGroup());
-  EXPECT_EQ(updates, 3);
+  // A spoiled "no group" names no group either.
+  JoinGroup();
+  Push("event.group.info", R"({"group": {}})");
+  EXPECT_FALSE(groups->IsInGroup());
+  EXPECT_EQ(updates, 5);
 }
 
 TEST_F(Groups, OnlyALeadersInvitationIsPutToThePlayer) {

@@ -42,7 +42,7 @@ class SocialHub : public PagesTest {
       members.push_back({{"user", Json{{"uuid", std::string(1, uuid)}, {"nickname", "Hawk"}}}});
     members.push_back({{"user", Json{{"uuid", "me"}, {"nickname", "Chick"}}}});
     const Json leaderCard{{"uuid", leader}, {"nickname", "Hawk"}};
-    Push("event.group.info", Json{{"group", Json{{"leader", leaderCard}, {"participants", members}}}});
+    Push("event.group.info", Json{{"group", Json{{"uuid", "g1"}, {"leader", leaderCard}, {"participants", members}}}});
   }
 
   /// The player is "@", the leader has a star, and "+" invites.

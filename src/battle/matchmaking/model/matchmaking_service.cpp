@@ -121,6 +121,11 @@ Task<> MatchmakingService::ConnectToBattle(Ref<BattleRecordData> record) {
   const TaskSource<> connected;
   Subscriptions subscriptions;
   subscriptions += successAuthorized.Subscribe([connected] { connected.SetResult(); });
+  // A first status that cannot be read shows no battle, and no readable one follows it: the join fails.
+  subscriptions += Network().GetEventsFromServer().OnUnreadable.Subscribe([connected](const String& name) {
+    if (name != ClientEvents::battle::status.eventName) return;
+    connected.SetFailure(std::make_exception_ptr(FormatError("The battle's first status could not be read.")));
+  });
   subscriptions += Network()
                        .ConnectToServer({record->connectUrl, ServerType::GameServer})
                        ->OnConnect({}, [connected](const DisconnectedException& reason) {

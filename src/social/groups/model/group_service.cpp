@@ -3,6 +3,7 @@
 #include "core/game_state/update_events_from_server.h"
 #include "core/localization/localization.h"
 #include "core/services/services.h"
+#include "engine/base/core/log.h"
 #include "engine/base/text/format.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/group_api.h"
@@ -59,8 +60,23 @@ Task<Ref<GroupInvitesMyData>> GroupService::GetListInvitesFromServer(Callback<Re
 }
 
 void GroupService::OnHandleUpdateGroupInfo(const Ref<OwnGroupData>& push) {
-  MyGroupInfoData = push ? push->group : nullptr;
+  const bool named = push && push->group && !push->group->uuid.empty();
+  if (push && push->group && !named) Log::Warning("A group without a uuid is taken for none");
+  MyGroupInfoData = named ? push->group : nullptr;
   RaiseGroupChanged();
+}
+
+void GroupService::RecheckMyGroup() {
+  if (!MyGroupInfoData) return;
+  const Ref<GroupInfoData> held = MyGroupInfoData;
+  Network().Send(ClientApi::groupApi::get_info, {.groupUuid = held->uuid},
+                 {this, [this, held](const NetworkReply<GroupInfoData>& reply) {
+                    // A push that came meanwhile is newer; a failed or foreign answer tells nothing.
+                    if (MyGroupInfoData != held || reply.HasError() || !reply.data || !AccountInfo) return;
+                    if (reply.data->uuid != held->uuid) return;
+                    MyGroupInfoData = reply.data->InMemberInGroup(AccountInfo->yourUUID) ? reply.data : nullptr;
+                    RaiseGroupChanged();
+                  }});
 }
 
 void GroupService::OnAccountInfoUpdate(const Ref<network::AccountInfo>& account) {

@@ -23,7 +23,11 @@ class GroupService : public Component, public IService {
   /// The invitations that concern the player; absent after an error.
   Task<Ref<GroupInvitesMyData>> GetListInvitesFromServer(Callback<Ref<GroupInvitesMyData>> onReply = {});
 
+  /// A group record without a uuid is taken for no group: it names none that the player could be in.
   void OnHandleUpdateGroupInfo(const Ref<OwnGroupData>& push);
+  /// Asks the lobby for the held group again, after it refused to let the player leave it. The record is let go
+  /// when the group's members, as the lobby lists them, do not include the player; otherwise it is renewed.
+  void RecheckMyGroup();
   void OnAccountInfoUpdate(const Ref<network::AccountInfo>& account);
 
   /// Absent while the player is in no group.
