@@ -22,10 +22,19 @@ void ServerEvent::InvokeJson() {
 }
 
 Value ReadEventData(const Type& dataType, const Json& data) {
-  if (&dataType == &TypeOf<Ref<Unit>>()) return Value::Of(MakeRef<Unit>());
-  const Value record = Value::Default(dataType);
-  ServerJsonReader().Read(record.View(), data);
+  Value record;
+  ReadEventData(dataType, data, record);
   return record;
+}
+
+void ReadEventData(const Type& dataType, const Json& data, Value& record) {
+  if (&dataType == &TypeOf<Ref<Unit>>()) {
+    record = Value::Of(MakeRef<Unit>());
+    return;
+  }
+  // An absent record, so that nothing is counted as this is copied.
+  record = Value::Default(dataType);
+  ServerJsonReader().Read(record.View(), data);
 }
 
 }  // namespace tarvil::inline network
