@@ -17,7 +17,7 @@
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/services/services.h"
 #include "drive/driver.h"
-#include "engine/base/md5.h"
+#include "engine/base/data/md5.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/input/probe.h"
 #include "metagame/rating/rating_main.h"

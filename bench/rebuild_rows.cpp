@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 #include "support/temp_folder.h"
 
 namespace tarvil::bench {

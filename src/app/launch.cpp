@@ -7,7 +7,7 @@
 #include "core/services/services.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_loader.h"
-#include "engine/base/culture.h"
+#include "engine/base/text/culture.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/base/numbers.h"
+#include "engine/base/text/numbers.h"
 #include "engine/platform/device.h"
 
 namespace tarvil::app {

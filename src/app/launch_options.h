@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 
 namespace tarvil::app {
 

@@ -5,7 +5,7 @@
 #include "content/download/download_assets_service.h"
 #include "core/game_state/network_values.h"
 #include "core/services/services.h"
-#include "engine/base/md5.h"
+#include "engine/base/data/md5.h"
 #include "engine/platform/folders.h"
 #include "support/log_capture.h"
 #include "support/test_http_server.h"

@@ -1,6 +1,6 @@
 #include "core/hashing/md5_file_hasher.h"
 
-#include "engine/base/md5.h"
+#include "engine/base/data/md5.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/json_mapping.h"
 #include "fuzz/fuzz_setup.h"
 #include "metagame/tournaments/model/group_tables.h"

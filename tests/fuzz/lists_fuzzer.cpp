@@ -4,7 +4,7 @@
 #include "content/download/bundle_list.h"
 #include "core/server_data/file_utils.h"
 #include "core/server_data/server_resources.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/platform/folders.h"
 #include "fuzz/fuzz_setup.h"
 

@@ -1,6 +1,6 @@
 #include "inventory/screens/shell/showroom_props.h"
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 #include "support/world_test.h"
 
 namespace tarvil::inventory {

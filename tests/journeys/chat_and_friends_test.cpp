@@ -1,5 +1,5 @@
 #include "core/game_state/game_info.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/input/probe.h"
 #include "engine/ui/text/text.h"
 #include "journeys/journey.h"

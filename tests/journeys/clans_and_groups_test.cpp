@@ -1,4 +1,4 @@
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/input/probe.h"
 #include "engine/ui/text/text.h"
 #include "journeys/journey.h"

@@ -5,7 +5,7 @@
 #include "battle/bonuses/bonus_body.h"
 #include "battle/others/bullet.h"
 #include "core/game_state/game_info.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/render/render_system.h"
 #include "journeys/battle_journey.h"
 #include "network/client/network_controller.h"

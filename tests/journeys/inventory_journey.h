@@ -6,9 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "core/frame/frame_callback_hub.h"
-#include "engine/base/json.h"
-#include "engine/base/math.h"
-#include "engine/base/text.h"
+#include "engine/base/data/json.h"
+#include "engine/base/math/math.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/input/probe.h"
 #include "engine/ui/text/text.h"
 #include "inventory/model/equipment.h"

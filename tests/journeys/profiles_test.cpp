@@ -1,11 +1,12 @@
 #include "core/game_state/game_info.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/input/probe.h"
 #include "engine/ui/text/text.h"
 #include "journeys/journey.h"
 #include "journeys/other_player.h"
 #include "network/protocol/friends_api.h"
 #include "social/profile/profile_main.h"
+#include "social/profile/profile_model_viewer.h"
 #include "social/profile/show_profile_ui.h"
 
 namespace tarvil {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 #include "support/standin_process.h"
 #include "support/temp_folder.h"
 

@@ -3,7 +3,7 @@
 #include "core/game_state/game_info.h"
 #include "core/settings/saved_settings.h"
 #include "engine/assets/terms.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/outside/analytics_sink.h"
 #include "engine/platform/outside/link_opener.h"
 #include "engine/platform/preferences.h"

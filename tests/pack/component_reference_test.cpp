@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset.h"
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 #include "engine/scene/signal.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"

@@ -2,7 +2,7 @@
 
 #include "core/game_state/update_events_from_server.h"
 #include "core/services/service_templates.h"
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 #include "engine/platform/folders.h"
 #include "network_support/network_test.h"
 #include "scene_support/scene_source.h"

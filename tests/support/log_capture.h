@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil {
 

@@ -9,8 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "engine/base/numbers.h"
-#include "engine/base/text.h"
+#include "engine/base/text/numbers.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/json.h"
+#include "engine/base/data/json.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 
 namespace tarvil::art {
 

@@ -3,7 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "art/expression.h"
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 
 namespace tarvil::art {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "art/noise.h"
-#include "engine/base/files.h"
-#include "engine/base/math.h"
+#include "engine/base/data/files.h"
+#include "engine/base/math/math.h"
 
 namespace tarvil::art {
 

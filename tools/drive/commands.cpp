@@ -1,7 +1,7 @@
 #include "drive/commands.h"
 
-#include "engine/base/json.h"
-#include "engine/base/numbers.h"
+#include "engine/base/data/json.h"
+#include "engine/base/text/numbers.h"
 #include "engine/scene/world.h"
 
 namespace tarvil::drive {

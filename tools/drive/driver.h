@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 #include "engine/platform/window/application.h"
 
 namespace tarvil::drive {

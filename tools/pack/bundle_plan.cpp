@@ -1,7 +1,7 @@
 #include "pack/bundle_plan.h"
 
-#include "engine/base/md5.h"
-#include "engine/base/text.h"
+#include "engine/base/data/md5.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/list.h"
+#include "engine/base/data/list.h"
 #include "pack/package.h"
 
 namespace tarvil::pack {

@@ -7,9 +7,9 @@
 #include <regex>
 
 #include "engine/assets/asset.h"
-#include "engine/base/color.h"
-#include "engine/base/curve.h"
-#include "engine/base/math.h"
+#include "engine/base/math/color.h"
+#include "engine/base/math/curve.h"
+#include "engine/base/math/math.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/value.h"
 #include "engine/scene/component.h"

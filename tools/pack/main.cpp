@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/base/md5.h"
+#include "engine/base/data/md5.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/world.h"
 #include "pack/component_reference.h"

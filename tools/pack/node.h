@@ -3,7 +3,7 @@
 #include <list>
 #include <string_view>
 
-#include "engine/base/json.h"
+#include "engine/base/data/json.h"
 
 namespace tarvil::pack {
 

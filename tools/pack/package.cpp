@@ -2,8 +2,8 @@
 
 #include <zip.h>
 
-#include "engine/base/errors.h"
-#include "engine/base/md5.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/data/md5.h"
 
 namespace tarvil::pack {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/files.h"
-#include "engine/base/json.h"
+#include "engine/base/data/files.h"
+#include "engine/base/data/json.h"
 
 namespace tarvil::pack {
 

@@ -1,7 +1,7 @@
 #include "pack/substitution.h"
 
-#include "engine/base/color.h"
-#include "engine/base/numbers.h"
+#include "engine/base/math/color.h"
+#include "engine/base/text/numbers.h"
 #include "engine/reflect/json_mapping.h"
 
 namespace tarvil::pack {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/json.h"
+#include "engine/base/data/json.h"
 
 namespace tarvil::pack {
 

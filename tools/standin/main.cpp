@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/base/files.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
+#include "engine/base/data/files.h"
 #include "standin/transport/listener.h"
 #include "standin/transport/server.h"
 

@@ -5,7 +5,7 @@
 #include "core/services/services.h"
 #include "core/settings/saved_settings.h"
 #include "engine/assets/terms.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "network/events/events_from_server.h"
 #include "network/protocol/account_api.h"
 #include "network/protocol/user_api.h"

@@ -1,6 +1,6 @@
 #include "app/sign_in/identity.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/games_account.h"
 #include "engine/platform/preferences.h"

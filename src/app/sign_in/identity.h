@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 #include "engine/scene/component.h"
 #include "network/records/player/sign_in.h"
 

@@ -3,7 +3,7 @@
 #include "app/sign_in/account_controller.h"
 #include "core/analytics/analytics_service.h"
 #include "core/localization/localization.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/device.h"
 #include "network/client/network_controller.h"
 #include "network/json/custom_importers.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/enums.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"

@@ -1,6 +1,6 @@
 #include "battle/aids/target_direction_ui.h"
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 #include "ui/bindings/forward.h"

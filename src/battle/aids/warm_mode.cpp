@@ -1,7 +1,7 @@
 #include "battle/aids/warm_mode.h"
 
 #include "battle/aids/warm_mode_highlight.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/scene/world.h"
 #include "network/stats/typed_client_stats.h"
 

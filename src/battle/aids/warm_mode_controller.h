@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 #include "network/records/battle/game.h"

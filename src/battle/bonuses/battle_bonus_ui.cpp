@@ -3,7 +3,7 @@
 #include "battle/matchmaking/model/current_game_status.h"
 #include "core/analytics/analytics_service.h"
 #include "core/game_state/game_info.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/enums.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/account_api.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/async/task.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 #include "network/records/battle/game.h"

@@ -1,7 +1,7 @@
 #include "battle/bonuses/bonus_manager.h"
 
-#include "engine/base/log.h"
-#include "engine/base/random.h"
+#include "engine/base/core/log.h"
+#include "engine/base/math/random.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"
 

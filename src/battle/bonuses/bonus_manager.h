@@ -3,7 +3,7 @@
 #include <set>
 
 #include "battle/bonuses/bonus_body.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 #include "network/records/battle/game.h"
 
 namespace tarvil::battle {

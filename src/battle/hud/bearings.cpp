@@ -1,7 +1,7 @@
 #include "battle/hud/bearings.h"
 
-#include "engine/base/format.h"
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::battle {

@@ -2,7 +2,7 @@
 
 #include "core/services/services.h"
 #include "engine/async/time.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"

@@ -4,7 +4,7 @@
 #include "core/analytics/analytics_service.h"
 #include "core/game_state/game_info.h"
 #include "core/services/services.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 
 namespace tarvil::battle {

@@ -1,7 +1,7 @@
 #include "battle/matchmaking/battle_reconnect_controller.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "network/client/network_client.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"

@@ -5,7 +5,7 @@
 #include "content/models/human_switch_animation_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "engine/scene/signal.h"
 
 namespace tarvil::battle {

@@ -2,7 +2,7 @@
 
 #include "battle/player/world_obj.h"
 #include "engine/async/waits.h"
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 

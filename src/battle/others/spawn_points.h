@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/models/human_switch_animation_controller.h"
-#include "engine/base/geometry.h"
+#include "engine/base/math/geometry.h"
 #include "engine/scene/component.h"
 
 namespace tarvil::battle {

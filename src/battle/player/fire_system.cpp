@@ -5,7 +5,7 @@
 #include "battle/others/another_player_char.h"
 #include "core/pools/pool_system.h"
 #include "engine/async/waits.h"
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "engine/render/camera.h"
 #include "ui/bindings/uni_event.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/render/effects/post_effect.h"
 #include "engine/scene/component.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/services/services.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 #include "ui/windows/queue_service.h"
 

@@ -3,7 +3,7 @@
 #include "content/bundles/load_asset_bundle_utils.h"
 #include "content/bundles/scene_by_server_location.h"
 #include "core/game_state/game_info.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "inventory/viewer/shared_view_model.h"
 #include "ui/scenes/preload_scene_dispatcher.h"

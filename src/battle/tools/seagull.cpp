@@ -1,7 +1,7 @@
 #include "battle/tools/seagull.h"
 
 #include "engine/async/time.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/input/input_system.h"
 

@@ -2,8 +2,8 @@
 
 #include "content/bundles/asset_bundles_manager.h"
 #include "content/bundles/load_model_from_asset_bundles.h"
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"
 

@@ -3,7 +3,7 @@
 #include "content/bundles/asset_bundles_manager.h"
 #include "content/bundles/bundle_names.h"
 #include "content/models/asset_bundle_human_model.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil::content {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "content/bundles/info_asset_bundle.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/scene/world.h"
 
 namespace tarvil::content {

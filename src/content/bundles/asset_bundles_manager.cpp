@@ -3,8 +3,8 @@
 #include "content/bundles/bundle_names.h"
 #include "content/bundles/busy_gate.h"
 #include "engine/assets/scene_loader.h"
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/text.h"
 #include "engine/platform/folders.h"
 
 namespace tarvil::content {

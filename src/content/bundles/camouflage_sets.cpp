@@ -1,8 +1,8 @@
 #include "content/bundles/camouflage_sets.h"
 
-#include "engine/base/format.h"
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/format.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::content {

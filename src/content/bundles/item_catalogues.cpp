@@ -1,7 +1,7 @@
 #include "content/bundles/item_catalogues.h"
 
 #include "content/models/asset_bundle_cam_with_arms.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::content {

@@ -2,7 +2,7 @@
 
 #include "content/bundles/load_model_from_asset_bundles.h"
 #include "content/bundles/scene_by_server_location.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil::content {
 

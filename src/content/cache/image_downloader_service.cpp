@@ -2,7 +2,7 @@
 
 #include "core/services/service_templates.h"
 #include "engine/assets/archive.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/address.h"
 #include "engine/reflect/reflect.h"
 

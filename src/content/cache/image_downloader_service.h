@@ -4,7 +4,7 @@
 
 #include "content/cache/file_loader.h"
 #include "core/services/service.h"
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 #include "engine/render/sprite.h"
 
 namespace tarvil::content {

@@ -1,7 +1,7 @@
 #include "content/cache/memory_loader_resource.h"
 
 #include "core/hashing/md5_file_hasher.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::content {

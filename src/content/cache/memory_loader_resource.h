@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/cache/loader_resource.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 
 namespace tarvil::content {
 

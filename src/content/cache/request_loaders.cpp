@@ -1,7 +1,7 @@
 #include "content/cache/request_loaders.h"
 
 #include "core/hashing/md5_file_hasher.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/http_tasks.h"
 #include "engine/reflect/reflect.h"

@@ -3,9 +3,9 @@
 #include "content/cache/loader_resource.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
-#include "engine/base/files.h"
-#include "engine/base/ordered_map.h"
-#include "engine/base/ref.h"
+#include "engine/base/core/ref.h"
+#include "engine/base/data/files.h"
+#include "engine/base/data/ordered_map.h"
 
 namespace tarvil::content {
 

@@ -3,7 +3,7 @@
 #include "core/game_state/network_values.h"
 #include "core/server_data/file_utils.h"
 #include "engine/assets/archive.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/scene/world.h"
 
 namespace tarvil::content {

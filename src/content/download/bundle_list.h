@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "engine/base/files.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
+#include "engine/base/data/files.h"
 #include "engine/reflect/reflect.h"
 #include "network/json/custom_importers.h"
 

@@ -5,7 +5,7 @@
 #include "core/server_data/file_utils.h"
 #include "core/services/service_templates.h"
 #include "engine/async/waits.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/platform/http_tasks.h"
 
 namespace tarvil::content {

@@ -4,7 +4,7 @@
 #include "content/download/download_errors.h"
 #include "content/download/resume_downloader.h"
 #include "core/services/service.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/scene/component.h"
 
 namespace tarvil::content {

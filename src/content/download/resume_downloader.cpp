@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/download/download_errors.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil::content {
 namespace {

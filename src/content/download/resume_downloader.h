@@ -6,8 +6,8 @@
 
 #include "core/frame/action_thread_safe.h"
 #include "engine/async/cancellation.h"
-#include "engine/base/files.h"
-#include "engine/base/string.h"
+#include "engine/base/data/files.h"
+#include "engine/base/text/string.h"
 #include "engine/platform/http_client.h"
 
 namespace tarvil::content {

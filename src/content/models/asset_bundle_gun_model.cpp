@@ -1,7 +1,7 @@
 #include "content/models/asset_bundle_gun_model.h"
 
 #include "content/bundles/load_model_from_asset_bundles.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::content {

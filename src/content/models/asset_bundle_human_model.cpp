@@ -1,6 +1,6 @@
 #include "content/models/asset_bundle_human_model.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::content {

@@ -1,6 +1,6 @@
 #include "content/models/human_switch_animation_controller.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 #include "engine/reflect/reflect.h"
 

@@ -1,6 +1,6 @@
 #include "content/models/model_extras.h"
 
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::content {

@@ -4,7 +4,7 @@
 #include "content/download/download_errors.h"
 #include "core/game_state/network_values.h"
 #include "core/server_data/file_utils.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 
 namespace tarvil::content {
 

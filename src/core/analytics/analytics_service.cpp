@@ -2,8 +2,8 @@
 
 #include "core/game_state/account_waiter.h"
 #include "core/services/services.h"
-#include "engine/base/format.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/format.h"
 #include "network/protocol/account_api.h"
 #include "network/protocol/inventory_api.h"
 #include "network/stats/stats_names.h"

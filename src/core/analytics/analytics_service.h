@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 #include "engine/scene/component.h"
 #include "network/connection/server_type.h"
 #include "network/records/items/insignias.h"

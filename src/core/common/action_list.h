@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "engine/base/callback.h"
-#include "engine/base/list.h"
-#include "engine/base/string.h"
+#include "engine/base/core/callback.h"
+#include "engine/base/data/list.h"
+#include "engine/base/text/string.h"
 
 namespace tarvil::inline core {
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "network/json/pretty_json.h"

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/base/date_time.h"
-#include "engine/base/files.h"
-#include "engine/base/list.h"
-#include "engine/base/string.h"
+#include "engine/base/data/files.h"
+#include "engine/base/data/list.h"
+#include "engine/base/text/string.h"
+#include "engine/base/time/date_time.h"
 
 namespace tarvil::inline core {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/date_time.h"
-#include "engine/base/numbers.h"
+#include "engine/base/text/numbers.h"
+#include "engine/base/time/date_time.h"
 
 namespace tarvil::inline core {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/routine.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/scene/component.h"
 
 namespace tarvil::inline core {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 #include "network/connection/server_type.h"
 #include "network/records/player/account.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/game_state/update_events_from_server.h"
 #include "core/services/services.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 #include "network/protocol/account_api.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/string.h"
-#include "engine/base/tracked.h"
+#include "engine/base/core/tracked.h"
+#include "engine/base/text/string.h"
 
 namespace tarvil::inline core {
 

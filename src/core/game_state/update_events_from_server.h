@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "network/connection/abstract_connection.h"
 #include "network/records/player/account.h"
 

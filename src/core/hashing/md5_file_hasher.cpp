@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/base/md5.h"
+#include "engine/base/data/md5.h"
 
 namespace tarvil::inline core {
 namespace {

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "core/frame/action_thread_safe.h"
-#include "engine/base/files.h"
-#include "engine/base/string.h"
+#include "engine/base/data/files.h"
+#include "engine/base/text/string.h"
 
 namespace tarvil::inline core {
 

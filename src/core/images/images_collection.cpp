@@ -1,7 +1,7 @@
 #include "core/images/images_collection.h"
 
 #include "engine/assets/asset_library.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/terms.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/base/list.h"
-#include "engine/base/string.h"
+#include "engine/base/data/list.h"
+#include "engine/base/text/string.h"
 
 namespace tarvil::inline core {
 

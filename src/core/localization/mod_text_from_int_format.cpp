@@ -1,7 +1,7 @@
 #include "core/localization/mod_text_from_int_format.h"
 
 #include "core/localization/localization.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 
 namespace tarvil::inline core {
 

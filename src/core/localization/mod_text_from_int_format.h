@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/string.h"
+#include "engine/base/text/string.h"
 
 namespace tarvil::inline core {
 

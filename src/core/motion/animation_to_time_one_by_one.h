@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/motion/change_value_to_time.h"
-#include "engine/base/callback.h"
-#include "engine/base/ref.h"
+#include "engine/base/core/callback.h"
+#include "engine/base/core/ref.h"
 
 namespace tarvil::inline core {
 

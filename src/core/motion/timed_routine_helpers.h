@@ -5,7 +5,7 @@
 
 #include "engine/async/tween.h"
 #include "engine/async/waits.h"
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "engine/scene/component.h"
 
 namespace tarvil::inline engine {

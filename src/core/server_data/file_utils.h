@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "engine/base/files.h"
-#include "engine/base/string.h"
+#include "engine/base/data/files.h"
+#include "engine/base/text/string.h"
 
 namespace tarvil::inline core {
 

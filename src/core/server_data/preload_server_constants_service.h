@@ -2,7 +2,7 @@
 
 #include "core/services/service.h"
 #include "engine/async/task.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "engine/scene/component.h"
 #include "network/records/items/insignias.h"
 #include "network/records/metagame/world.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "engine/scene/component.h"
 #include "network/commands/network_reply.h"
 #include "network/records/metagame/world.h"

@@ -2,7 +2,7 @@
 
 #include "core/game_state/network_values.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/address.h"
 #include "network/json/custom_importers.h"
 

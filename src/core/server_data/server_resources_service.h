@@ -3,7 +3,7 @@
 #include "core/server_data/file_utils.h"
 #include "core/server_data/server_resources.h"
 #include "core/services/service.h"
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 #include "engine/scene/component.h"
 
 namespace tarvil::inline core {

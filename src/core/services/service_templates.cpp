@@ -1,7 +1,7 @@
 #include "core/services/service_templates.h"
 
 #include "engine/assets/asset_library.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline core {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "engine/base/type_name.h"
+#include "engine/base/core/type_name.h"
 #include "engine/scene/component.h"
 
 namespace tarvil::inline core {

@@ -1,7 +1,7 @@
 #include "core/settings/client_settings_service.h"
 
 #include "core/game_state/lobby_authorization_service.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "network/client/network_controller.h"
 #include "network/json/custom_importers.h"
 #include "network/protocol/account_api.h"

@@ -1,6 +1,6 @@
 #include "core/settings/preferences_storage_repository.h"
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "engine/platform/preferences.h"
 
 namespace tarvil::inline core {

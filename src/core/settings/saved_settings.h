@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline core {

@@ -1,7 +1,7 @@
 #include "core/settings/settings_service.h"
 
 #include "core/settings/saved_settings.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window/display.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/tracked.h"
+#include "engine/base/core/tracked.h"
 
 namespace tarvil::inline core {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "engine/reflect/value.h"
 #include "engine/scene/component.h"
 

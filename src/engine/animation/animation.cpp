@@ -1,6 +1,6 @@
 #include "engine/animation/animation.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline engine {

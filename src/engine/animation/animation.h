@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/clip_player.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 
 namespace tarvil::inline engine {
 

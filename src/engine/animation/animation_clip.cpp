@@ -5,7 +5,7 @@
 #include "engine/animation/animated_property.h"
 #include "engine/assets/asset_library.h"
 #include "engine/async/tween.h"
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/model.h"

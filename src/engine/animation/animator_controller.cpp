@@ -1,6 +1,6 @@
 #include "engine/animation/animator_controller.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"
 

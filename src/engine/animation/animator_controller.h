@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 
 namespace tarvil::inline engine {
 

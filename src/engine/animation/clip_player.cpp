@@ -1,7 +1,7 @@
 #include "engine/animation/clip_player.h"
 
 #include "engine/async/time.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 

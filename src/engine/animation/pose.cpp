@@ -1,6 +1,6 @@
 #include "engine/animation/pose.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil::inline engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 
 namespace tarvil::inline engine {
 namespace {

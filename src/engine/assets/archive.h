@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/files.h"
-#include "engine/base/json.h"
+#include "engine/base/data/files.h"
+#include "engine/base/data/json.h"
 
 namespace tarvil::inline engine {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/json.h"
-#include "engine/base/ref.h"
+#include "engine/base/core/ref.h"
+#include "engine/base/data/json.h"
 #include "engine/scene/scene_object.h"
 
 namespace tarvil::inline engine {

@@ -4,7 +4,7 @@
 #include <ranges>
 #include <set>
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/folders.h"
 #include "engine/reflect/reflect.h"
 

@@ -5,8 +5,8 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::inline engine {
 namespace {

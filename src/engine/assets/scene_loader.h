@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/async/task.h"
-#include "engine/base/ref.h"
+#include "engine/base/core/ref.h"
 #include "engine/scene/scene.h"
 
 namespace tarvil::inline engine {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/assets/asset_library.h"
-#include "engine/base/numbers.h"
+#include "engine/base/text/numbers.h"
 
 namespace tarvil::inline engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "engine/base/event.h"
-#include "engine/base/list.h"
-#include "engine/base/string.h"
+#include "engine/base/core/event.h"
+#include "engine/base/data/list.h"
+#include "engine/base/text/string.h"
 
 namespace tarvil::inline engine {
 

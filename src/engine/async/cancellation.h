@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 
 namespace tarvil::inline engine {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 
 namespace tarvil::inline engine {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/async/work.h"
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 
 namespace tarvil::inline engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "engine/base/callback.h"
-#include "engine/base/math.h"
+#include "engine/base/core/callback.h"
+#include "engine/base/math/math.h"
 
 namespace tarvil::inline engine {
 

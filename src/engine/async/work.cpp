@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 
 namespace tarvil::inline engine {
 namespace {

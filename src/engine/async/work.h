@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/tracked.h"
+#include "engine/base/core/tracked.h"
 
 namespace tarvil::inline engine {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil::inline engine {
 namespace {

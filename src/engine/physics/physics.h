@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/geometry.h"
+#include "engine/base/math/geometry.h"
 #include "engine/physics/collider.h"
 
 namespace tarvil::inline engine {

@@ -7,8 +7,8 @@
 #include <curl/curl.h>
 #include <netdb.h>
 
-#include "engine/base/numbers.h"
-#include "engine/base/text.h"
+#include "engine/base/text/numbers.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::inline engine {
 namespace {

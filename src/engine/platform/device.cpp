@@ -8,8 +8,8 @@
 #include <unicode/locid.h>
 #include <unistd.h>
 
-#include "engine/base/errors.h"
-#include "engine/base/text.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/text/text.h"
 #include "engine/platform/folders.h"
 
 namespace tarvil::inline engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 
 namespace tarvil::inline engine {
 

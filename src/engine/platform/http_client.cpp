@@ -3,8 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include "engine/base/errors.h"
-#include "engine/base/text.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/text/text.h"
 #include "engine/platform/address.h"
 
 namespace tarvil::inline engine {

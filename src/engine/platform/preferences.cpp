@@ -7,7 +7,7 @@
 
 #include <sqlite3.h>
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/folders.h"
 
 namespace tarvil::inline engine {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/string.h"
+#include "engine/base/text/string.h"
 
 namespace tarvil::inline engine {
 

@@ -14,7 +14,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 #include "engine/platform/address.h"
 
 namespace tarvil::inline engine {

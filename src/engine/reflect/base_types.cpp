@@ -1,7 +1,7 @@
-#include "engine/base/color.h"
-#include "engine/base/curve.h"
-#include "engine/base/date_time.h"
-#include "engine/base/math.h"
+#include "engine/base/math/color.h"
+#include "engine/base/math/curve.h"
+#include "engine/base/math/math.h"
+#include "engine/base/time/date_time.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"
 

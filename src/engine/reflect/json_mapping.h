@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/errors.h"
-#include "engine/base/json.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/data/json.h"
 #include "engine/reflect/type_of.h"
 
 namespace tarvil::inline engine {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <ranges>
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 
 namespace tarvil::inline engine::reflection {
 namespace {

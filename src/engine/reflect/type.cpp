@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/base/errors.h"
-#include "engine/base/type_name.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/core/type_name.h"
 #include "engine/reflect/value.h"
 
 namespace tarvil::inline engine {

@@ -8,11 +8,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/base/list.h"
-#include "engine/base/ordered_map.h"
-#include "engine/base/ref.h"
-#include "engine/base/string.h"
-#include "engine/base/tracked.h"
+#include "engine/base/core/ref.h"
+#include "engine/base/core/tracked.h"
+#include "engine/base/data/list.h"
+#include "engine/base/data/ordered_map.h"
+#include "engine/base/text/string.h"
 #include "engine/reflect/type.h"
 
 namespace tarvil::inline engine {

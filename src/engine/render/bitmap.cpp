@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/base/errors.h"
-#include "engine/base/math.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/math/math.h"
 
 namespace tarvil::inline engine {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/math/color.h"
+#include "engine/base/math/math.h"
 
 namespace tarvil::inline engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/event.h"
-#include "engine/base/geometry.h"
+#include "engine/base/core/event.h"
+#include "engine/base/math/geometry.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 

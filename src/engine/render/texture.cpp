@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline engine {

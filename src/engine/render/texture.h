@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/base/math.h"
-#include "engine/base/ref.h"
+#include "engine/base/core/ref.h"
+#include "engine/base/math/math.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_copy.h"
 

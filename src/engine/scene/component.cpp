@@ -1,6 +1,6 @@
 #include "engine/scene/component.h"
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 

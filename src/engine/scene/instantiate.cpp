@@ -1,5 +1,5 @@
-#include "engine/base/errors.h"
-#include "engine/base/type_name.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/core/type_name.h"
 #include "engine/reflect/deep_copy.h"
 #include "engine/reflect/value.h"
 #include "engine/scene/component.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/base/tracked.h"
+#include "engine/base/core/tracked.h"
 
 namespace tarvil::inline engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/list.h"
-#include "engine/base/math.h"
-#include "engine/base/string.h"
+#include "engine/base/data/list.h"
+#include "engine/base/math/math.h"
+#include "engine/base/text/string.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object.h"
 

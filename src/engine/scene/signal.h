@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/date_time.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
+#include "engine/base/math/color.h"
+#include "engine/base/time/date_time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene_object.h"
 

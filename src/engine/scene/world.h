@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/async/scheduler.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 

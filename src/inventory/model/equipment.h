@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "inventory/model/inventory_service.h"
 
 namespace tarvil::inventory {

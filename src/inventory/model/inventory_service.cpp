@@ -8,7 +8,7 @@
 #include "core/server_data/preload_server_constants_service.h"
 #include "core/services/service_templates.h"
 #include "core/services/services.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "network/stats/stats_names.h"
 
 namespace tarvil::inventory {

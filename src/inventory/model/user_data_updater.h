@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "inventory/model/item_kinds.h"
 
 namespace tarvil::inventory {

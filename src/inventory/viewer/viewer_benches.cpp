@@ -3,7 +3,7 @@
 #include "content/bundles/load_asset_bundle_utils.h"
 #include "core/common/extensions.h"
 #include "engine/async/waits.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inventory {

@@ -3,8 +3,8 @@
 #include "content/bundles/load_model_from_asset_bundles.h"
 #include "engine/async/tween.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/text.h"
 #include "inventory/model/inventory_service.h"
 #include "inventory/viewer/inventory_image_assets.h"
 

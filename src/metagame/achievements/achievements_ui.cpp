@@ -6,7 +6,7 @@
 #include "core/localization/localization.h"
 #include "core/services/services.h"
 #include "engine/async/waits.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/reward_api.h"
 #include "ui/scenes/preload_scene_dispatcher.h"

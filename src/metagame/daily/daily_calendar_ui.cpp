@@ -6,7 +6,7 @@
 #include "core/services/services.h"
 #include "core/settings/saved_settings.h"
 #include "engine/async/waits.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/cheat_api.h"
 #include "ui/windows/queue_service.h"

@@ -2,8 +2,8 @@
 
 #include "content/bundles/asset_bundles_manager.h"
 #include "core/game_state/game_info.h"
-#include "engine/base/format.h"
-#include "engine/base/text.h"
+#include "engine/base/text/format.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/enums.h"
 #include "metagame/mode_selection/server_locations.h"
 #include "network/stats/typed_client_stats.h"

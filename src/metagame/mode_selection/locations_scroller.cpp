@@ -5,7 +5,7 @@
 #include "core/motion/tools.h"
 #include "core/settings/saved_settings.h"
 #include "engine/async/waits.h"
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 #include "engine/reflect/enums.h"
 #include "metagame/mode_selection/server_locations.h"
 #include "ui/download/download_assets_ui_service.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "metagame/rating/rating_pages.h"
 #include "metagame/rating/rating_rows.h"
 #include "network/client/network_controller.h"

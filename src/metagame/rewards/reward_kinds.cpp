@@ -1,6 +1,6 @@
 #include "metagame/rewards/reward_kinds.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::metagame {
 

@@ -1,7 +1,7 @@
 #include "metagame/tutorial/tutorial_steps.h"
 
 #include "core/services/services.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil::metagame {

@@ -1,6 +1,6 @@
 #include "network/client/api_requests_pool.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 #include "network/client/network_client.h"
 #include "network/client/network_controller.h"

@@ -1,8 +1,8 @@
 #include "network/client/network_client.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/text.h"
 #include "network/connection/application_pause_event.h"
 #include "network/diagnostics/client_metrics.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "network/client/server_command_query.h"
 #include "network/connection/abstract_connection.h"
 #include "network/dispatch/thread_safe_actions.h"

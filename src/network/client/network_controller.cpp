@@ -1,7 +1,7 @@
 #include "network/client/network_controller.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "network/client/api_requests_pool.h"
 #include "network/client/network_client.h"
 #include "network/connection/web_socket_connection.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 
 namespace tarvil::inline network {
 

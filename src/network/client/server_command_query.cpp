@@ -1,6 +1,6 @@
 #include "network/client/server_command_query.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 #include "network/json/pretty_json.h"
 

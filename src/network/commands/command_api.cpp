@@ -1,6 +1,6 @@
 #include "network/commands/command_api.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/json_mapping.h"
 
 namespace tarvil::inline network {

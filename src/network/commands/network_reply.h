@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline network {

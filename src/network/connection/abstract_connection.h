@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/string.h"
+#include "engine/base/text/string.h"
 #include "network/connection/server_type.h"
 
 namespace tarvil::inline network {

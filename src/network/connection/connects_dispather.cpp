@@ -1,7 +1,7 @@
 #include "network/connection/connects_dispather.h"
 
-#include "engine/base/errors.h"
-#include "engine/base/text.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/text/text.h"
 #include "network/connection/web_socket_connection.h"
 
 namespace tarvil::inline network {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 
 namespace tarvil::inline network {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "network/events/server_event.h"
 
 namespace tarvil::inline network {

@@ -1,6 +1,6 @@
 #include "network/diagnostics/client_metrics.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::inline network {
 namespace {

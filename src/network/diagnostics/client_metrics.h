@@ -4,9 +4,9 @@
 #include <mutex>
 #include <string_view>
 
-#include "engine/base/date_time.h"
-#include "engine/base/ordered_map.h"
-#include "engine/base/string.h"
+#include "engine/base/data/ordered_map.h"
+#include "engine/base/text/string.h"
+#include "engine/base/time/date_time.h"
 
 namespace tarvil::inline network {
 

@@ -1,7 +1,7 @@
 #include "network/diagnostics/hook_commands_and_events.h"
 
-#include "engine/base/log.h"
-#include "engine/base/numbers.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/numbers.h"
 #include "network/diagnostics/client_metrics.h"
 
 namespace tarvil::inline network {

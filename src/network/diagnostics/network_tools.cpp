@@ -13,7 +13,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::inline network {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 
 namespace tarvil::inline network {
 

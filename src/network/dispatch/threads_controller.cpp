@@ -5,8 +5,8 @@
 
 #include <pthread.h>
 
-#include "engine/base/errors.h"
-#include "engine/base/log.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil::inline network {
 namespace {

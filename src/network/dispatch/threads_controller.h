@@ -5,8 +5,8 @@
 #include <mutex>
 #include <string>
 
-#include "engine/base/callback.h"
-#include "engine/base/ref.h"
+#include "engine/base/core/callback.h"
+#include "engine/base/core/ref.h"
 
 namespace tarvil::inline network {
 

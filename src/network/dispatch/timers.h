@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 
 namespace tarvil::inline network {
 

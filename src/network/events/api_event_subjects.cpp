@@ -1,7 +1,7 @@
 #include "network/events/api_event_subjects.h"
 
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/text.h"
 #include "network/diagnostics/client_metrics.h"
 #include "network/events/events_from_server.h"
 

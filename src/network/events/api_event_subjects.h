@@ -3,7 +3,7 @@
 #include <map>
 #include <source_location>
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "network/events/server_event.h"
 
 namespace tarvil::inline network {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "network/events/server_event.h"
 
 namespace tarvil::inline network {

@@ -1,6 +1,6 @@
 #include "network/events/server_event.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "network/json/custom_importers.h"
 #include "network/records/common.h"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/base/callback.h"
-#include "engine/base/errors.h"
-#include "engine/base/json.h"
+#include "engine/base/core/callback.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/data/json.h"
 #include "network/commands/descriptors.h"
 
 namespace tarvil::inline network {

@@ -4,9 +4,9 @@
 #include <mutex>
 #include <set>
 
-#include "engine/base/format.h"
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/format.h"
+#include "engine/base/text/text.h"
 #include "network/records/metagame/shop.h"
 #include "network/records/metagame/tournaments.h"
 #include "network/records/social/clans.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/list.h"
-#include "engine/base/string.h"
+#include "engine/base/data/list.h"
+#include "engine/base/text/string.h"
 #include "engine/reflect/type.h"
 #include "network/connection/server_type.h"
 

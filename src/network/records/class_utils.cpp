@@ -1,6 +1,6 @@
 #include "network/records/class_utils.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/value.h"
 
 namespace tarvil::inline network {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/json_mapping.h"
 
 namespace tarvil::inline network {

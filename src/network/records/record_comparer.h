@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/base/ref.h"
-#include "engine/base/string.h"
+#include "engine/base/core/ref.h"
+#include "engine/base/text/string.h"
 
 namespace tarvil::inline network {
 

@@ -1,6 +1,6 @@
 #include "network/stats/stats_collection.h"
 
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/json_mapping.h"
 #include "network/stats/typed_client_stats.h"
 

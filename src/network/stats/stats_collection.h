@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/base/json.h"
+#include "engine/base/data/json.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline network {

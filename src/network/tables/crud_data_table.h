@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "network/tables/crud_data.h"
 
 namespace tarvil::inline network {

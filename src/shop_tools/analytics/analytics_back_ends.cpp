@@ -1,6 +1,6 @@
 #include "shop_tools/analytics/analytics_back_ends.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/outside/analytics_sink.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"

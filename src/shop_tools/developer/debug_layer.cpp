@@ -4,7 +4,7 @@
 #include "core/game_state/game_info.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/async/time.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "network/diagnostics/client_metrics.h"
 #include "network/protocol/user_api.h"

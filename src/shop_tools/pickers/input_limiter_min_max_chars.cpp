@@ -1,6 +1,6 @@
 #include "shop_tools/pickers/input_limiter_min_max_chars.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::shop_tools {
 

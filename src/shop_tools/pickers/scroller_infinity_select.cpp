@@ -2,7 +2,7 @@
 
 #include "core/common/extensions.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil::shop_tools {
 

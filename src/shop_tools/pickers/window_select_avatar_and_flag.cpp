@@ -4,7 +4,7 @@
 #include "core/game_state/game_info.h"
 #include "core/localization/localization.h"
 #include "core/services/services.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/ui/input/input_system.h"
 #include "shop_tools/shop/model/shop_service.h"
 

@@ -3,7 +3,7 @@
 #include "content/cache/resources_service.h"
 #include "core/common/extensions.h"
 #include "engine/async/time.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::shop_tools {

@@ -1,6 +1,6 @@
 #include "shop_tools/push/ads_sdk.h"
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::shop_tools {

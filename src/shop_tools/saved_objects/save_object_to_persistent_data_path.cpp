@@ -1,6 +1,6 @@
 #include "shop_tools/saved_objects/save_object_to_persistent_data_path.h"
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 #include "engine/platform/folders.h"
 
 namespace tarvil::shop_tools {

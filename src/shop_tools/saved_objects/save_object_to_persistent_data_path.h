@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/base/files.h"
-#include "engine/base/log.h"
-#include "engine/base/ref.h"
-#include "engine/base/string.h"
+#include "engine/base/core/log.h"
+#include "engine/base/core/ref.h"
+#include "engine/base/data/files.h"
+#include "engine/base/text/string.h"
 #include "engine/reflect/json_mapping.h"
 #include "network/json/custom_importers.h"
 

@@ -6,7 +6,7 @@
 #include "core/server_data/server_resources_service.h"
 #include "core/services/services.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "network/protocol/shop_api.h"
 

@@ -2,8 +2,8 @@
 
 #include "content/bundles/load_asset_bundle_utils.h"
 #include "core/analytics/analytics_service.h"
-#include "engine/base/errors.h"
-#include "engine/base/log.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 

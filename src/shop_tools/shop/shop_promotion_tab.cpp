@@ -7,8 +7,8 @@
 #include "core/pools/pool_system.h"
 #include "core/services/services.h"
 #include "engine/async/waits.h"
-#include "engine/base/format.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::shop_tools {

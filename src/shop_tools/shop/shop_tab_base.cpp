@@ -2,7 +2,7 @@
 
 #include "core/common/extensions.h"
 #include "core/localization/localization.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::shop_tools {

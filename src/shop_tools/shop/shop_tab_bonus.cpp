@@ -6,7 +6,7 @@
 #include "core/game_state/game_info.h"
 #include "core/game_state/update_events_from_server.h"
 #include "core/localization/localization.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "network/protocol/shop_api.h"
 #include "network/stats/typed_client_stats.h"

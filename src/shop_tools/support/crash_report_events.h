@@ -3,8 +3,8 @@
 #include <memory>
 #include <thread>
 
-#include "engine/base/log.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/core/log.h"
+#include "engine/base/data/ordered_map.h"
 #include "engine/platform/outside/crash_reporter.h"
 #include "engine/scene/component.h"
 #include "shop_tools/version/version_label.h"
@@ -20,7 +20,6 @@ class CrashReportEvents : public Component {
   void LogHandler(LogLevel level, std::string_view text, std::string_view stackTrace);
 
   static Handle<CrashReportEvents> Instance() { return instance; }
-  const OrderedMap<std::string, std::string>& Tags() const { return m_tags; }
 
   Ref<BuildInfoAsset> buildInfoAsset;
   /// Where reports go, else the preference "CrashReportEvents.apiKey". With neither they stay on this machine.

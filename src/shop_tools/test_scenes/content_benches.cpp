@@ -5,7 +5,7 @@
 #include "content/bundles/load_model_from_asset_bundles.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 

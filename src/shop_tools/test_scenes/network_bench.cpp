@@ -1,7 +1,7 @@
 #include "shop_tools/test_scenes/network_bench.h"
 
 #include "core/services/services.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "network/protocol/account_api.h"
 #include "network/protocol/battle_api.h"

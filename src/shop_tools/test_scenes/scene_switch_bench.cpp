@@ -5,7 +5,7 @@
 
 #include "engine/assets/scene_loader.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 #include "ui/scenes/scene_manager_cache.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/async/task.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/ui/text/text.h"
 
 namespace tarvil::shop_tools {

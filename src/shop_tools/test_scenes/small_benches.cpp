@@ -3,7 +3,7 @@
 #include "core/localization/mod_text_from_int_format.h"
 #include "core/services/services.h"
 #include "engine/async/time.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/text/text.h"

@@ -5,7 +5,7 @@
 
 #include "core/hashing/md5_file_hasher.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/folders.h"
 #include "engine/reflect/reflect.h"
 #include "network/dispatch/threads_controller.h"

@@ -1,6 +1,6 @@
 #include "social/chat/chat_badges.h"
 
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "social/chat/model/chat_service.h"
 
 namespace tarvil::social {

@@ -2,7 +2,7 @@
 
 #include "core/game_state/game_info.h"
 #include "engine/async/waits.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "social/chat/model/chat_service.h"
 

@@ -4,7 +4,7 @@
 #include "core/game_state/update_events_from_server.h"
 #include "core/server_data/preload_server_constants_service.h"
 #include "core/services/services.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "network/stats/stats_names.h"
 #include "social/model/own_player.h"
 

@@ -1,7 +1,7 @@
 #include "social/chat/chat_tab_base.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "social/chat/private_talks.h"
 #include "social/profile/show_profile_ui.h"
 #include "ui/scenes/preload_scene_dispatcher.h"

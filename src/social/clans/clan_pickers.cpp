@@ -1,7 +1,7 @@
 #include "social/clans/clan_pickers.h"
 
 #include "content/bundles/load_asset_bundle_utils.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::social {
 

@@ -1,8 +1,8 @@
 #include "social/friends/friend_window_action.h"
 
 #include "core/localization/localization.h"
-#include "engine/base/format.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
+#include "engine/base/text/format.h"
 #include "network/protocol/group_api.h"
 #include "social/friends/model/friends_service.h"
 

@@ -3,7 +3,7 @@
 #include "core/game_state/game_info.h"
 #include "core/game_state/update_events_from_server.h"
 #include "engine/async/time.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "network/stats/stats_names.h"
 #include "social/friends/model/friends_service.h"
 #include "social/model/own_player.h"

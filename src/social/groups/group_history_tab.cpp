@@ -3,7 +3,7 @@
 #include "core/common/time_stamp_unix.h"
 #include "core/localization/localization.h"
 #include "engine/async/waits.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/enums.h"
 
 namespace tarvil::social {

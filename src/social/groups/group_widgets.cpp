@@ -2,7 +2,7 @@
 
 #include "core/server_data/preload_server_constants_service.h"
 #include "core/services/services.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "social/chat/model/chat_service.h"
 #include "social/groups/model/group_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"

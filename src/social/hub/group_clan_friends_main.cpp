@@ -2,7 +2,7 @@
 
 #include "core/localization/localization.h"
 #include "engine/async/tween.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/ui/input/input_system.h"
 #include "social/top_bar/top_bar.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/game_state/game_info.h"
 #include "core/pools/pool_system.h"
-#include "engine/base/format.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/format.h"
 #include "ui/lists/table_ui.h"
 
 namespace tarvil::social {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "metagame/rating/show_rating_ui.h"
 #include "social/membership/window_create_or_join_group.h"
 

@@ -1,6 +1,6 @@
 #include "social/membership/requests_scroller_item.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::social {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 #include "engine/scene/component.h"
 #include "network/records/metagame/world.h"
 #include "ui/bindings/uni_event.h"

@@ -1,6 +1,6 @@
 #include "social/model/create_test_utils.h"
 
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 
 namespace tarvil::social {
 

@@ -3,7 +3,7 @@
 #include "core/analytics/analytics_service.h"
 #include "core/game_state/game_info.h"
 #include "core/localization/localization.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "network/protocol/user_api.h"
 #include "network/stats/typed_client_stats.h"
 #include "ui/service/ui_service.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "engine/base/callback.h"
-#include "engine/base/event.h"
+#include "engine/base/core/callback.h"
+#include "engine/base/core/event.h"
 #include "engine/scene/signal.h"
 #include "engine/ui/text/text.h"
 #include "network/records/player/profile.h"

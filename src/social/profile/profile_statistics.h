@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "network/records/player/profile.h"
 #include "ui/bindings/record_views.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/localization/localization.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/enums.h"
 #include "network/records/social/clans.h"
 #include "network/records/social/groups.h"

@@ -1,7 +1,7 @@
 #include "ui/bindings/chain_reader.h"
 
 #include "engine/assets/scene_reader.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::ui {
 namespace {

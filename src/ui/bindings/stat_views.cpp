@@ -2,7 +2,7 @@
 
 #include "core/game_state/game_info.h"
 #include "core/game_state/update_events_from_server.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/json_mapping.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/account_api.h"

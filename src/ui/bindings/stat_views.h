@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/ui/text/text.h"
 #include "network/records/player/account.h"
 #include "ui/bindings/uni_event.h"

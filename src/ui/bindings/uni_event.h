@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 #include "engine/reflect/reflect.h"
 #include "ui/bindings/chain_reader.h"
 

@@ -3,7 +3,7 @@
 #include <future>
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/address.h"
 #include "engine/platform/outside/pinger.h"
 #include "engine/reflect/enums.h"

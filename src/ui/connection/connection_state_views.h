@@ -2,7 +2,7 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "engine/scene/component.h"
 #include "network/connection/abstract_connection.h"
 #include "ui/bindings/uni_event.h"

@@ -2,7 +2,7 @@
 
 #include "core/localization/localization.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/scene/world.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/account_api.h"

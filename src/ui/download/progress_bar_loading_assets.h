@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/async/task.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "ui/scenes/loading_screen.h"
 #include "ui/windows/modal_question_window.h"
 

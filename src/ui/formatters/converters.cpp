@@ -1,6 +1,6 @@
 #include "ui/formatters/converters.h"
 
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 
 namespace tarvil::ui {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 #include "engine/ui/text/localized_text.h"

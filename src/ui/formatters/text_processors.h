@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/assets/asset.h"
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 
 // Data assets that turn a value into display text, mostly as a step of a binding chain.
 

@@ -1,8 +1,8 @@
 #include "ui/formatters/time_formats.h"
 
 #include "core/localization/localization.h"
-#include "engine/base/format.h"
-#include "engine/base/text.h"
+#include "engine/base/text/format.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::ui {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/base/date_time.h"
-#include "engine/base/string.h"
+#include "engine/base/text/string.h"
+#include "engine/base/time/date_time.h"
 
 namespace tarvil::ui {
 

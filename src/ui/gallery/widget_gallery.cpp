@@ -2,7 +2,7 @@
 
 #include "core/localization/localization.h"
 #include "core/pools/pool_system.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "ui/widgets/switchers.h"
 
 namespace tarvil::ui {

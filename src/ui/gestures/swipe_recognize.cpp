@@ -1,7 +1,7 @@
 #include "ui/gestures/swipe_recognize.h"
 
 #include "engine/async/time.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/screen.h"
 

@@ -3,7 +3,7 @@
 #include "content/cache/image_downloader_service.h"
 #include "core/game_state/network_values.h"
 #include "core/services/services.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::ui {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/pools/pool_objects.h"
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::ui {

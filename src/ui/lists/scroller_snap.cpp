@@ -2,7 +2,7 @@
 
 #include "core/common/extensions.h"
 #include "engine/async/time.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas/canvas.h"
 

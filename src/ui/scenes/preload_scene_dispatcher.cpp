@@ -7,7 +7,7 @@
 #include "core/services/services.h"
 #include "core/settings/saved_settings.h"
 #include "engine/async/waits.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/scene/world.h"
 #include "ui/scenes/loading_screen.h"
 #include "ui/scenes/preload_scene_base.h"

@@ -2,7 +2,7 @@
 
 #include "core/services/service.h"
 #include "engine/async/task.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/scene/scene.h"
 #include "ui/scenes/scene_lists.h"
 

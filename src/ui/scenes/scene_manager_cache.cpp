@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/scene/world.h"
 
 namespace tarvil::ui {

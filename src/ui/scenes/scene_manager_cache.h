@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/scene/scene.h"
 
 namespace tarvil::ui {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "ui/scenes/actions/async_actions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "network/commands/ui_listener.h"
 #include "network/records/player/cards.h"
 #include "ui/windows/modal_question_window.h"

@@ -1,8 +1,8 @@
 #include "ui/showcase/move_camera_to_object.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
-#include "engine/base/random.h"
+#include "engine/base/core/log.h"
+#include "engine/base/math/random.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::ui {

@@ -2,7 +2,7 @@
 
 #include "core/images/images_collection.h"
 #include "core/motion/change_value_to_time.h"
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 #include "engine/ui/graphics/image.h"
 
 namespace tarvil::ui {

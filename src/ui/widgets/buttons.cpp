@@ -1,7 +1,7 @@
 #include "ui/widgets/buttons.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/platform/outside/link_opener.h"
 #include "engine/reflect/reflect.h"
 

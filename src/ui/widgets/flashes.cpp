@@ -1,7 +1,7 @@
 #include "ui/widgets/flashes.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::ui {

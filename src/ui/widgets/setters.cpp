@@ -2,7 +2,7 @@
 
 #include "engine/assets/terms.h"
 #include "engine/async/time.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/text/localized_text.h"
 

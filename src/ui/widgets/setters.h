@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "engine/base/curve.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
+#include "engine/base/math/curve.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "engine/ui/canvas/rect_transform.h"
 
 namespace tarvil::ui {

@@ -1,7 +1,7 @@
 #include "ui/windows/network_error_localize.h"
 
 #include "engine/assets/terms.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::ui {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "support/world_test.h"
 
 namespace tarvil {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 #include "engine/platform/http_tasks.h"
 #include "engine/platform/outside/crash_reporter.h"
 #include "support/test_http_server.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/outside/analytics_sink.h"
 #include "engine/platform/outside/crash_reporter.h"

@@ -1,4 +1,4 @@
-#include "engine/base/json.h"
+#include "engine/base/data/json.h"
 #include "engine/render/model.h"
 
 namespace tarvil {

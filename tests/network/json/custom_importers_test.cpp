@@ -1,6 +1,6 @@
 #include "network/json/custom_importers.h"
 
-#include "engine/base/culture.h"
+#include "engine/base/text/culture.h"
 #include "network/records/metagame/shop.h"
 #include "network/records/social/chat.h"
 #include "network/records/social/clans.h"

@@ -1,4 +1,4 @@
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/controls/input_field.h"
 #include "social/groups/group_main_tab.h"
 #include "social/membership/pages_test.h"

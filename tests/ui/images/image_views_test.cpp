@@ -1,6 +1,6 @@
 #include "content/cache/image_downloader_service.h"
 #include "content/content_test.h"
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 #include "scene_support/scene_source.h"
 #include "ui/images/async_sprite_data_set.h"
 #include "ui/images/flag_view.h"

@@ -8,8 +8,8 @@
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "engine/base/errors.h"
-#include "engine/base/json.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/data/json.h"
 
 /// Lists the fields of a plain struct for `Encode` and `Decode`.
 #define STANDIN_FIELDS(Type, ...) BOOST_DESCRIBE_STRUCT(Type, (), (__VA_ARGS__))

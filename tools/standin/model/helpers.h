@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/base/json.h"
-#include "engine/base/text.h"
+#include "engine/base/data/json.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::standin {
 

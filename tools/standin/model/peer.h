@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/json.h"
+#include "engine/base/data/json.h"
 
 namespace tarvil::standin {
 

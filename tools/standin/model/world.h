@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 #include "standin/model/codec.h"
 
 // Everything that never changes while the server runs. Field names are those of the files in world/, and those of

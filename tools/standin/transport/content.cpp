@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/base/md5.h"
+#include "engine/base/data/md5.h"
 #include "standin/lobby/shop.h"
 
 namespace tarvil::standin {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "standin/battle/battle.h"
 #include "standin/battle/matchmaking.h"
 #include "standin/lobby/lobby.h"

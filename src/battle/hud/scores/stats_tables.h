@@ -4,7 +4,7 @@
 
 #include "battle/matchmaking/model/current_game_status.h"
 #include "engine/assets/asset.h"
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "ui/bindings/uni_event.h"
 

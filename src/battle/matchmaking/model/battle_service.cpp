@@ -1,6 +1,6 @@
 #include "battle/matchmaking/model/battle_service.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"
 

@@ -4,7 +4,7 @@
 #include "core/game_state/game_info.h"
 #include "core/services/service.h"
 #include "engine/async/task.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 
 namespace tarvil::battle {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/event.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/core/event.h"
+#include "engine/base/data/ordered_map.h"
 #include "network/records/metagame/rewards.h"
 
 namespace tarvil::battle {

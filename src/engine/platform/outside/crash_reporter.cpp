@@ -1,7 +1,7 @@
 #include "engine/platform/outside/crash_reporter.h"
 
-#include "engine/base/date_time.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
+#include "engine/base/time/date_time.h"
 #include "engine/platform/http_tasks.h"
 
 namespace tarvil::inline engine {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/async/task.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 #include "engine/platform/outside/json_lines_file.h"
 #include "engine/platform/outside/outside_service.h"
 

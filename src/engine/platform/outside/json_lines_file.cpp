@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/base/errors.h"
-#include "engine/base/text.h"
+#include "engine/base/core/errors.h"
+#include "engine/base/text/text.h"
 #include "engine/platform/folders.h"
 
 namespace tarvil::inline engine {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/json.h"
+#include "engine/base/data/json.h"
 
 namespace tarvil::inline engine {
 

@@ -3,8 +3,8 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::inline engine {
 

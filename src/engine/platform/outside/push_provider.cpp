@@ -1,6 +1,6 @@
 #include "engine/platform/outside/push_provider.h"
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 
 namespace tarvil::inline engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 
 struct SDL_TouchFingerEvent;
 struct SDL_Window;

@@ -4,8 +4,8 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/math/color.h"
+#include "engine/base/math/math.h"
 
 namespace tarvil::inline engine {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 
 namespace tarvil::inline engine {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "engine/ui/canvas/rect_transform.h"
 
 namespace tarvil::inline engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/controls/input_field.h"
 
 #include "engine/async/time.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/canvas/scene_forms.h"
 #include "engine/ui/input/input_system.h"
 

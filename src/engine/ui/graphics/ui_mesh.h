@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
-#include "engine/base/ref.h"
+#include "engine/base/core/ref.h"
+#include "engine/base/math/color.h"
+#include "engine/base/math/math.h"
 
 namespace tarvil::inline engine {
 

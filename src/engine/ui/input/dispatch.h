@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/errors.h"
+#include "engine/base/core/errors.h"
 #include "engine/scene/component.h"
 #include "engine/ui/input/pointer.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/input/hit_area.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline engine {

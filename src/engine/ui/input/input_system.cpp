@@ -1,6 +1,6 @@
 #include "engine/ui/input/input_system.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/input/dispatch.h"

@@ -3,7 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "engine/base/files.h"
+#include "engine/base/data/files.h"
 
 namespace tarvil::inline engine {
 namespace {

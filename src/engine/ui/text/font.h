@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 #include "engine/render/bitmap.h"
 #include "engine/ui/text/text_style.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/text/glyphs.h"
 
 #include "engine/assets/asset_library.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/graphics/atlas.h"
 #include "engine/ui/text/font.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/text/text.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/ui/canvas/scene_forms.h"
 #include "engine/ui/text/text_layout.h"
 

@@ -3,7 +3,7 @@
 #include "core/analytics/analytics_service.h"
 #include "core/common/extensions.h"
 #include "engine/async/waits.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "inventory/screens/tabs/base_tab_info.h"
 #include "network/client/network_controller.h"
 

@@ -3,7 +3,7 @@
 #include "core/analytics/analytics_service.h"
 #include "core/game_state/update_events_from_server.h"
 #include "core/services/services.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "inventory/screens/tabs/base_tab_info.h"
 #include "inventory/viewer/inventory_image_assets.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "network/records/player/account.h"

@@ -2,7 +2,7 @@
 
 #include "core/game_state/game_info.h"
 #include "engine/async/time.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "ui/formatters/time_formats.h"
 
 namespace tarvil::inventory {

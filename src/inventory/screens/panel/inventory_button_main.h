@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/date_time.h"
+#include "engine/base/time/date_time.h"
 #include "inventory/screens/panel/inventory_buttons.h"
 #include "inventory/screens/panel/inventory_lock_label_with_image.h"
 

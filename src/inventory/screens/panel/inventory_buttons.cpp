@@ -1,6 +1,6 @@
 #include "inventory/screens/panel/inventory_buttons.h"
 
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
 

@@ -1,9 +1,9 @@
 #include "inventory/screens/panel/inventory_lock_label_with_image.h"
 
 #include "content/cache/resources_service.h"
-#include "engine/base/format.h"
-#include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/format.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::inventory {
 

@@ -1,6 +1,6 @@
 #include "inventory/screens/panel/inventory_smart_panel.h"
 
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inventory {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 #include "engine/scene/signal.h"
 #include "engine/ui/text/text.h"
 

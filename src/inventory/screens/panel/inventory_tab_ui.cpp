@@ -1,7 +1,7 @@
 #include "inventory/screens/panel/inventory_tab_ui.h"
 
 #include "core/localization/mod_text_from_int_format.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "inventory/model/equipment.h"
 
 namespace tarvil::inventory {

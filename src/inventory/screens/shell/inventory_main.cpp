@@ -4,7 +4,7 @@
 #include "core/game_state/account_waiter.h"
 #include "core/server_data/preload_server_constants_service.h"
 #include "core/services/services.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil::inventory {
 namespace {

@@ -1,8 +1,8 @@
 #include "inventory/screens/stats/inventory_stats_ui.h"
 
 #include "core/common/extensions.h"
-#include "engine/base/format.h"
-#include "engine/base/text.h"
+#include "engine/base/text/format.h"
+#include "engine/base/text/text.h"
 
 namespace tarvil::inventory {
 namespace {

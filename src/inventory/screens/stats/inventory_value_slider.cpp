@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/async/time.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 
 namespace tarvil::inventory {
 

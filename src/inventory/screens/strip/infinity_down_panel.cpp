@@ -1,6 +1,6 @@
 #include "inventory/screens/strip/infinity_down_panel.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/layout_element.h"
 

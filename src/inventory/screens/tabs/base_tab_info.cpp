@@ -3,7 +3,7 @@
 #include "core/analytics/analytics_service.h"
 #include "core/game_state/update_events_from_server.h"
 #include "engine/async/waits.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "inventory/screens/fittings/inventory_additions.h"
 #include "inventory/screens/fittings/inventory_camouflage.h"
 #include "inventory/screens/upgrades/inventory_update_base.h"

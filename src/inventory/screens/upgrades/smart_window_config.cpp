@@ -1,6 +1,6 @@
 #include "inventory/screens/upgrades/smart_window_config.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/enums.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/inventory_api.h"

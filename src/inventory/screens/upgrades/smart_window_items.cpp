@@ -1,6 +1,6 @@
 #include "inventory/screens/upgrades/smart_window_items.h"
 
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 
 namespace tarvil::inventory {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "network/records/player/account.h"
 
 namespace tarvil::metagame {

@@ -2,7 +2,7 @@
 
 #include "core/common/action_list.h"
 #include "core/services/service.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/scene/component.h"
 #include "network/records/metagame/rewards.h"
 

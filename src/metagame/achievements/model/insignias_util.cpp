@@ -1,6 +1,6 @@
 #include "metagame/achievements/model/insignias_util.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/reflect/enums.h"
 
 namespace tarvil::metagame {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 #include "network/records/class_utils.h"
 #include "network/records/metagame/tournaments.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/ordered_map.h"
+#include "engine/base/data/ordered_map.h"
 #include "network/records/metagame/tournaments.h"
 #include "network/tables/crud_data_table.h"
 

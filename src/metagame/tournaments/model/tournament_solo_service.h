@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/observable.h"
+#include "engine/base/core/observable.h"
 #include "metagame/tournaments/model/solo_tables.h"
 
 namespace tarvil::metagame {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/curve.h"
+#include "engine/base/math/curve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/services/service.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "network/events/server_event.h"
 #include "network/records/common.h"
 #include "ui/windows/modal_question_window.h"

@@ -1,6 +1,6 @@
 #include "network/records/metagame/tournaments.h"
 
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/enums.h"
 
 namespace tarvil::inline network {

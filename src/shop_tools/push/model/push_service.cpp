@@ -3,7 +3,7 @@
 #include "core/game_state/game_info.h"
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/services/services.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "network/protocol/account_api.h"
 #include "network/protocol/user_api.h"

@@ -5,7 +5,7 @@
 #include "core/server_data/region_services.h"
 #include "core/services/service_templates.h"
 #include "core/services/services.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "network/protocol/chat_api.h"
 #include "network/protocol/user_api.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "core/services/service.h"
-#include "engine/base/event.h"
-#include "engine/base/ordered_map.h"
+#include "engine/base/core/event.h"
+#include "engine/base/data/ordered_map.h"
 #include "engine/scene/component.h"
 #include "network/commands/network_reply.h"
 #include "network/records/player/account.h"

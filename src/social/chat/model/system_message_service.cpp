@@ -3,7 +3,7 @@
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/services/service_templates.h"
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "network/protocol/chat_api.h"
 
 namespace tarvil::social {

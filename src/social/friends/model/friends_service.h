@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/service.h"
-#include "engine/base/event.h"
+#include "engine/base/core/event.h"
 #include "engine/scene/component.h"
 #include "network/events/server_event.h"
 #include "network/records/social/friends.h"

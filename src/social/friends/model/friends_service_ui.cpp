@@ -3,7 +3,7 @@
 #include "core/analytics/analytics_service.h"
 #include "core/services/service_templates.h"
 #include "engine/async/waits.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "network/protocol/friends_api.h"
 #include "social/friends/model/friends_service.h"
 #include "ui/service/ui_service.h"

@@ -3,7 +3,7 @@
 #include "core/game_state/update_events_from_server.h"
 #include "core/localization/localization.h"
 #include "core/services/services.h"
-#include "engine/base/format.h"
+#include "engine/base/text/format.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/group_api.h"
 #include "ui/service/ui_service.h"

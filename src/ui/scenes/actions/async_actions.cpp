@@ -1,7 +1,7 @@
 #include "ui/scenes/actions/async_actions.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
 #include "engine/scene/world.h"
 
 namespace tarvil::ui {

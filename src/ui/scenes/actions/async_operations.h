@@ -4,7 +4,7 @@
 
 #include "engine/assets/scene_loader.h"
 #include "engine/async/task.h"
-#include "engine/base/callback.h"
+#include "engine/base/core/callback.h"
 
 namespace tarvil::ui {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/ref.h"
+#include "engine/base/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 

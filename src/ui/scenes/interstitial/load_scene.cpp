@@ -1,8 +1,8 @@
 #include "ui/scenes/interstitial/load_scene.h"
 
 #include "engine/async/waits.h"
-#include "engine/base/format.h"
-#include "engine/base/log.h"
+#include "engine/base/core/log.h"
+#include "engine/base/text/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/world.h"
 #include "ui/scenes/interstitial/kept_scenes.h"

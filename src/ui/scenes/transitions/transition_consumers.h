@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/cancellation.h"
-#include "engine/base/curve.h"
+#include "engine/base/math/curve.h"
 #include "engine/scene/signal.h"
 #include "engine/ui/graphics/image.h"
 #include "ui/bindings/uni_event.h"
