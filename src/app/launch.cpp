@@ -5,6 +5,7 @@
 #include "app/service_list.h"
 #include "core/game_state/network_values.h"
 #include "core/services/services.h"
+#include "engine/assets/asset_library.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/base/text/culture.h"
 #include "engine/platform/device.h"
@@ -19,6 +20,8 @@ std::unique_ptr<Application> Launch(const LaunchOptions& options) {
   if (!options.server.empty()) NetworkValues::defaultDomen = options.server;
   Services::SetStartUp(&CreateServices);
 
+  // Checking the packed resources takes about as long as opening the window, so both go at once.
+  AssetLibrary::BeginOpening();
   auto application = std::make_unique<Application>(
       WindowOptions{.title = "Tarvil", .width = options.width, .height = options.height, .headless = options.headless});
   if (!SceneLoader::CanLoad(options.scene)) throw std::runtime_error("There is no scene " + options.scene);

@@ -31,6 +31,16 @@ class ZipArchive final : public Archive {
   std::string Read(const std::string& entry) const override {
     return ReadAt(zip_name_locate(zip.get(), entry.c_str(), 0));
   }
+  std::string ReadStart(const std::string& entry, size_t count) const override {
+    const zip_stat_t status = Status(zip_name_locate(zip.get(), entry.c_str(), 0));
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), status.index, 0),
+                                                                  zip_fclose);
+    std::string bytes(std::min<zip_uint64_t>(count, status.size), '\0');
+    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes)) {
+      throw FormatError(fmt::format("{} is damaged", status.name));
+    }
+    return bytes;
+  }
 
  private:
   static zip_t* OpenZip(const Path& file) {

@@ -20,6 +20,8 @@ class Archive {
 
   virtual const std::vector<std::string>& Entries() const = 0;
   virtual std::string Read(const std::string& entry) const = 0;
+  /// The first `count` bytes of the entry, or all of it when it is shorter.
+  virtual std::string ReadStart(const std::string& entry, size_t count) const { return Read(entry).substr(0, count); }
   virtual Json ReadDocument(const std::string& entry) const { return Json::Parse(Read(entry)); }
 };
 

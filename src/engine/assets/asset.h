@@ -41,6 +41,8 @@ struct AssetRequest {
   const std::string& entry;
   /// What followed a '#' in the path: a part of the file, such as one mesh of a model.
   std::string_view part;
+  /// The same archive, for an asset that reads its bytes when they are first needed.
+  std::shared_ptr<const Archive> shared;
 };
 
 /// Define one, as a constant in the asset's source file, to have files with that extension load as that class.

@@ -1,5 +1,6 @@
 #include "engine/assets/asset_library.h"
 
+#include <future>
 #include <ranges>
 #include <set>
 
@@ -118,17 +119,28 @@ Ref<Asset> Bundle::Load(const std::string& entry, std::string_view part, const A
   const ScopeGuard forgetFailure([&] {
     if (!slot->second) loaded.erase(slot);
   });
-  const Ref<Asset> asset = loader.load({*archive, entry, part});
+  const Ref<Asset> asset = loader.load({*archive, entry, part, archive});
   if (asset && asset->name.IsNull()) asset->name = part.empty() ? EntryStem(entry) : part;
   if (asset && asset->path.IsNull()) asset->path = EntryWithoutExtension(entry);
   return slot->second = asset;
 }
 
+void AssetLibrary::BeginOpening() {
+  if (early.valid()) return;
+  const Path file = Folders::Packaged() / kResourcesFile;
+  early = std::async(std::launch::async, [file]() -> std::shared_ptr<Archive> {
+    return std::filesystem::exists(file) ? Archive::Open(file) : nullptr;
+  });
+}
+
 AssetLibrary::AssetLibrary() {
   const Path file = Folders::Packaged() / kResourcesFile;
-  if (!std::filesystem::exists(file)) return;
   try {
-    SetResources(Archive::Open(file));
+    if (early.valid()) {
+      if (auto archive = early.get()) SetResources(std::move(archive));
+    } else if (std::filesystem::exists(file)) {
+      SetResources(Archive::Open(file));
+    }
   } catch (const std::exception& error) {
     Log::Error("Cannot open {}: {}", file.string(), error.what());
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ class AssetLibrary : public WorldSystem {
 
   /// Opens the packaged resources, if there are any.
   AssetLibrary();
+  /// Starts opening the packaged resources on a worker, before there is a world, for the library made later.
+  static void BeginOpening();
   static AssetLibrary& Get() { return World::System<AssetLibrary>(); }
 
   /// Puts another archive in the place of the packaged resources.
@@ -87,6 +90,9 @@ class AssetLibrary : public WorldSystem {
   friend class Bundle;
 
   List<Handle<Bundle>> SearchOrder() const;
+
+  /// Each world's library takes it, if it was begun; the next one opens its own.
+  static inline std::future<std::shared_ptr<Archive>> early;
 
   std::unique_ptr<Bundle> resources;
   std::vector<std::unique_ptr<Bundle>> bundles;

@@ -108,13 +108,13 @@ Task<bool> RunLoad(Ref<SceneOperation> operation, String name, LoadMode mode) {
   co_return true;
 }
 
-Task<bool> RunUnload(Ref<SceneOperation> operation, String name) {
+Task<bool> RunUnload(Ref<SceneOperation> operation, String name, bool waitsForNextFrame) {
   const Handle<Scene> scene = World::Current().FindScene(name);
   if (!scene) {
     Log::Error("Scene {} is not loaded, so it cannot be unloaded.", name);
     co_return false;
   }
-  co_await NextFrame();
+  if (waitsForNextFrame) co_await NextFrame();
   World::Current().UnloadScene(scene);
   operation->progress = 1;
   co_return true;
@@ -146,7 +146,13 @@ Ref<SceneOperation> SceneLoader::LoadAsync(std::string_view name, LoadMode mode,
 
 Ref<SceneOperation> SceneLoader::UnloadAsync(std::string_view name) {
   const auto operation = MakeRef<SceneOperation>();
-  operation->task = RunUnload(operation, name);
+  operation->task = RunUnload(operation, name, true);
+  return operation;
+}
+
+Ref<SceneOperation> SceneLoader::UnloadAtOnce(std::string_view name) {
+  const auto operation = MakeRef<SceneOperation>();
+  operation->task = RunUnload(operation, name, false);
   return operation;
 }
 

@@ -40,7 +40,10 @@ class SceneLoader {
   static Handle<Scene> Load(std::string_view name, LoadMode mode);
   /// Done when it returns, unless this frame has had its share of loading, or the activation is held.
   static Ref<SceneOperation> LoadAsync(std::string_view name, LoadMode mode, bool allowActivation = true);
+  /// The scene goes on the next frame, so that a scene's own objects may ask for it and go on with their hooks.
   static Ref<SceneOperation> UnloadAsync(std::string_view name);
+  /// The scene is gone when it returns. For a caller that none of the scene's objects has called.
+  static Ref<SceneOperation> UnloadAtOnce(std::string_view name);
 };
 
 }  // namespace tarvil::inline engine

@@ -2,12 +2,54 @@
 
 #include <SDL.h>
 
+#include "engine/assets/archive.h"
 #include "engine/reflect/reflect.h"
 
 namespace tarvil::inline engine {
 namespace {
 
-Ref<Asset> LoadClip(const AssetRequest& request) { return MakeRef<AudioClip>(request.Bytes()); }
+/// Enough for the header of any sound the game ships, and small beside the music.
+constexpr size_t kHeaderBytes = 512;
+constexpr uint16_t kPlainSamples = 1;
+
+uint32_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < size; ++i)
+    value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  return value;
+}
+
+/// The length of plain samples from the header alone; nothing for a file that the full reading must judge.
+std::optional<float> PlainLength(std::string_view start) {
+  if (start.size() < 12 || start.substr(0, 4) != "RIFF" || start.substr(8, 4) != "WAVE") return std::nullopt;
+  std::optional<double> bytesPerSecond;
+  uint32_t blockBytes = 0;
+  for (size_t at = 12; at + 8 <= start.size();) {
+    const std::string_view id = start.substr(at, 4);
+    const uint32_t size = LittleEndian(start, at + 4, 4);
+    const size_t body = at + 8;
+    if (id == "fmt ") {
+      if (size < 16 || body + 16 > start.size() || LittleEndian(start, body, 2) != kPlainSamples) return std::nullopt;
+      const uint32_t channels = LittleEndian(start, body + 2, 2), rate = LittleEndian(start, body + 4, 4);
+      const uint32_t bits = LittleEndian(start, body + 14, 2);
+      if (channels == 0 || rate == 0 || bits == 0 || bits % 8 != 0) return std::nullopt;
+      blockBytes = bits / 8 * channels;
+      bytesPerSecond = static_cast<double>(blockBytes) * rate;
+    } else if (id == "data") {
+      if (!bytesPerSecond) return std::nullopt;
+      return static_cast<float>((size - size % blockBytes) / *bytesPerSecond);
+    }
+    at = body + size + size % 2;
+  }
+  return std::nullopt;
+}
+
+Ref<Asset> LoadClip(const AssetRequest& request) {
+  const std::shared_ptr<const Archive> archive = request.shared;
+  if (!archive) return MakeRef<AudioClip>(request.Bytes());
+  return MakeRef<AudioClip>(archive->ReadStart(request.entry, kHeaderBytes),
+                            [archive, entry = request.entry] { return archive->Read(entry); });
+}
 
 const AssetLoader kClipLoader(".wav", TypeOf<AudioClip>(), LoadClip);
 
@@ -15,7 +57,24 @@ const AssetLoader kClipLoader(".wav", TypeOf<AudioClip>(), LoadClip);
 
 TARVIL_REFLECT(AudioClip, Asset) { TARVIL_PROPERTIES(Length); }
 
-AudioClip::AudioClip(std::string bytes) : wav(std::move(bytes)) {
+AudioClip::AudioClip(std::string bytes) : wav(std::move(bytes)) { Measure(); }
+
+AudioClip::AudioClip(std::string_view start, Reader reader) {
+  if (const auto plain = PlainLength(start)) {
+    length = *plain;
+    read = std::move(reader);
+  } else {
+    wav = reader();
+    Measure();
+  }
+}
+
+const std::string& AudioClip::Wav() const {
+  if (read) wav = std::exchange(read, nullptr)();
+  return wav;
+}
+
+void AudioClip::Measure() {
   SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 size = 0;

@@ -57,36 +57,40 @@ void EventsFromServer::ParseFrames(const std::stop_token& stop) {
     std::vector<RawInfoJson> batch = std::exchange(stackRawInfoJsons, std::move(spareRaw));
     framesInParse = std::exchange(rawCount, 0);
     lock.unlock();
+    // The events are made in their places, and handed over with the memory they lie in when none are waiting:
+    // a move of an event would copy its record's reference.
     for (RawInfoJson& raw : std::span(batch).first(framesInParse)) {
-      Guarded([&] { ready.push_back(Parse(raw)); });
+      SeverEventJson& event = ready.emplace_back();
+      if (!Guarded([&] { Parse(raw, event); })) ready.pop_back();
       raw.frame = Json();
     }
     lock.lock();
     spareRaw = std::move(batch);
-    std::move(ready.begin(), ready.end(), std::back_inserter(stackReadyJsonData));
+    if (stackReadyJsonData.empty()) {
+      std::swap(stackReadyJsonData, ready);
+    } else {
+      std::move(ready.begin(), ready.end(), std::back_inserter(stackReadyJsonData));
+    }
     ready.clear();
     framesInParse = 0;
     queuesChanged.notify_all();
   }
 }
 
-SeverEventJson EventsFromServer::Parse(const RawInfoJson& raw) {
+void EventsFromServer::Parse(const RawInfoJson& raw, SeverEventJson& event) {
   const Json built = raw.text.empty() ? Json() : Json::Parse(raw.text);
   const Json& frame = raw.text.empty() ? raw.frame : built;
   const Json& name = frame["name"];
   const Json& data = frame["data"];
-  SeverEventJson event{
-      .data = data.IsNull() ? "" : data.Dump(),
-      .isCustom = raw.isCustom,
-      .nameEvent = name.IsNull() ? "" : Replace(name.AsText(), "\"", ""),
-      .serverType = raw.serverType,
-  };
+  event.data = data.IsNull() ? "" : data.Dump();
+  event.isCustom = raw.isCustom;
+  event.nameEvent = name.IsNull() ? "" : Replace(name.AsText(), "\"", "");
+  event.serverType = raw.serverType;
   const Type* dataType = DataTypeOf(event.nameEvent);
-  if (dataType && !Guarded([&] { event.deserializedData = ReadEventData(*dataType, data); })) {
+  if (dataType && !Guarded([&] { ReadEventData(*dataType, data, event.deserializedData); })) {
     LogParseError(event);
     event.unreadable = true;
   }
-  return event;
 }
 
 void EventsFromServer::UpdateMainThread() {

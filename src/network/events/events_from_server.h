@@ -49,7 +49,7 @@ class EventsFromServer {
   RawInfoJson& NextRaw();
 
   void ParseFrames(const std::stop_token& stop);
-  SeverEventJson Parse(const RawInfoJson& raw);
+  void Parse(const RawInfoJson& raw, SeverEventJson& event);
   const Type* DataTypeOf(const String& name);
   /// A copy, which the listeners' changes leave as it is.
   std::shared_ptr<const std::vector<Ref<ServerEvent>>> ListenersOf(const String& name);

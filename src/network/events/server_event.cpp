@@ -22,15 +22,24 @@ void ServerEvent::InvokeJson() {
 }
 
 Value ReadEventData(const Type& dataType, const Json& data) {
-  if (&dataType == &TypeOf<Ref<Unit>>()) return Value::Of(MakeRef<Unit>());
+  Value record;
+  ReadEventData(dataType, data, record);
+  return record;
+}
+
+void ReadEventData(const Type& dataType, const Json& data, Value& record) {
+  if (&dataType == &TypeOf<Ref<Unit>>()) {
+    record = Value::Of(MakeRef<Unit>());
+    return;
+  }
   // A record is made from an object only; anything else where one was due cannot become it.
   const Type* element = dataType.element;
   if (element && element->kind == Type::Kind::Class && !data.IsNull() && !data.IsObject()) {
     throw DocumentError(data, fmt::format("expected an object for {}, found {}", element->name, data.Dump()));
   }
-  const Value record = Value::Default(dataType);
+  // An absent record, so that nothing is counted as this is copied.
+  record = Value::Default(dataType);
   ServerJsonReader().Read(record.View(), data);
-  return record;
 }
 
 }  // namespace tarvil::inline network

@@ -105,5 +105,7 @@ class NamedEvent final : public EventServerBase<T> {
 /// An event's data as a value of `dataType`, a `Ref`. It is absent for null, except that a `Unit` is always there.
 /// Data that is there but is no object, for a record, throws `DocumentError`.
 Value ReadEventData(const Type& dataType, const Json& data);
+/// The same, read into `record` in place, which spares copying the record's count.
+void ReadEventData(const Type& dataType, const Json& data, Value& record);
 
 }  // namespace tarvil::inline network

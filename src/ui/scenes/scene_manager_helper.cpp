@@ -10,7 +10,9 @@ namespace {
 
 Handle<Scene> Find(const String& name) { return World::Current().FindScene(name); }
 
-Ref<IAsyncOperation> Unload(const String& name) { return EngineAsyncOperation(SceneLoader::UnloadAsync(name)); }
+/// The steps run inside the transition, where no object of the scene is in the middle of its hooks, so the scene
+/// can go at once and the next step need not wait for another frame.
+Ref<IAsyncOperation> Unload(const String& name) { return EngineAsyncOperation(SceneLoader::UnloadAtOnce(name)); }
 
 /// Another focus change may have loaded the scene since this one was planned.
 Ref<IAsyncOperation> LoadOnce(const String& name) {

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include "engine/assets/archive.h"
+#include "engine/assets/asset_library.h"
 #include "engine/audio/audio_source.h"
 #include "support/log_capture.h"
 #include "support/world_test.h"
@@ -7,13 +9,14 @@
 namespace tarvil {
 namespace {
 
+using namespace std::string_literals;
+
 /// A second of 8-bit silence at 8000 samples a second.
-Ref<AudioClip> OneSecond() {
-  using namespace std::string_literals;
-  const std::string header =
-      "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s;
-  return MakeRef<AudioClip>(header + std::string(8000, '\x80'));
-}
+const std::string kOneSecondWav =
+    "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s +
+    std::string(8000, '\x80');
+
+Ref<AudioClip> OneSecond() { return MakeRef<AudioClip>(kOneSecondWav); }
 
 /// The same with a sound card, and with a driver that does not exist.
 class Sounding : public WorldTest, public testing::WithParamInterface<const char*> {
@@ -68,6 +71,65 @@ INSTANTIATE_TEST_SUITE_P(Drivers, Sounding, testing::Values("dummy", "absent"),
 TEST(AudioClips, WhatIsNotASoundIsRefused) {
   for (const char* bytes : {"", "RIFF", "not a sound at all, however long it goes on"}) {
     EXPECT_THROW(AudioClip{bytes}, FormatError);
+  }
+}
+
+/// Files in memory, counting the whole reads.
+class CountingArchive : public Archive {
+ public:
+  explicit CountingArchive(std::map<std::string, std::string> files) : files(std::move(files)) {
+    for (const auto& [name, bytes] : this->files) names.push_back(name);
+  }
+  const std::vector<std::string>& Entries() const override { return names; }
+  std::string Read(const std::string& entry) const override {
+    ++wholeReads[entry];
+    return files.at(entry);
+  }
+  std::string ReadStart(const std::string& entry, size_t count) const override {
+    return files.at(entry).substr(0, count);
+  }
+
+  mutable std::map<std::string, int> wholeReads;
+
+ private:
+  std::map<std::string, std::string> files;
+  std::vector<std::string> names;
+};
+
+using PackedClips = WorldTest;
+
+TEST_F(PackedClips, APlainSoundIsMeasuredFromItsHeaderAndReadWhenFirstPlayed) {
+  const auto archive = std::make_shared<CountingArchive>(
+      std::map<std::string, std::string>{{"sounds/one.wav", kOneSecondWav},
+                                         // The same with a list chunk before the samples, as some editors write.
+                                         {"sounds/listed.wav",
+                                          "RIFF\x70\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"
+                                          "LIST\x03\0\0\0abc\0data\x40\x1f\0\0"s +
+                                              std::string(8000, '\x80')}});
+  AssetLibrary::Get().AddBundle("sounds", archive);
+  for (const std::string name : {"one", "listed"}) {
+    const std::string entry = "sounds/" + name + ".wav";
+    const auto clip = AssetLibrary::Get().Load("sounds/" + name, TypeOf<AudioClip>()).As<AudioClip>();
+    ASSERT_TRUE(clip) << name;
+    EXPECT_FLOAT_EQ(clip->GetLength(), 1) << name;
+    EXPECT_EQ(archive->wholeReads[entry], 0) << name;
+    EXPECT_EQ(clip->Wav().size(), archive->ReadStart(entry, SIZE_MAX).size()) << name;
+    clip->Wav();
+    EXPECT_EQ(archive->wholeReads[entry], 1) << name;
+  }
+}
+
+TEST_F(PackedClips, WhatTheHeaderCannotTellIsReadWholeAndRefusedWhenItIsNoSound) {
+  const auto archive = std::make_shared<CountingArchive>(std::map<std::string, std::string>{
+      {"sounds/junk.wav", "not a sound at all, however long it goes on"},
+      // Compressed samples, which only the full reading can judge; these are not even that.
+      {"sounds/packed.wav",
+       "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\2\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"
+       "data\x04\0\0\0abcd"s}});
+  AssetLibrary::Get().AddBundle("sounds", archive);
+  for (const std::string name : {"junk", "packed"}) {
+    EXPECT_THROW(AssetLibrary::Get().Load("sounds/" + name, TypeOf<AudioClip>()), FormatError) << name;
+    EXPECT_EQ(archive->wholeReads["sounds/" + name + ".wav"], 1) << name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "support/world_test.h"
 #include "ui/scenes/actions/async_actions.h"
 #include "ui/scenes/scene_manager_cache.h"
+#include "ui/scenes/scene_manager_helper.h"
 #include "ui/scenes/scene_readiness.h"
 #include "ui/scenes/transitions/transition_consumers.h"
 
@@ -48,6 +49,15 @@ TEST_F(SceneSteps, ATransitionRunsItsActionAfterAFrameAndItsPauseAndAPauseOfNoTi
     StepFor(pause);
     EXPECT_EQ(ran, 1) << pause;
   }
+}
+
+TEST_F(SceneSteps, AFocusChangeUnloadsTheFormerSceneAtOnceSoThatItsNextStepsCostNoFrame) {
+  LoadSceneSource("- name: Old", "Former");
+  LoadSceneSource("- name: New", "Target");
+  const auto change = SceneManagerHelper::LoadScenesAction(nullptr, {"Former"}, "Target")->Invoke();
+  EXPECT_TRUE(change->IsDone());
+  EXPECT_FALSE(world.FindScene("Former"));
+  EXPECT_EQ(world.ActiveScene()->name, "Target");
 }
 
 TEST_F(SceneSteps, AHiddenSceneComesBackAsItWas) {
