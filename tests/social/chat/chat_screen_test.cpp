@@ -177,6 +177,25 @@ TEST_F(ChatScreen, AnOpenTalkShowsAndMarksOnlyItsPartnersMessages) {
   EXPECT_EQ(Shown<InputField>("Draft")->GetText(), "");
 }
 
+TEST_F(ChatScreen, ATalkWithNoMessageYetNamesItsPartnerByHisRecord) {
+  SetHistories({});
+  servers.ReplyWith("user.about",
+                    [](const Json& params) { return Json{{"uuid", params["uuid"]}, {"nickname", "Cid"}}; });
+  Preload();
+  ChatTabPrivate::privateUuidOpen = "cid";
+  Enter();
+  Settle();
+  EXPECT_THAT(TextsOf("Partner"), ElementsAre("Cid"));
+
+  // A talk that has messages is named by them, and nobody is asked.
+  Receive(ToMe(1, "ann"));
+  const size_t asked = servers.Requests("user.about").size();
+  ComponentOn<ChatPrivateMessages>("OpenTalk")->ShowPrivateChatByUUID("ann");
+  Settle();
+  EXPECT_THAT(TextsOf("Partner"), ElementsAre("ann"));
+  EXPECT_EQ(servers.Requests("user.about").size(), asked);
+}
+
 TEST_F(ChatScreen, TheAuthorsPopUpStaysOnTheScreenBesideALowRow) {
   Preload();
   Enter();
