@@ -1,5 +1,6 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/input/input_system.h"
 #include "social/chat/channel_tabs.h"
 #include "social/chat/chat_main.h"
 #include "social/chat/chat_test.h"
@@ -121,6 +122,21 @@ TEST_F(ChatScreen, OnlyAMemberReadsAndWritesInTheGroup) {
   Press("Send");
   EXPECT_THAT(servers.Requests("chat.send"),
               ElementsAre(Json::Parse(R"({"message": "hi", "peer": {"type": "group", "userUuid": null}})")));
+}
+
+TEST_F(ChatScreen, ReturnSendsTheDraftAndKeepsItForTheNextMessage) {
+  Preload();
+  Enter();
+  const auto draft = Shown<InputField>("Draft");
+  draft->Focus();
+  for (const char* text : {"one", "two"}) {
+    InputSystem::Get().TypeText(text);
+    InputSystem::Get().KeyDown("Return");
+    InputSystem::Get().KeyUp("Return");
+    Settle();
+  }
+  EXPECT_EQ(servers.Requests("chat.send").size(), 2u);
+  EXPECT_TRUE(draft->IsFocused());
 }
 
 TEST_F(ChatScreen, AfterTheFreeMessagesSendingShowsItsPrice) {
