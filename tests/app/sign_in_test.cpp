@@ -23,13 +23,25 @@ namespace {
 
 using ui::ModalQuestionWindow;
 
-using ServiceList = WorldTest;
+/// Starts the registry with the game's own list of services.
+class ServiceList : public WorldTest {
+ protected:
+  ServiceList() { Services::SetStartUp(&CreateServices); }
+  // The registry and the settings outlive the test: the tests that follow would start the whole game, and at the
+  // address of a server that is gone.
+  ~ServiceList() override {
+    Services::SetStartUp(nullptr);
+    SavedSettings::InstanceProp().Force(Ref<SavedSettings>(SavedSettings(settings)));
+  }
+
+ private:
+  const SavedSettings settings = *SavedSettings::Instance();
+};
 
 TEST_F(ServiceList, TheFirstDownloadGoesToTheSavedDomain) {
   TestHttpServer saved;
   SavedSettings::Instance()->serverUrl = saved.Domain();
   const LogCapture log;
-  Services::SetStartUp(&CreateServices);
   Services::InitServices();
   EXPECT_THAT(log.Warnings(), testing::IsEmpty());
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
@@ -37,7 +49,6 @@ TEST_F(ServiceList, TheFirstDownloadGoesToTheSavedDomain) {
 }
 
 TEST_F(ServiceList, RegistersEveryServiceOnceInItsOrderAndTheCoreObjectsFirst) {
-  Services::SetStartUp(&CreateServices);
   Services::InitServices();
   std::vector<std::string> registered;
   for (const Handle<Tracked>& service : Services::All()) {
@@ -77,6 +88,8 @@ class SignIn : public NetworkTest {
     registration = ComponentOn<Registration>("SignIn");
     scene = ComponentOn<AuthorizationStartScene>("SignIn");
   }
+  // The device outlives the test: a phone played by one would send the next one's sign-in the mobile way.
+  ~SignIn() override { Device::Current() = device; }
 
   void Press(const Handle<ModalQuestionWindow>& window, int32_t button = ModalQuestionWindow::kCenter) {
     ASSERT_TRUE(window->IsShow());
@@ -86,6 +99,7 @@ class SignIn : public NetworkTest {
 
   bool IsCreatingPlayer() const { return scene->windowSelectAvatarAndFlag->sceneObject->IsActiveSelf(); }
 
+  const Device device = Device::Current();
   LogCapture log;
   Handle<Registration> registration;
   Handle<AuthorizationStartScene> scene;

@@ -6,6 +6,7 @@
 #include "journeys/other_player.h"
 #include "network/protocol/friends_api.h"
 #include "social/profile/profile_main.h"
+#include "social/profile/profile_model_viewer.h"
 #include "social/profile/show_profile_ui.h"
 
 namespace tarvil {

@@ -6,6 +6,7 @@
 #include "core/services/services.h"
 #include "engine/async/waits.h"
 #include "metagame/daily/location_task_complete_ui.h"
+#include "network/stats/accuracy.h"
 
 namespace tarvil::battle {
 
@@ -40,7 +41,7 @@ BattleResultInfo ResultOf(const BattleTotalInfo& totals) {
           .kills = totals.kills,
           .shots = totals.shots,
           .hits = totals.hits,
-          .accuracy = totals.shots > 0 ? static_cast<float>(totals.hits) / static_cast<float>(totals.shots) : 0,
+          .accuracy = Accuracy(totals.hits, totals.shots),
           .win = totals.win,
           .lose = !totals.win};
 }

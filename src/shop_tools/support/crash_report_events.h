@@ -20,7 +20,6 @@ class CrashReportEvents : public Component {
   void LogHandler(LogLevel level, std::string_view text, std::string_view stackTrace);
 
   static Handle<CrashReportEvents> Instance() { return instance; }
-  const OrderedMap<std::string, std::string>& Tags() const { return m_tags; }
 
   Ref<BuildInfoAsset> buildInfoAsset;
   /// Where reports go, else the preference "CrashReportEvents.apiKey". With neither they stay on this machine.

@@ -58,7 +58,7 @@ void ProfileSocialButton::SetInfo(const String& termGroupLocalization,
 }
 
 void ProfileButtonsRow::RemoveButtons() {
-  ++rebuild;
+  rebuild.Restart();
   if (!rootButtons) return;
   for (const Handle<SceneObject>& child : rootButtons->Children()) {
     const auto button = child->GetComponent<ProfileSocialButton>();
@@ -96,7 +96,7 @@ void AnotherProfileActions::UpdateButtons(const String& uuid) {
     if (Groups().MyGroupInfoData->InMemberInGroup(uuid)) {
       AddButton("KickToGroup", &AnotherProfileActions::OnPressKickToGroup);
     } else {
-      const int32_t request = rebuild;
+      const CancellationToken request = rebuild.Token();
       Groups().IsInviteSendToUuid({this, [this, request](bool isInvited) { OnInviteAnswer(request, isInvited); }},
                                   uuid);
     }
@@ -114,8 +114,8 @@ void AnotherProfileActions::UpdateButtons(const String& uuid) {
   }
 }
 
-void AnotherProfileActions::OnInviteAnswer(int32_t request, bool isInvited) {
-  if (request != rebuild) return;
+void AnotherProfileActions::OnInviteAnswer(const CancellationToken& request, bool isInvited) {
+  if (request.IsCancelled()) return;
   if (isInvited) {
     AddButton("StopInviteToGroup", &AnotherProfileActions::OnPressStopInviteToGroup);
   } else {
@@ -283,13 +283,13 @@ void ProfileGroupActionButtons::Rebuild() {
     return AddButton("KickToGroup", &ProfileGroupActionButtons::OnPressKickToGroup);
   }
   if (HasGroup(*about)) return;
-  const int32_t request = rebuild;
+  const CancellationToken request = rebuild.Token();
   Groups().IsInviteSendToUuid({this, [this, request](bool isInvited) { OnInviteAnswer(request, isInvited); }},
                               about->uuid);
 }
 
-void ProfileGroupActionButtons::OnInviteAnswer(int32_t request, bool isInvited) {
-  if (request != rebuild) return;
+void ProfileGroupActionButtons::OnInviteAnswer(const CancellationToken& request, bool isInvited) {
+  if (request.IsCancelled()) return;
   RemoveButtons();
   if (isInvited) {
     AddButton("StopInviteToGroup", &ProfileGroupActionButtons::OnPressStopInviteToGroup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/base/core/callback.h"
 #include "engine/base/core/event.h"
@@ -34,8 +35,8 @@ class ProfileButtonsRow : public Component {
     AddButtonWith(term, {static_cast<Self*>(this), press});
   }
 
-  /// Numbers each rebuild, so that an answer that arrives after a newer one began is dropped.
-  int32_t rebuild = 0;
+  /// Cancelled by each rebuild, so that an answer that arrives after a newer one began is dropped.
+  CancellationSource rebuild;
 
  private:
   void AddButtonWith(const char* term, Callback<Handle<ProfileSocialButton>> press);
@@ -65,7 +66,7 @@ class AnotherProfileActions : public ProfileButtonsRow {
   void OnDisable() override { subscriptions.Clear(); }
   void Rebuild() { UpdateButtons(userUuid); }
   Task<> RebuildLater();
-  void OnInviteAnswer(int32_t request, bool isInvited);
+  void OnInviteAnswer(const CancellationToken& request, bool isInvited);
   template <class Param>
   void Press(const Handle<ProfileSocialButton>& button, auto command, Param param);
 
@@ -145,7 +146,7 @@ class ProfileGroupActionButtons : public ProfileAboutActions {
   void OnEnable() override;
   void OnDisable() override { subscriptions.Clear(); }
   void Rebuild() override;
-  void OnInviteAnswer(int32_t request, bool isInvited);
+  void OnInviteAnswer(const CancellationToken& request, bool isInvited);
   template <class Param>
   Task<> Press(auto command, Param param);
 

@@ -26,15 +26,16 @@ void ProfileBattleHistoryUI::setPlayerUUID(const String& uuid) {
 void ProfileBattleHistoryUI::UpdateTable() {
   onListEmpty.Invoke(false);
   PoolSystem::ReturnAllChildren(itemsRoot, false);
-  if (!player_uuid.empty()) Fill(player_uuid, ++latestRequest);
+  const CancellationToken request = latest.Restart();
+  if (!player_uuid.empty()) Fill(player_uuid, request);
 }
 
-Task<> ProfileBattleHistoryUI::Fill(String uuid, int32_t request) {
+Task<> ProfileBattleHistoryUI::Fill(String uuid, CancellationToken request) {
   UserPagableParams params;
   params.size = kPageSize;
   params.userUUID = uuid;
   const auto reply = co_await Network().SendAsync(ClientApi::user::battleHistory, params);
-  if (request != latestRequest || reply.HasError()) co_return;
+  if (request.IsCancelled() || reply.HasError()) co_return;
   const auto battles = reply.data ? reply.data->list : List<Ref<UserBattleHistoryData>>();
   PoolSystem::ReturnAllChildren(itemsRoot, false);
   onListEmpty.Invoke(battles.empty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/base/time/date_time.h"
 #include "engine/scene/component.h"
@@ -40,9 +41,9 @@ class ProfileBattleHistoryUI : public Component {
   String player_uuid;
 
  private:
-  Task<> Fill(String uuid, int32_t request);
+  Task<> Fill(String uuid, CancellationToken request);
 
-  int32_t latestRequest = 0;
+  CancellationSource latest;
 };
 
 }  // namespace tarvil::social

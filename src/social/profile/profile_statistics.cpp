@@ -2,6 +2,7 @@
 
 #include "network/client/network_controller.h"
 #include "network/protocol/user_api.h"
+#include "network/stats/accuracy.h"
 #include "ui/formatters/time_formats.h"
 
 namespace tarvil::social {
@@ -23,7 +24,7 @@ Ref<ProfileStatisticInfo> ProfileStatisticInfo::From(const UserStatsPersonalRepl
       .headshots = reply.headshots,
       .shots = reply.shots,
       .hits = reply.hits,
-      .accuracy = reply.shots > 0 ? static_cast<float>(reply.hits) / static_cast<float>(reply.shots) : 0.0f,
+      .accuracy = Accuracy(reply.hits, reply.shots),
       .rpTotal = reply.rpTotal,
       .rpBest = reply.rpBest,
       .tasksPersonal = reply.tasksPersonal,

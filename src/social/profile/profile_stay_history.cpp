@@ -22,17 +22,20 @@ TARVIL_REFLECT(ProfileClanHistoryUI, ProfileStayHistoryUI) {}
 
 namespace {
 
-template <class Entry>
-std::vector<Ref<GroupHistoryItem>> StaysOf(const List<Ref<Entry>>& entries, String Entry::* name) {
-  std::vector<Ref<GroupHistoryItem>> stays;
-  for (const Ref<Entry>& entry : entries) {
+/// The stays that one command of the server reports, named by the field `name` of its entries.
+template <class Params, class Reply, class Entry>
+Task<std::optional<Stays>> StaysFrom(ApiMethod<Params, Reply> method, Params params, String Entry::* name) {
+  const auto reply = co_await Network().SendAsync(method, params);
+  if (reply.HasError()) co_return std::nullopt;
+  Stays stays;
+  for (const Ref<Entry>& entry : reply.data ? reply.data->list : List<Ref<Entry>>()) {
     if (!entry) continue;
     stays.push_back(
         GroupHistoryItem{.groupName = (*entry).*name,
                          .enterDate = ui::ConverterUtils::UnixSecondsToLocalDateTime(entry->enterDate),
                          .exitDate = ui::ConverterUtils::OptionalUnixSecondsToLocalDateTime(entry->exitDate)});
   }
-  return stays;
+  co_return stays;
 }
 
 }  // namespace
@@ -42,42 +45,28 @@ void ProfileStayHistoryUI::setPlayerUUID(const String& uuid) {
   UpdateTable();
 }
 
-int32_t ProfileStayHistoryUI::Clear() {
+void ProfileStayHistoryUI::UpdateTable() {
   onPastGroupCountChanged.Invoke(0);
   PoolSystem::ReturnAllChildren(itemsRoot, false);
-  return ++latestRequest;
+  const CancellationToken request = latest.Restart();
+  if (!player_uuid.empty()) Fill(player_uuid, request);
 }
 
-void ProfileStayHistoryUI::Show(int32_t request, const std::vector<Ref<GroupHistoryItem>>& stays) {
-  if (request != latestRequest) return;
+Task<> ProfileStayHistoryUI::Fill(String uuid, CancellationToken request) {
+  const std::optional<Stays> stays = co_await LoadStays(uuid);
+  if (!stays || request.IsCancelled()) co_return;
   PoolSystem::ReturnAllChildren(itemsRoot, false);
-  onPastGroupCountChanged.Invoke(static_cast<int32_t>(stays.size()));
-  for (const Ref<GroupHistoryItem>& stay : stays)
+  onPastGroupCountChanged.Invoke(static_cast<int32_t>(stays->size()));
+  for (const Ref<GroupHistoryItem>& stay : *stays)
     PoolSystem::Instantiate(groupHistoryItemTemplate, itemsRoot)->SetItem(stay);
 }
 
-void ProfileGroupHistoryUI::UpdateTable() {
-  const int32_t request = Clear();
-  if (!player_uuid.empty()) Fill(player_uuid, request);
+Task<std::optional<Stays>> ProfileGroupHistoryUI::LoadStays(const String& uuid) const {
+  return StaysFrom(ClientApi::user::user_group_history, {.userUUID = uuid}, &UserGroupHistoryItemData::groupName);
 }
 
-Task<> ProfileGroupHistoryUI::Fill(String uuid, int32_t request) {
-  const auto reply = co_await Network().SendAsync(ClientApi::user::user_group_history, {.userUUID = uuid});
-  if (reply.HasError()) co_return;
-  Show(request, StaysOf(reply.data ? reply.data->list : List<Ref<UserGroupHistoryItemData>>(),
-                        &UserGroupHistoryItemData::groupName));
-}
-
-void ProfileClanHistoryUI::UpdateTable() {
-  const int32_t request = Clear();
-  if (!player_uuid.empty()) Fill(player_uuid, request);
-}
-
-Task<> ProfileClanHistoryUI::Fill(String uuid, int32_t request) {
-  const auto reply = co_await Network().SendAsync(ClientApi::user::user_clan_history, {.userUuid = uuid});
-  if (reply.HasError()) co_return;
-  Show(request, StaysOf(reply.data ? reply.data->list : List<Ref<UserClanHistoryItemData>>(),
-                        &UserClanHistoryItemData::clanName));
+Task<std::optional<Stays>> ProfileClanHistoryUI::LoadStays(const String& uuid) const {
+  return StaysFrom(ClientApi::user::user_clan_history, {.userUuid = uuid}, &UserClanHistoryItemData::clanName);
 }
 
 }  // namespace tarvil::social

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/base/time/date_time.h"
 #include "engine/scene/component.h"
@@ -26,11 +27,13 @@ class GroupHistoryItemUI : public Component {
   UniPropertyGroupHistoryItem item;
 };
 
-/// The shared body of the two histories.
+using Stays = std::vector<Ref<GroupHistoryItem>>;
+
+/// The shared body of the two histories: the group history and the clan history differ only in how they ask.
 class ProfileStayHistoryUI : public Component {
  public:
   void setPlayerUUID(const String& uuid);
-  virtual void UpdateTable() = 0;
+  void UpdateTable();
 
   Handle<GroupHistoryItemUI> groupHistoryItemTemplate;
   Handle<SceneObject> itemsRoot;
@@ -38,28 +41,21 @@ class ProfileStayHistoryUI : public Component {
   String player_uuid;
 
  protected:
-  /// Returns the request's number, to tell later whether it is still the latest.
-  int32_t Clear();
-  void Show(int32_t request, const std::vector<Ref<GroupHistoryItem>>& stays);
+  /// None when the server refused.
+  virtual Task<std::optional<Stays>> LoadStays(const String& uuid) const = 0;
 
  private:
-  int32_t latestRequest = 0;
+  Task<> Fill(String uuid, CancellationToken request);
+
+  CancellationSource latest;
 };
 
 class ProfileGroupHistoryUI : public ProfileStayHistoryUI {
- public:
-  void UpdateTable() override;
-
- private:
-  Task<> Fill(String uuid, int32_t request);
+  Task<std::optional<Stays>> LoadStays(const String& uuid) const override;
 };
 
 class ProfileClanHistoryUI : public ProfileStayHistoryUI {
- public:
-  void UpdateTable() override;
-
- private:
-  Task<> Fill(String uuid, int32_t request);
+  Task<std::optional<Stays>> LoadStays(const String& uuid) const override;
 };
 
 }  // namespace tarvil::social

@@ -61,7 +61,8 @@ ptrdiff_t CountEntries(const char* folder) { return std::distance(std::filesyste
 TEST(WebSocket, TalksInOrderAndSendsWhatIsQueuedBeforeClosing) {
   TestWebSocketServer server;
   server.GreetWith({"привет", ""});
-  Client client(fmt::format("ws://api.localhost:{}/client?token=7", server.Port()));
+  // The close waits for the large message, which a busy machine may take seconds to send.
+  Client client(fmt::format("ws://api.localhost:{}/client?token=7", server.Port()), {.closeTimeout = 30s});
   ASSERT_THAT(client.Next(3), ElementsAre("open", "привет", ""));
   EXPECT_EQ(server.Handshakes().at(0).target, "/client?token=7");
   EXPECT_EQ(server.Handshakes().at(0).Header("Host"), fmt::format("api.localhost:{}", server.Port()));

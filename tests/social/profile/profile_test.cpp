@@ -3,9 +3,11 @@
 #include "social/membership/pages_test.h"
 #include "social/profile/edit_profile.h"
 #include "social/profile/profile_actions.h"
+#include "social/profile/profile_battle_history.h"
 #include "social/profile/profile_invites.h"
 #include "social/profile/profile_main.h"
 #include "social/profile/profile_statistics.h"
+#include "social/profile/profile_stay_history.h"
 
 namespace tarvil::social {
 namespace {
@@ -157,6 +159,77 @@ TEST_F(ProfileTest, ATurnToAnotherPlayerDropsTheRecordAndTheRepliesOfTheFirst) {
   group->OnPressKickToGroup(nullptr);
   Settle();
   EXPECT_THAT(servers.Requests("group.kick"), IsEmpty());
+}
+
+TEST_F(ProfileTest, BothStayHistoriesAskInTheirOwnWordsAndShowOnlyTheLatestPlayer) {
+  const struct {
+    const char* component;
+    const char* command;
+    const char* player;
+    const char* name;
+  } histories[] = {
+      {"ProfileGroupHistoryUI", "user.stats.group_history", "userUUID", "groupName"},
+      {"ProfileClanHistoryUI", "user.clan_history", "userUuid", "clanName"},
+  };
+  for (const auto& [component, command, player, name] : histories) {
+    SCOPED_TRACE(component);
+    LoadSceneSource(fmt::format(R"(
+- name: Stays
+  components: [{{{}: {{groupHistoryItemTemplate: "@Stay", itemsRoot: "@Rows"}}}}]
+  children:
+    - {{name: Rows, use: widgets/column}}
+    - {{name: Stay, use: social/profile/stay_row}}
+)",
+                                component));
+    const auto stays = ComponentOn<ProfileStayHistoryUI>("Stays");
+    servers.ReplyWith(command, [=](const Json& params) {
+      const std::string uuid = params[player].AsText();
+      return Json{{"list", Json::Array{Json{{name, uuid + "'s"}, {"enterDate", 1}}, nullptr}}};
+    });
+    stays->setPlayerUUID("ann");
+    Settle();
+    EXPECT_THAT(TextsOf("Name"), ElementsAre("ann's"));
+
+    // Ann's stays go at once when another is asked for, and a reply about her that comes late stays out.
+    servers.Hold(command);
+    stays->setPlayerUUID("bob");
+    EXPECT_THAT(TextsOf("Name"), IsEmpty());
+    stays->setPlayerUUID("");
+    servers.ReplyWith(command, [=](const Json&) { return Json{{"list", Json::Array{Json{{name, "ann's"}}}}}; });
+    Settle();
+    EXPECT_THAT(TextsOf("Name"), IsEmpty());
+
+    servers.Fail(command, 500);
+    stays->setPlayerUUID("cid");
+    Settle();
+    EXPECT_THAT(TextsOf("Name"), IsEmpty());
+    EXPECT_EQ(servers.Requests(command).size(), 3u);
+    ObjectNamed("Stays")->DestroyNow();
+  }
+}
+
+TEST_F(ProfileTest, TheBattlesOfAPlayerNoLongerAskedForStayOut) {
+  LoadSceneSource(R"(
+- name: Battles
+  components: [{ProfileBattleHistoryUI: {battleHistoryItemTemplate: "@Battle", itemsRoot: "@Rows"}}]
+  children:
+    - {name: Rows, use: widgets/column}
+    - {name: Battle, use: social/profile/battle_row}
+)");
+  const auto battles = ComponentOn<ProfileBattleHistoryUI>("Battles");
+  servers.Hold("user.stats.battles_not_me");
+  battles->setPlayerUUID("ann");
+  battles->setPlayerUUID("");
+  servers.Reply("user.stats.battles_not_me", R"({"list": [{"location": "canyon"}, null]})");
+  Settle();
+  EXPECT_THAT(TextsOf("Where"), IsEmpty());
+
+  battles->setPlayerUUID("bob");
+  Settle();
+  EXPECT_THAT(TextsOf("Where"), ElementsAre("canyon"));
+  const Json asked = servers.Requests("user.stats.battles_not_me").back();
+  EXPECT_EQ(asked["userUUID"], Json("bob"));
+  EXPECT_EQ(asked["size"], Json(ProfileBattleHistoryUI::kPageSize));
 }
 
 TEST_F(ProfileTest, TheGroupInvitationsComeBackOnTheOwnProfileAfterAnother) {
