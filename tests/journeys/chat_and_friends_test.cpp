@@ -9,11 +9,30 @@
 #include "network/protocol/friends_api.h"
 #include "network/protocol/group_api.h"
 #include "social/chat/show_private_chat_ui.h"
+#include "support/log_capture.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil {
 namespace {
 
 using drive::Driver;
+
+TEST_F(Journey, TheChatBenchShowsMadeUpMessagesWithTheirAuthors) {
+  SignUp();
+  const LogCapture log;
+  // Made-up events come in over the lobby connection, like real ones.
+  ui::Scenes().SetSceneFocus("ChatBench");
+  player->Tap("Hello");
+  player->WaitForText("Anyone up for the canyon?");
+  player->Tap("Reply");
+  player->WaitForText("Give me a minute.");
+  for (const char* author : {"Wren", "Moss"}) {
+    EXPECT_TRUE(std::ranges::any_of(probe::FindObjects("Name"), [&](const Handle<SceneObject>& name) {
+      return name->GetComponent<Text>()->GetText() == author;
+    })) << author;
+  }
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
 
 /// Hawk plays in the test's own process, and Wren is a second client.
 class ChatAndFriends : public Journey {

@@ -1,8 +1,10 @@
+#include "core/services/services.h"
 #include "engine/base/text/text.h"
 #include "engine/ui/input/probe.h"
 #include "engine/ui/text/text.h"
 #include "journeys/journey.h"
 #include "journeys/other_player.h"
+#include "social/groups/model/group_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil {
@@ -140,6 +142,24 @@ TEST_F(ClansAndGroups, AGroupIsJoinedByRequest) {
   player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("Chat"); }, "opening the chat");
   player->Tap("Back");
   Dissolve();
+}
+
+TEST_F(Journey, TheGroupBenchLooksAGroupUpOnTheServerByItsUuid) {
+  SignUp("Hawk");
+  player->Tap("Social");
+  player->Tap("Create");
+  player->Wait("Dissolve");
+  const String uuid = Services::Get<social::GroupService>()->MyGroupInfoData->uuid;
+  ui::Scenes().SetSceneFocus("GroupBench");
+  player->Type("GroupUuid", uuid.str());
+  player->Key("Return");
+  player->WaitUntil(
+      [] {
+        return !probe::FindObjects("FoundCount").empty() &&
+               probe::FindObjects("FoundCount").First()->GetComponent<Text>()->GetText() == "1/6";
+      },
+      "the group's member count");
+  EXPECT_EQ(Server().Requests("group.get_info").back()["groupUuid"], Json(uuid.str()));
 }
 
 TEST_F(ClansAndGroups, AClanIsMadeEditedJoinedByRequestAndLeft) {

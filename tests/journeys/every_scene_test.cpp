@@ -33,9 +33,11 @@ TEST_F(EveryScene, EachScreenOpensForASignedInPlayerWithNoErrorLogged) {
 }
 
 TEST_F(EveryScene, EveryOtherSceneOpensOnItsOwnWithNoErrorButTheIntendedOnes) {
-  // The bench that shows how a worker's failures are reported.
+  // The bench that shows how a worker's failures are reported, and the interstitial loading scene, which has been given
+  // no scene to load.
   const std::map<std::string, std::vector<std::string>> intended = {
-      {"WorkerBench", {"logic_error: Asset not found", "runtime_error: Exception in ExceptionTest"}}};
+      {"WorkerBench", {"logic_error: Asset not found", "runtime_error: Exception in ExceptionTest"}},
+      {"LoadingScene", {"Scene  is neither in the game nor in an open bundle."}}};
   Launch({.scene = "TextBench"});
   const std::set<std::string> screens = Screens();
   const List<String> paths = SceneLoader::BuildList();

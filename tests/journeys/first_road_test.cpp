@@ -79,7 +79,7 @@ TEST_F(FirstRoad, OneLocationIsLockedAndAnotherIsDownloadedAndRemembered) {
   TapPastPopUps("Play");
   player->Wait("canyon/Controls/Buttons/StartBattle");
   player->Tap("NextMode");
-  player->Tap("Team/Mode/Main/Locations/Viewport/Content/canyon/Controls/Buttons/StartBattle");
+  player->Tap("Team/Mode/Right/Main/Locations/Viewport/Content/canyon/Controls/Buttons/StartBattle");
   player->Wait("Fire");
   EXPECT_EQ(Server().Requests("battle.request").at(0), Json::Parse(R"({"battleType": "team", "location": "canyon"})"));
 }

@@ -1,5 +1,6 @@
 #include "core/game_state/game_info.h"
 #include "engine/base/text/text.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/input/probe.h"
 #include "engine/ui/text/text.h"
 #include "journeys/journey.h"
@@ -66,6 +67,16 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
     player->Tap(tab);
     player->Sleep(0.5);
     Picture(fmt::format("profile_wren_{}", tab));
+  }
+  // Each piece of Wren's equipment is shown with its picture.
+  player->Tap("EquipmentTab");
+  for (const char* picture : {"ArmorPicture", "RiflePicture"}) {
+    player->WaitUntil(
+        [&] {
+          const auto found = probe::FindObjects(picture);
+          return !found.empty() && found.First()->GetComponent<Image>()->GetSprite();
+        },
+        picture);
   }
   for (const char* command : {"user.stats.personal_not_me", "user.stats.battles_not_me", "user.stats.group_history"}) {
     ASSERT_FALSE(Server().Requests(command).empty()) << command;

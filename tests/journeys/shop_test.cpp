@@ -2,6 +2,8 @@
 
 #include "engine/ui/text/text.h"
 #include "journeys/journey.h"
+#include "shop_tools/shop/shop_content.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil {
 namespace {
@@ -60,6 +62,13 @@ TEST_F(Shopping, APlayerBuysGoldBoostersAndAnAvatarButNothingThatHeCannotPay) {
   player->Wait("gold_2/Action");
 }
 
+TEST_F(Shopping, TheBoosterTabBenchSellsTheServersPacks) {
+  SignUp("Buyer");
+  ui::Scenes().SetSceneFocus("BoosterTabBench");
+  player->Tap("medKit/Action");
+  WaitForValue("MedKitCount/Value", "6");
+}
+
 TEST_F(Shopping, OnlyAVideoWatchedToTheEndPays) {
   OpenShop();
   player->Tap("GoldTab");
@@ -86,8 +95,14 @@ TEST_F(Shopping, BoostersGoToAFriendAsAGift) {
   player->WaitForText("Add friend");
   player->Tap("FirstAction");
   player->Type("FindPlayer", "");
+  // Even a gift button that offers every kind leads to the boosters alone: nothing else can be given.
+  player->Wait("GiftBoosters")->GetComponent<shop_tools::ShowShopUI>()->shopEnableContentTypes =
+      static_cast<shop_tools::ShopEnableContentType>(0x7F);
   player->Tap("GiftBoosters");
   player->Wait("GiftBanner");
+  player->Wait("BoostersTab");
+  EXPECT_FALSE(Driver::Sees("GoldTab"));
+  EXPECT_FALSE(Driver::Sees("PromotionsTab"));
   player->Tap("hint/Action");
   WaitForValue("Crystals/Value", "296");
   ASSERT_EQ(Server().Requests("shop.bonuses.buy").size(), 1u);

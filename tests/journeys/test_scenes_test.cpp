@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/world.h"
 #include "journeys/journey.h"
 #include "shop_tools/test_scenes/network_bench.h"
 #include "support/find_components.h"
@@ -57,6 +58,22 @@ TEST_F(TestScenesJourney, ATimedSwitchWritesItsTimeOnItsButtonAndTheBenchOutlive
   player->WaitForText("DataBench deactivated");
 }
 
+TEST_F(TestScenesJourney, TheInterstitialBenchIsSwitchedOffBehindTheCurtainAndUnloadedAtOnce) {
+  const LogCapture log;
+  const auto loaded = [](std::string_view name) { return static_cast<bool>(World::Current().FindScene(name)); };
+  for (const bool atOnce : {false, true}) {
+    SCOPED_TRACE(atOnce);
+    Launch({.scene = "InterstitialBench"});
+    player->Tap(atOnce ? "AtOnce" : "BehindCurtain");
+    player->WaitUntil([&] { return loaded("DataBench") && !loaded("LoadingScene"); }, "the change");
+    EXPECT_EQ(World::Current().ActiveScene()->name, "DataBench");
+    EXPECT_EQ(loaded("InterstitialBench"), !atOnce);
+    EXPECT_FALSE(drive::Driver::Sees("BehindCurtain"));
+  }
+  EXPECT_TRUE(log.Contains("Load Complete DataBench"));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(TestScenesJourney, TheShowroomFliesToTheNextStandAndRoundTheEnds) {
   const LogCapture log;
   Launch({.scene = "Showroom"});
@@ -86,6 +103,29 @@ TEST_F(TestScenesJourney, TheNetworkBenchSignsInCreatesAPlayerAsksForABattleAndF
                            "start send", "reply send"}) {
     player->WaitForText(done);
   }
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(TestScenesJourney, WhileTheServerIsImitatedNoRequestLeavesAndTheAccountIsMadeUp) {
+  Launch({.scene = "NetworkBench"});
+  The<shop_tools::Test>()->serverAddress = fmt::format("ws://{}/client", Server().Domain());
+  const LogCapture log;
+  player->Tap("Authorize");
+  player->WaitForText("auth.login.uuid done");
+  player->Tap("ServerInfo");
+  player->WaitForText("reply send");
+  const size_t asked = Server().Requests("server_info").size();
+
+  player->Tap("Imitate");
+  player->Tap("ServerInfo");
+  player->Tap("UserInfo");
+  player->Tap("SendStats");
+  player->WaitForText("Imitated");
+  player->Sleep(1);
+  EXPECT_EQ(Server().Requests("server_info").size(), asked);
+  EXPECT_TRUE(Server().Requests("user.info").empty());
+  EXPECT_FALSE(std::ranges::any_of(
+      player->Texts(), [](const std::string& shown) { return shown.find("user.info done") != std::string::npos; }));
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

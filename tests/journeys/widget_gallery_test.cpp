@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/text/text.h"
 #include "journeys/journey.h"
 
 namespace tarvil {
@@ -20,10 +21,13 @@ TEST_F(Journey, APromotionInTheGalleryNamesTheRankAndItsPlaceInTheTranslatedLine
   LaunchScene("WidgetGallery");
   player->Tap("SmallTab");
   EXPECT_THAT(player->Texts(), Contains("Rank 1 of 20"));
+  EXPECT_FALSE(drive::Driver::Sees("RankNumber"));
   player->Tap("Promote");
   player->WaitForText("Rank 20 of 20");
+  EXPECT_EQ(player->Wait("RankNumber")->GetComponent<Text>()->GetText(), "Rank 20");
   player->Tap("Demote");
   player->WaitForText("Rank 1 of 20");
+  EXPECT_EQ(player->Wait("RankNumber")->GetComponent<Text>()->GetText(), "Rank 1");
 }
 
 TEST_F(Journey, TheFadedPictureOfTheGalleryStaysInSightThroughItsCurve) {

@@ -5,6 +5,8 @@
 #include "core/server_data/preload_server_constants_service.h"
 #include "core/services/service_templates.h"
 #include "core/settings/saved_settings.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/button.h"
 #include "metagame/daily/model/daily_services.h"
 #include "metagame/mode_selection/locations_scroller.h"
@@ -132,6 +134,34 @@ TEST_F(ModeSelection, TheCarouselGoesRoundAndIgnoresPressesDuringASlide) {
   EXPECT_TRUE(IsShown("Group"));
   EXPECT_FALSE(In("Group", "NeedsGroup")->IsActiveSelf());
   EXPECT_NEAR(ObjectNamed("Group")->GetPosition().x, carousel->canvasRectTransform->ScreenRect().Center().x, 1);
+}
+
+TEST_F(ModeSelection, AModesPanelsComeInWithTheFocusAndGoWithIt) {
+  Open();
+  const auto leftAt = [](const char* mode) {
+    return In(mode, "Left")->GetComponent<RectTransform>()->GetAnchoredPosition().x;
+  };
+  const auto rightAt = [](const char* mode) {
+    return In(mode, "Right")->GetComponent<RectTransform>()->GetAnchoredPosition().x;
+  };
+  const auto actions = [](const char* mode) { return In(mode, "Actions")->GetComponent<CanvasGroup>()->GetAlpha(); };
+  // The first mode's panels are still on their way in.
+  EXPECT_LT(leftAt("Solo"), 0);
+  StepFor(1);
+  EXPECT_EQ(leftAt("Solo"), 0);
+  EXPECT_EQ(rightAt("Solo"), 0);
+  EXPECT_EQ(actions("Solo"), 1);
+
+  carousel->OnFocusNextFrame();
+  StepFor(0.2f);
+  EXPECT_LT(leftAt("Solo"), 0);
+  EXPECT_GT(rightAt("Solo"), 0);
+  EXPECT_LT(leftAt("Team"), 0);
+  StepFor(1.1f);
+  EXPECT_EQ(leftAt("Team"), 0);
+  EXPECT_EQ(rightAt("Team"), 0);
+  EXPECT_EQ(actions("Team"), 1);
+  EXPECT_FALSE(IsShown("Solo"));
 }
 
 TEST_F(ModeSelection, ATournamentsButtonNotesItsKindAndExplainsIt) {

@@ -16,7 +16,10 @@ TARVIL_REFLECT(ShopEnableContentTypeComponent, Component) {
   TARVIL_METHODS(SetEnable, SetDisable);
 }
 
-TARVIL_RECORD(ShopGiftToOtherUser, Component, tabsEnable)
+TARVIL_REFLECT(ShopGiftToOtherUser, Component) {
+  TARVIL_FIELDS(tabsEnable);
+  TARVIL_METHODS(SetShowContentType);
+}
 
 TARVIL_REFLECT(ShowShopUI, Component) {
   TARVIL_FIELDS(sceneReference, dotLoadIfSceneInFocus, shopEnableContentTypes, focusAfterEnable, giftPlayerUUID);

@@ -7,6 +7,7 @@
 #include "engine/async/waits.h"
 #include "engine/base/core/log.h"
 #include "engine/reflect/reflect.h"
+#include "ui/scenes/interstitial/load_scene.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil::shop_tools {
@@ -29,6 +30,10 @@ TARVIL_REFLECT(TestSceneLoadAssetBundle, Component) {
 }
 TARVIL_REFLECT(LoadSceneImmediate, Component) {
   TARVIL_FIELDS(scene);
+  TARVIL_METHODS(Load);
+}
+TARVIL_REFLECT(LoadThroughLoadingScene, Component) {
+  TARVIL_FIELDS(scene, atOnce);
   TARVIL_METHODS(Load);
 }
 TARVIL_REFLECT(TestUploadAllScenes, Component) { TARVIL_METHODS(StartUpload, BackToMainMenu); }
@@ -90,5 +95,15 @@ void TestSceneLoadAssetBundle::CheckSceneLoad() const {
 }
 
 void LoadSceneImmediate::Load() const { SceneLoader::Load(scene.ScenePath(), LoadMode::Single); }
+
+void LoadThroughLoadingScene::Load() const {
+  // One change at a time: the request lives in the loading scene's class.
+  if (ui::LoadScene::inWork) return;
+  ui::LoadScene::activeScene = sceneObject->GetScene();
+  ui::LoadScene::nameLoadScene = scene.SceneName();
+  ui::LoadScene::dontUseLoadScene = atOnce;
+  ui::LoadScene::inWork = true;
+  SceneLoader::LoadAsync(ui::LoadScene::kSceneName, LoadMode::Additive);
+}
 
 }  // namespace tarvil::shop_tools

@@ -80,6 +80,15 @@ class LoadSceneImmediate : public Component {
   SceneReference scene;
 };
 
+/// Leaves its own scene for `scene` through the interstitial loading scene, or at once.
+class LoadThroughLoadingScene : public Component {
+ public:
+  void Load() const;
+
+  SceneReference scene;
+  bool atOnce = false;
+};
+
 class TestUploadAllScenes : public Component {
  public:
   void StartUpload() {}

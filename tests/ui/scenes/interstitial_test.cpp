@@ -57,5 +57,14 @@ TEST_F(Interstitial, AKeptSceneIsSwitchedOffAndOnWhileOthersAreUnloaded) {
   EXPECT_THAT(log.Errors(), ElementsAre());
 }
 
+TEST_F(Interstitial, AKeptSceneThatWasUnloadedElsewhereIsKeptAgainWhenItComesBack) {
+  using testing::ElementsAre;
+  LoadSceneSource(kKeptScene, "Map");
+  EXPECT_THAT(Change("Map", "Gallery", true), ElementsAre("Gallery"));
+  const auto map = LoadSceneSource(kKeptScene, "Map")->RootObjects().First();
+  EXPECT_THAT(Change("Map", "WidgetGallery", false), ElementsAre("Gallery", "Map", "WidgetGallery"));
+  EXPECT_FALSE(map->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace tarvil::ui

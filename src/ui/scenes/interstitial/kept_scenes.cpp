@@ -37,7 +37,13 @@ void DontUploadSceneController::OnEnableScene() {
 }
 
 bool DispatcherDontUploadScenes::Add(const Handle<Scene>& scene, const Handle<DontUploadSceneController>& controller) {
-  return sceneDict.try_emplace(scene->name, SceneContext{scene, controller, scene->name}).second;
+  auto [entry, isAdded] = sceneDict.try_emplace(scene->name, SceneContext{scene, controller, scene->name});
+  // A scene that was unloaded by other means leaves its entry behind; a new copy of it takes the place.
+  if (!isAdded && !entry->second->dontUploadSceneController) {
+    entry->second = MakeRef<SceneContext>(SceneContext{scene, controller, scene->name});
+    return true;
+  }
+  return isAdded;
 }
 
 Ref<DispatcherDontUploadScenes::SceneContext> DispatcherDontUploadScenes::GetSceneContext(const String& name) {

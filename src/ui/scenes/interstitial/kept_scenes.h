@@ -42,7 +42,7 @@ class DispatcherDontUploadScenes {
     String sceneName;
   };
 
-  /// False when there is one of that name already.
+  /// False when there is one of that name already, unless that one's scene has gone.
   static bool Add(const Handle<Scene>& scene, const Handle<DontUploadSceneController>& controller);
   static void Clear() { sceneDict.clear(); }
   static bool IsContains(const String& name) { return sceneDict.contains(name); }
