@@ -123,6 +123,25 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   EXPECT_FALSE(Contains(wren->Do("controls"), "/Edit\""));
 }
 
+TEST_F(Profiles, AGroupLeaderInvitesFromTheProfileAndWithdrawsTheInvitation) {
+  player->Tap("Social");
+  player->Tap("Create");
+  player->Wait("Dissolve");
+  const auto opener = SceneObject::CreatePersistent("Opener")->AddComponent<social::ShowProfileUI>();
+  opener->profileScene = SceneReference("Profile");
+  opener->SetPlayerUUID(WrensUuid());
+  opener->Show();
+  player->Wait("InviteFriend");
+  // Each press hides the group's buttons until the reply, and they come back for what is left to do.
+  player->Tap("InviteToGroup");
+  player->Wait("StopInviteToGroup");
+  EXPECT_EQ(Server().Requests("group.invites.group.send").size(), 1u);
+  EXPECT_FALSE(Driver::Sees("InviteToGroup"));
+  player->Tap("StopInviteToGroup");
+  player->Wait("InviteToGroup");
+  EXPECT_EQ(Server().Requests("group.invites.group.decline").size(), 1u);
+}
+
 TEST_F(Profiles, APlayerEditsNicknameAvatarAndFlagAndSeesThemAfterReopening) {
   player->Tap("PlayerCard");
   player->Wait("Edit");

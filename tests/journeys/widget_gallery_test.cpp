@@ -11,7 +11,7 @@ using testing::Contains;
 TEST_F(Journey, EveryWindowOfTheGalleryOpensAndGivesTheScreenBack) {
   LaunchScene("WidgetGallery");
   for (const char* control : {"Ask", "Right", "Center", "Grow", "Done", "Slide", "Sliding/Frame/Close", "FadeIn",
-                              "Fading/Frame/Close", "Wait", "ListsTab", "Down"}) {
+                              "Fading/Frame/Close", "AskReady", "Ready", "Wait", "ListsTab", "Down"}) {
     player->Tap(control);
   }
   EXPECT_THAT(player->Texts(), Contains("13"));

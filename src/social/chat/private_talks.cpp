@@ -3,6 +3,8 @@
 #include "core/analytics/analytics_service.h"
 #include "core/game_state/game_info.h"
 #include "core/services/services.h"
+#include "network/client/network_controller.h"
+#include "network/protocol/user_api.h"
 
 namespace tarvil::social {
 
@@ -52,6 +54,15 @@ void ChatPrivateMessages::ShowPartnerName() {
   const auto newest = Chat().GetLastPrivateMessagesByUuid(SelectAuthorId);
   const auto partner = newest ? ChatMessageDataExt::GetPartnerShortUserInfo(newest) : nullptr;
   onPartnerName.Invoke(partner ? partner->nickname : String());
+  if (!partner) AskPartnerName(SelectAuthorId);
+}
+
+Task<> ChatPrivateMessages::AskPartnerName(String partnerUuid) {
+  if (partnerUuid.empty()) co_return;
+  const auto reply = co_await Network().SendAsync(ClientApi::user::about, {.uuid = partnerUuid});
+  // Another talk may be open by now, or a message may have named the partner.
+  if (reply.HasError() || !reply.data || partnerUuid != SelectAuthorId) co_return;
+  if (!Chat().GetLastPrivateMessagesByUuid(partnerUuid)) onPartnerName.Invoke(reply.data->nickname);
 }
 
 void ChatPrivateMessages::OnDisable() {

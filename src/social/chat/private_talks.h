@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/task.h"
 #include "social/chat/chat_tab_base.h"
 #include "ui/tabs/tab_panel.h"
 
@@ -12,7 +13,7 @@ class ChatPrivateMessages : public ChatTabBase {
   void OnSendNewMessage() { SendChatMessage(messageInputField->GetText(), ChatChannels::userChat, SelectAuthorId); }
   void TestShowPrivateChat() { ShowPrivateChatByUUID(textUuidPrivateChat); }
 
-  /// The partner's nickname; empty until the talk has a message.
+  /// The partner's nickname: from the talk's newest message, or from his record while the talk has none.
   SignalString onPartnerName;
   String textUuidPrivateChat;
 
@@ -20,6 +21,7 @@ class ChatPrivateMessages : public ChatTabBase {
   void OnDisable() override;
   void OnMessagesUpdate(const MessageInfo& info, const ChatMessages& messages);
   void ShowPartnerName();
+  Task<> AskPartnerName(String partnerUuid);
 };
 
 /// One row for each partner. A row keeps its place when its talk goes on.

@@ -1,5 +1,6 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/input/input_system.h"
 #include "social/chat/channel_tabs.h"
 #include "social/chat/chat_main.h"
 #include "social/chat/chat_test.h"
@@ -123,6 +124,21 @@ TEST_F(ChatScreen, OnlyAMemberReadsAndWritesInTheGroup) {
               ElementsAre(Json::Parse(R"({"message": "hi", "peer": {"type": "group", "userUuid": null}})")));
 }
 
+TEST_F(ChatScreen, ReturnSendsTheDraftAndKeepsItForTheNextMessage) {
+  Preload();
+  Enter();
+  const auto draft = Shown<InputField>("Draft");
+  draft->Focus();
+  for (const char* text : {"one", "two"}) {
+    InputSystem::Get().TypeText(text);
+    InputSystem::Get().KeyDown("Return");
+    InputSystem::Get().KeyUp("Return");
+    Settle();
+  }
+  EXPECT_EQ(servers.Requests("chat.send").size(), 2u);
+  EXPECT_TRUE(draft->IsFocused());
+}
+
 TEST_F(ChatScreen, AfterTheFreeMessagesSendingShowsItsPrice) {
   Services::Get<PreloadServerConstantsService>()->ModelConfig->extraChatMessageCrystals = 4;
   Preload();
@@ -175,6 +191,25 @@ TEST_F(ChatScreen, AnOpenTalkShowsAndMarksOnlyItsPartnersMessages) {
   EXPECT_EQ(probe::FindObjects("NewMessage").Count(), 1);
   probe::FindObjects("Talk").Last()->GetComponent<Button>()->Click();
   EXPECT_EQ(Shown<InputField>("Draft")->GetText(), "");
+}
+
+TEST_F(ChatScreen, ATalkWithNoMessageYetNamesItsPartnerByHisRecord) {
+  SetHistories({});
+  servers.ReplyWith("user.about",
+                    [](const Json& params) { return Json{{"uuid", params["uuid"]}, {"nickname", "Cid"}}; });
+  Preload();
+  ChatTabPrivate::privateUuidOpen = "cid";
+  Enter();
+  Settle();
+  EXPECT_THAT(TextsOf("Partner"), ElementsAre("Cid"));
+
+  // A talk that has messages is named by them, and nobody is asked.
+  Receive(ToMe(1, "ann"));
+  const size_t asked = servers.Requests("user.about").size();
+  ComponentOn<ChatPrivateMessages>("OpenTalk")->ShowPrivateChatByUUID("ann");
+  Settle();
+  EXPECT_THAT(TextsOf("Partner"), ElementsAre("ann"));
+  EXPECT_EQ(servers.Requests("user.about").size(), asked);
 }
 
 TEST_F(ChatScreen, TheAuthorsPopUpStaysOnTheScreenBesideALowRow) {

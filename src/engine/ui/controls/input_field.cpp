@@ -123,8 +123,9 @@ void InputField::OnKey(std::string_view name, KeyModifiers modifiers) {
   if (name != "return" && name != "keypad enter") return;
 
   if (multiline) return ReplaceSelection("\n");
-  onSubmit.Invoke(GetText());
+  // The edit ends first, so that a listener may take the field up again, as the chat does for the next message.
   Unfocus();
+  onSubmit.Invoke(GetText());
 }
 
 bool InputField::RunShortcut(std::string_view name) {
