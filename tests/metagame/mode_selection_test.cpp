@@ -204,7 +204,8 @@ TEST_F(ModeSelection, ATournamentsButtonNotesItsKindAndExplainsIt) {
   EXPECT_EQ(GameInfo::Get().SelectLocationInfo.TournamentType, TournamentType::tournamentGroup);
   const auto window = ComponentOn<ModeSelectionModeInfo>("Info");
   EXPECT_TRUE(window->sceneObject->IsActiveSelf());
-  EXPECT_THAT(std::string(window->textDescription->GetText()), testing::StartsWith("For a group of at least two players"));
+  EXPECT_THAT(std::string(window->textDescription->GetText()),
+              testing::StartsWith("For a group of at least two players"));
 }
 
 }  // namespace
