@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "journeys/journey.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
 #include "shop_tools/test_scenes/network_bench.h"
 #include "support/find_components.h"
 #include "support/log_capture.h"
@@ -47,6 +48,27 @@ TEST_F(TestScenesJourney, EveryBenchOpensAndTakesItsPressesWithNoErrorButTheInte
     player->Sleep(1);
     EXPECT_THAT(Unintended(log, intended), testing::IsEmpty());
   }
+}
+
+TEST_F(TestScenesJourney, TheAccountBenchMakesAPlayerOfAnIdItKeepsAndGivesHimMoney) {
+  const LogCapture log;
+  Launch({.scene = "AccountBench"});
+  player->Type("DeviceId", "bench-banker");
+  player->Tap("ById");
+  player->Sleep(1);
+  player->Type("NewNickname", "Banker");
+  player->Tap("CreatePlayer");
+  player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("MainMenu"); }, "the menu");
+
+  // The next run signs in as the same player.
+  Launch({.scene = "AccountBench"});
+  player->Tap("ById");
+  player->Sleep(1);
+  for (const auto& [control, shown] : {std::pair{"Crystals", "5000"}, {"Gold", "100000"}, {"RichAccount", "777"}}) {
+    player->Tap(control);
+    player->WaitForText(shown);
+  }
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(TestScenesJourney, ATimedSwitchWritesItsTimeOnItsButtonAndTheBenchOutlivesTheScene) {
