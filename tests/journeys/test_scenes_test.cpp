@@ -96,6 +96,34 @@ TEST_F(TestScenesJourney, TheInterstitialBenchIsSwitchedOffBehindTheCurtainAndUn
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(TestScenesJourney, TheLoadingScreenWaitsForTheSceneThatANestedOneAndATimedWaitHoldBack) {
+  const LogCapture log;
+  const auto loaded = [](std::string_view name) { return static_cast<bool>(World::Current().FindScene(name)); };
+  Launch({.scene = "InterstitialBench"});
+  player->Tap("Nested");
+  player->WaitUntil([&] { return loaded("NestedBench") && !loaded("LoadingScene"); }, "the change");
+  // Shown only once both were done.
+  EXPECT_TRUE(loaded("TextBench"));
+  EXPECT_TRUE(log.Contains("await completed"));
+  player->Wait("Brought");
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(TestScenesJourney, TheSplashNamedByItsReferenceGivesWayToTheTextBenchAndTheLocationLoadsFromTheTable) {
+  const LogCapture log;
+  const auto loaded = [](std::string_view name) { return static_cast<bool>(World::Current().FindScene(name)); };
+  Launch({.scene = "LoadingBench"});
+  player->Tap("LoadSplash");
+  player->WaitForText("The text bench follows in two seconds");
+  player->WaitUntil([&] { return loaded("TextBench") && !loaded("SplashBench"); }, "the splash giving way");
+  EXPECT_EQ(World::Current().ActiveScene()->name, "TextBench");
+
+  Launch({.scene = "LoadingBench"});
+  player->Tap("LoadLocation");
+  player->WaitUntil([&] { return ui::Scenes().IsSceneInFocus("warehouse"); }, "the location");
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(TestScenesJourney, TheShowroomFliesToTheNextStandAndRoundTheEnds) {
   const LogCapture log;
   Launch({.scene = "Showroom"});
