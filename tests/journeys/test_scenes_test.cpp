@@ -22,6 +22,9 @@ std::vector<std::string> Unintended(const LogCapture& log, const std::vector<std
   return left;
 }
 
+/// A focus change loads the screens too, and they ask a lobby that a bench has not signed in to.
+constexpr const char* kNotSignedIn = "bad response: Network error";
+
 TEST_F(TestScenesJourney, EveryBenchOpensAndTakesItsPressesWithNoErrorButTheIntendedOnes) {
   const struct {
     const char* scene;
@@ -68,7 +71,8 @@ TEST_F(TestScenesJourney, TheAccountBenchMakesAPlayerOfAnIdItKeepsAndGivesHimMon
     player->Tap(control);
     player->WaitForText(shown);
   }
-  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+  // The bench downloads no content, which the menu then lacks.
+  EXPECT_THAT(Unintended(log, {"Cannot open the bundle"}), testing::IsEmpty());
 }
 
 TEST_F(TestScenesJourney, ATimedSwitchWritesItsTimeOnItsButtonAndTheBenchOutlivesTheScene) {
@@ -96,20 +100,18 @@ TEST_F(TestScenesJourney, TheInterstitialBenchIsSwitchedOffBehindTheCurtainAndUn
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-TEST_F(TestScenesJourney, TheLoadingScreenWaitsForTheSceneThatANestedOneAndATimedWaitHoldBack) {
+TEST_F(TestScenesJourney, AScreenTakesTheFocusOnlyOnceTheSceneItBringsAndItsTimedWaitAreDone) {
   const LogCapture log;
-  const auto loaded = [](std::string_view name) { return static_cast<bool>(World::Current().FindScene(name)); };
-  Launch({.scene = "InterstitialBench"});
-  player->Tap("Nested");
-  player->WaitUntil([&] { return loaded("NestedBench") && !loaded("LoadingScene"); }, "the change");
-  // Shown only once both were done.
-  EXPECT_TRUE(loaded("TextBench"));
+  Launch({.scene = "LoadingBench"});
+  player->Tap("LoadNested");
+  player->WaitUntil([] { return ui::Scenes().IsSceneInFocus("NestedBench"); }, "the focus");
+  EXPECT_TRUE(World::Current().FindScene("TextBench"));
   EXPECT_TRUE(log.Contains("await completed"));
   player->Wait("Brought");
-  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+  EXPECT_THAT(Unintended(log, {kNotSignedIn}), testing::IsEmpty());
 }
 
-TEST_F(TestScenesJourney, TheSplashNamedByItsReferenceGivesWayToTheTextBenchAndTheLocationLoadsFromTheTable) {
+TEST_F(TestScenesJourney, TheSplashNamedByItsReferenceGivesWayToTheTextBench) {
   const LogCapture log;
   const auto loaded = [](std::string_view name) { return static_cast<bool>(World::Current().FindScene(name)); };
   Launch({.scene = "LoadingBench"});
@@ -117,10 +119,15 @@ TEST_F(TestScenesJourney, TheSplashNamedByItsReferenceGivesWayToTheTextBenchAndT
   player->WaitForText("The text bench follows in two seconds");
   player->WaitUntil([&] { return loaded("TextBench") && !loaded("SplashBench"); }, "the splash giving way");
   EXPECT_EQ(World::Current().ActiveScene()->name, "TextBench");
+  EXPECT_THAT(Unintended(log, {kNotSignedIn}), testing::IsEmpty());
+}
 
+TEST_F(TestScenesJourney, OnADeviceWithTheContentTheLoadingBenchTakesALocationFromTheTable) {
+  SignUp();
   Launch({.scene = "LoadingBench"});
+  const LogCapture log;
   player->Tap("LoadLocation");
-  player->WaitUntil([&] { return ui::Scenes().IsSceneInFocus("warehouse"); }, "the location");
+  player->WaitUntil([] { return ui::Scenes().IsSceneInFocus("warehouse"); }, "the location");
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
@@ -138,7 +145,8 @@ TEST_F(TestScenesJourney, TheShowroomFliesToTheNextStandAndRoundTheEnds) {
     player->Tap(control);
     player->WaitForText(shown);
   }
-  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+  // The bench downloads no content, which the menu then lacks.
+  EXPECT_THAT(Unintended(log, {"Cannot open the bundle"}), testing::IsEmpty());
 }
 
 TEST_F(TestScenesJourney, TheNetworkBenchSignsInCreatesAPlayerAsksForABattleAndForTheServerInfo) {
