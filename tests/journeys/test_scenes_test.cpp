@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/world.h"
+#include "engine/ui/graphics/image.h"
 #include "journeys/journey.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 #include "shop_tools/test_scenes/network_bench.h"
@@ -129,6 +130,17 @@ TEST_F(TestScenesJourney, OnADeviceWithTheContentTheLoadingBenchTakesALocationFr
   player->Tap("LoadLocation");
   player->WaitUntil([] { return ui::Scenes().IsSceneInFocus("warehouse"); }, "the location");
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(TestScenesJourney, OnADeviceWithTheContentTheBundleBenchShowsAnAdditionOfEachKind) {
+  SignUp();
+  Launch({.scene = "BundleBench"});
+  player->Tap("LoadAdditionPictures");
+  for (const char* picture : {"GunAddition", "ArmourAddition"}) {
+    SCOPED_TRACE(picture);
+    player->WaitUntil([&] { return static_cast<bool>(player->Wait(picture)->GetComponent<Image>()->GetSprite()); },
+                      "the picture");
+  }
 }
 
 TEST_F(TestScenesJourney, TheShowroomFliesToTheNextStandAndRoundTheEnds) {
