@@ -6,6 +6,7 @@
 #include "battle/tools/seagull.h"
 #include "content/download/download_assets_service.h"
 #include "core/components/followers.h"
+#include "core/components/screen_fitting.h"
 #include "core/motion/rotators.h"
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/services/services.h"
@@ -130,6 +131,13 @@ TEST_F(BattleTestScenes, TheSandboxBirdSoarsAndLands) {
 
   InputSystem::Get().KeyDown("N");
   player->WaitUntil([&] { return !bird->isFlying; }, "the landing");
+}
+
+TEST_F(BattleTestScenes, TheSandboxsOverheadViewIsDrawnAsLargeAsTheScreen) {
+  Launch({.width = 1024, .height = 768, .scene = "Sandbox"});
+  player->Sleep(0.2);
+  const Handle<Camera> overhead = The<SyncRenderTextureSizeOnCamera>()->GetComponent<Camera>();
+  EXPECT_EQ(overhead->targetTexture->Size(), Vector2(1024, 768));
 }
 
 }  // namespace
