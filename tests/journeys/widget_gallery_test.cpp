@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "support/find_components.h"
+#include "ui/widgets/backgrounds.h"
 #include "journeys/journey.h"
 
 namespace tarvil {
@@ -64,10 +65,11 @@ TEST_F(Journey, TheMotionPagePlaysItsAnimationsInTurnAndItsMomentsPass) {
   player->Tap("EmptyTank");
   EXPECT_EQ(image("Tank")->GetFillAmount(), 0);
 
-  const float low = player->Wait("Backdrop")->GetLocalPosition().y;
+  const auto backdrop = The<ui::BackgroundImages>()->sceneObject;
+  const float low = backdrop->GetLocalPosition().y;
   player->Tap("Rise");
-  player->WaitUntil([this] { return player->Wait("Backdrop")->GetLocalPosition().y > -1; }, "the backdrop rising");
-  EXPECT_LT(low, -200);
+  player->WaitUntil([&] { return backdrop->GetLocalPosition().y > -1; }, "the backdrop rising");
+  EXPECT_LT(low, -400);
 
   // The banner is wider than its column, and never grows past its own size.
   const auto banner = The<RationFitterScale>()->sceneObject;
