@@ -55,6 +55,8 @@ TEST_F(TestScenesJourney, EveryBenchOpensAndTakesItsPressesWithNoErrorButTheInte
 }
 
 TEST_F(TestScenesJourney, TheAccountBenchMakesAPlayerOfAnIdItKeepsAndGivesHimMoney) {
+  // On a device where the game has run, and so has its content.
+  SignUp();
   const LogCapture log;
   Launch({.scene = "AccountBench"});
   player->Type("DeviceId", "bench-banker");
@@ -62,7 +64,7 @@ TEST_F(TestScenesJourney, TheAccountBenchMakesAPlayerOfAnIdItKeepsAndGivesHimMon
   player->Sleep(1);
   player->Type("NewNickname", "Banker");
   player->Tap("CreatePlayer");
-  player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("MainMenu"); }, "the menu");
+  WaitForMenu();
 
   // The next run signs in as the same player.
   Launch({.scene = "AccountBench"});
@@ -72,8 +74,7 @@ TEST_F(TestScenesJourney, TheAccountBenchMakesAPlayerOfAnIdItKeepsAndGivesHimMon
     player->Tap(control);
     player->WaitForText(shown);
   }
-  // The bench downloads no content, which the menu then lacks.
-  EXPECT_THAT(Unintended(log, {"Cannot open the bundle"}), testing::IsEmpty());
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(TestScenesJourney, ATimedSwitchWritesItsTimeOnItsButtonAndTheBenchOutlivesTheScene) {
