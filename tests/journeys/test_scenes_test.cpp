@@ -3,10 +3,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/image.h"
 #include "journeys/journey.h"
-#include "ui/scenes/preload_scene_dispatcher.h"
 #include "shop_tools/test_scenes/network_bench.h"
 #include "support/find_components.h"
 #include "support/log_capture.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil::shop_tools {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "journeys/journey.h"
 #include "support/find_components.h"
 #include "ui/widgets/backgrounds.h"
-#include "journeys/journey.h"
 
 namespace tarvil {
 namespace {
