@@ -45,7 +45,7 @@ TEST_F(FirstRoad, ANewcomerFightsAndComesBackToNewGoldAndRank) {
   EXPECT_EQ(TextOf("PlayerName"), "Newcomer");
   EXPECT_EQ(TextOf("Gold/Value"), "8 000");
   EXPECT_EQ(TextOf("RankName"), "Private");
-  WaitForRankBadge("rank_00");
+  WaitForRankBadge("rank_01");
   // One short battle is no promotion by itself.
   Network().Send(ClientApi::cheat::reppointsSet, {.value = 119});
   player->WaitForText("119 / 120");
@@ -64,7 +64,7 @@ TEST_F(FirstRoad, ANewcomerFightsAndComesBackToNewGoldAndRank) {
   EXPECT_GT(gold, 8000);
   EXPECT_EQ(TextOf("Gold/Value"), fmt::format("{} {:03}", gold / 1000, gold % 1000));
   EXPECT_EQ(TextOf("RankName"), "Private First Class");
-  WaitForRankBadge("rank_01");
+  WaitForRankBadge("rank_02");
   Picture("menu_after_battle");
   TapPastPopUps("Play");
   player->Wait("StartBattle");
