@@ -8,6 +8,7 @@
 #include "social/friends/model/friends_service.h"
 #include "social/groups/model/group_service.h"
 #include "support/find_components.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil {
 namespace {
@@ -60,6 +61,11 @@ TEST_F(TournamentJourney, ASoloTournamentIsPlayedToItsReward) {
   player->Wait("SoloRegistered");
   const auto tournament = tournaments->GetActualTournament();
   SkipTo(tournament->startDate);
+  player->Tap("OpenSoloTournament");
+  player->Wait("MatchPlayer/Own");
+  // Escape goes back to where the tournament was entered, not to the menu.
+  player->Key("Escape");
+  player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("ModeSelection"); }, "mode selection");
   player->Tap("OpenSoloTournament");
   player->Wait("MatchPlayer/Own");
 
