@@ -1,5 +1,6 @@
 #include "core/services/services.h"
 #include "engine/assets/terms.h"
+#include "engine/ui/input/input_system.h"
 #include "journeys/battle_journey.h"
 #include "metagame/mode_selection/mode_selection_scroller.h"
 #include "metagame/tournaments/model/tournament_group_service.h"
@@ -64,6 +65,8 @@ TEST_F(TournamentJourney, ASoloTournamentIsPlayedToItsReward) {
   player->Tap("OpenSoloTournament");
   player->Wait("MatchPlayer/Own");
   // Escape goes back to where the tournament was entered, not to the menu.
+  player->Wait("SoloTournament/Top/Back");
+  player->WaitUntil([] { return !InputSystem::Get().IsBlocked(); }, "the screen taking keys");
   player->Key("Escape");
   player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("ModeSelection"); }, "mode selection");
   player->Tap("OpenSoloTournament");
