@@ -38,5 +38,37 @@ TEST_F(Journey, TheFadedPictureOfTheGalleryStaysInSightThroughItsCurve) {
   player->WaitForText("0% » 20%");
 }
 
+TEST_F(Journey, TheGalleryPassesValuesOnInTheirOtherForms) {
+  LaunchScene("WidgetGallery");
+  player->Tap("ConvertersTab");
+  const auto shown = [&](const char* stat) {
+    return player->Wait(fmt::format("{}/Value", stat))->GetComponent<Text>()->GetText();
+  };
+  // The slider's ends: a share, the same on a scale of a hundred, and a scale that only its middle half moves.
+  for (const auto& [drag, fraction, percent, middle] :
+       {std::tuple{-2000.0f, "0.00", "0", "0.0"}, std::tuple{2000.0f, "1.00", "100", "10.0"}}) {
+    player->Drag("Amount", {drag, 0});
+    EXPECT_EQ(shown("Fraction"), fraction);
+    EXPECT_EQ(shown("Percent"), percent);
+    EXPECT_EQ(shown("Middle"), middle);
+  }
+
+  player->Tap("ManyLetters");
+  EXPECT_EQ(player->Wait("Unread/Count")->GetComponent<Text>()->GetText(), "12");
+  EXPECT_THAT(player->Texts(), Contains("New letters"));
+  EXPECT_FALSE(drive::Driver::Sees("AllRead"));
+  player->Tap("NoMail");
+  player->Wait("AllRead");
+  EXPECT_FALSE(drive::Driver::Sees("Unread"));
+  EXPECT_THAT(player->Texts(), Contains("No new letters"));
+
+  // The lamp goes on and off with the panel, told by the panel itself.
+  EXPECT_FALSE(drive::Driver::Sees("Lamp"));
+  player->Tap("ShowDetails");
+  player->Wait("Lamp");
+  player->Tap("ShowDetails");
+  player->WaitUntilGone("Lamp");
+}
+
 }  // namespace
 }  // namespace tarvil
