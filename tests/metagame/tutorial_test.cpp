@@ -2,8 +2,8 @@
 
 #include "core/services/service_templates.h"
 #include "engine/assets/terms.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/input/input_system.h"
 #include "metagame/account/model/account_service.h"
 #include "metagame/announcements/announcement_ui.h"
