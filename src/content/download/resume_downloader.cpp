@@ -17,9 +17,10 @@ int64_t LengthOrZero(const Path& file) {
   return error ? 0 : static_cast<int64_t>(length);
 }
 
-/// The most handed to the file in one write. A larger write lets the system take the file's memory in large runs,
-/// which on some machines cost many times as much to clear as the small pages that smaller writes are given.
-constexpr size_t kLargestWrite = 1024 * 1024;
+/// The most handed to the file in one write. Larger writes let the system give the file its memory in large runs,
+/// which on some machines cost several times as much to prepare as the small pages that smaller writes are given: a
+/// block written whole took three to seven times as long as in these pieces.
+constexpr size_t kLargestWrite = 256 * 1024;
 
 void ThrowUnlessWritten(const std::ofstream& file, const Path& path) {
   if (!file) throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
