@@ -17,10 +17,10 @@ int64_t LengthOrZero(const Path& file) {
   return error ? 0 : static_cast<int64_t>(length);
 }
 
-/// The most handed to the file in one write. Larger writes let the system give the file its memory in large runs,
-/// which on some machines cost several times as much to prepare as the small pages that smaller writes are given: a
-/// block written whole took three to seven times as long as in these pieces.
-constexpr size_t kLargestWrite = 256 * 1024;
+/// The most handed to the file in one write. The system gives a larger write its memory in larger runs, which on
+/// some machines cost several times as much to prepare: measured here, a block written whole took 0.8 s for 256 MiB,
+/// in pieces of 256 KiB 0.12 to 0.67 s, and in these 0.15 to 0.18 s.
+constexpr size_t kLargestWrite = 64 * 1024;
 
 void ThrowUnlessWritten(const std::ofstream& file, const Path& path) {
   if (!file) throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
