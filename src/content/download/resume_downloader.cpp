@@ -18,8 +18,8 @@ int64_t LengthOrZero(const Path& file) {
 }
 
 /// The most handed to the file in one write. The system gives a larger write its memory in larger runs, which on
-/// some machines cost several times as much to prepare: measured here, a block written whole took 0.8 s for 256 MiB,
-/// in pieces of 256 KiB 0.12 to 0.67 s, and in these 0.15 to 0.18 s.
+/// some machines cost several times as much to make ready: on one, 256 MiB written a block at a time took 0.8 s, in
+/// pieces of 256 KiB 0.12 to 0.67 s, and in these 0.15 to 0.18 s.
 constexpr size_t kLargestWrite = 64 * 1024;
 
 void ThrowUnlessWritten(const std::ofstream& file, const Path& path) {
