@@ -420,8 +420,10 @@ int RunBattle(std::span<const char* const> arguments) {
 int RunDownload(std::span<const char* const> arguments) {
   Game game(arguments);
   game.WaitForMenu();
-  game.DismissPopUps(1);
-  // The menu settles first, so that the median is of the menu while it downloads.
+  // The menu settles first, so that the frames are of the menu while it downloads: its windows that open after a wait
+  // (the daily award's, three seconds after the menu) are shown and closed before the download starts, as for the
+  // menu's own rows.
+  game.DismissPopUps();
   MeasureFrames(60);
   const auto start = Clock::now();
   const auto download =

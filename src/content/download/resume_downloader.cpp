@@ -1,6 +1,7 @@
 #include "content/download/resume_downloader.h"
 
 #include <fstream>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -16,8 +17,21 @@ int64_t LengthOrZero(const Path& file) {
   return error ? 0 : static_cast<int64_t>(length);
 }
 
+/// The most handed to the file in one write. The system gives a larger write its memory in larger runs, which on
+/// some machines cost several times as much to make ready: on one, 256 MiB written a block at a time took 0.8 s, in
+/// pieces of 256 KiB 0.12 to 0.67 s, and in these 0.15 to 0.18 s.
+constexpr size_t kLargestWrite = 64 * 1024;
+
 void ThrowUnlessWritten(const std::ofstream& file, const Path& path) {
   if (!file) throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
+}
+
+void Write(std::ofstream& file, std::span<const char> bytes, const Path& path) {
+  for (size_t at = 0; at < bytes.size(); at += kLargestWrite) {
+    file.write(bytes.data() + at, static_cast<std::streamsize>(std::min(kLargestWrite, bytes.size() - at)));
+  }
+  file.flush();
+  ThrowUnlessWritten(file, path);
 }
 
 }  // namespace
@@ -79,8 +93,7 @@ int64_t WebClientResume::AppendFrom(int64_t received, int64_t expected) {
   DownloadProgressChanged.Invoke({expected, received});
   try {
     while (const auto count = static_cast<int64_t>(response.Read(buffer))) {
-      file.write(buffer.data(), count).flush();
-      ThrowUnlessWritten(file, destinationPath);
+      Write(file, {buffer.data(), static_cast<size_t>(count)}, destinationPath);
       received += count;
       DownloadProgressChanged.Invoke({expected, received});
       if (ShouldStop()) throw Cancelled();

@@ -1,5 +1,7 @@
 #include "engine/platform/http_client.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -78,6 +80,10 @@ class HttpExchange {
   bool answered = false;
   bool ended = false;
   std::optional<HttpError> error;
+  /// Where the body goes while a reader waits for it, and how much of it is filled; what does not fit goes to
+  /// `received`.
+  std::span<char> target;
+  size_t filled = 0;
   /// The bytes of the body that nobody has taken yet.
   std::string received;
 
@@ -97,7 +103,10 @@ class HttpExchange {
   static size_t OnBody(char* bytes, size_t, size_t size, void* self) {
     auto& exchange = *static_cast<HttpExchange*>(self);
     if (exchange.Status() >= kFirstErrorStatus) return size;
-    exchange.received.append(bytes, size);
+    const size_t direct = std::min(size, exchange.target.size() - exchange.filled);
+    std::copy_n(bytes, direct, exchange.target.data() + exchange.filled);
+    exchange.filled += direct;
+    exchange.received.append(bytes + direct, size - direct);
     exchange.Heard();
     return size;
   }
@@ -192,10 +201,17 @@ int64_t HttpStream::ContentLength() const { return exchange->ContentLength(); }
 
 size_t HttpStream::Read(std::span<char> buffer) {
   std::string& received = exchange->received;
-  WaitUntil([&] { return !received.empty(); });
-  const size_t count = received.copy(buffer.data(), buffer.size());
-  received.erase(0, count);
-  return count;
+  if (!received.empty()) {
+    const size_t count = received.copy(buffer.data(), buffer.size());
+    received.erase(0, count);
+    return count;
+  }
+  // The body goes straight into the reader's buffer, without a copy on the way.
+  exchange->target = buffer;
+  exchange->filled = 0;
+  const ScopeGuard detach([&] { exchange->target = {}; });
+  WaitUntil([&] { return exchange->filled > 0; });
+  return exchange->filled;
 }
 
 void HttpStream::WaitUntil(const std::function<bool()>& ready) {

@@ -44,6 +44,20 @@ TEST_F(Http, StreamsARangeThroughARedirectAndPastAProxy) {
   EXPECT_EQ(bytes, "3456789");
 }
 
+TEST_F(Http, AStreamHandsOutALongBodyWholeInBlocksOfAnySize) {
+  std::string body(3'000'017, '\0');
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7919 % 251);
+  server.Put("/long", body);
+  for (const size_t block : {size_t{1000}, size_t{65'536}, body.size() + 1}) {
+    HttpStream stream({.url = server.Url("/long")});
+    std::string bytes;
+    std::vector<char> buffer(block);
+    while (const size_t count = stream.Read(buffer)) bytes.append(buffer.data(), count);
+    EXPECT_EQ(bytes.size(), body.size()) << block;
+    EXPECT_TRUE(bytes == body) << block;
+  }
+}
+
 TEST_F(Http, AStreamHandsOutWhatCameBeforeItFails) {
   using enum HttpError::Kind;
   const struct {
