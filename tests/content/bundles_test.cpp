@@ -116,9 +116,8 @@ TEST_F(Bundles, ShareOneLoadForEachSprite) {
   EXPECT_EQ(resources.GetFlagSpriteAsync("atlantis").Result()->name, "flags_96");
   EXPECT_EQ(Await(resources.GetClanEmblemSpriteAsync("none"))->name, "emblem1");
   EXPECT_EQ(Await(resources.GetAvatarSpriteAsync("portrait9"))->name, "portrait9");
-  EXPECT_EQ(Await(resources.GetAvatarSpriteAsync("Portrait9"))->name, "portrait9");
-  EXPECT_EQ(Await(resources.GetAvatarSpriteAsync("stranger"))->name, "male1");
-  EXPECT_FALSE(Await(resources.GetAvatarSpriteAsync("")));
+  for (const char* unknown : {"Portrait9", "stranger", ""})
+    EXPECT_FALSE(Await(resources.GetAvatarSpriteAsync(unknown)));
   EXPECT_EQ(Await(resources.GetRankSpriteByIndexAsync(39))->name, "rank_39");
   EXPECT_FALSE(Await(resources.GetRankSpriteByIndexAsync(40)) || Await(resources.GetRankSpriteByIndexAsync(-1)));
 }

@@ -36,6 +36,21 @@ TEST_F(SharedComponents, MusicFadesOutBeforeTheNextFadesIn) {
   EXPECT_TRUE(source->IsPlaying());
 }
 
+TEST_F(SharedComponents, AnInterfaceSoundPlaysAtTheSoundVolumeWhateverTheMusicIs) {
+  const SavedSettings saved = *SavedSettings::Instance();
+  SavedSettings::Instance()->musicVolume = 0.8f;
+  SavedSettings::Instance()->soundVolume = 0.3f;
+  const auto sfx = Instantiate(LoadTemplate("core/sfx_service"))->GetComponent<SfxService>();
+  sfx->PlayMusicLoop(LoadAsset<AudioClip>("sounds/music"));
+  std::vector<float> volumes;
+  Audio::Get().played.Subscribe([&](const Ref<AudioClip>&, float volume) { volumes.push_back(volume); });
+  sfx->OnButtonClickSound();
+  sfx->UpdateMusicVolume(0.1f);
+  sfx->OnButtonClickSound();
+  EXPECT_EQ(volumes, (std::vector{0.3f, 0.3f}));
+  *SavedSettings::Instance() = saved;
+}
+
 TEST_F(SharedComponents, AFitterShrinksWithItsParentAndNeverGrows) {
   LoadSceneSource(R"(
 - name: Parent

@@ -5,7 +5,10 @@
 #include "battle/tools/motion_tools.h"
 #include "battle/tools/seagull.h"
 #include "content/download/download_assets_service.h"
+#include "core/components/followers.h"
+#include "core/components/screen_fitting.h"
 #include "core/game_state/lobby_authorization_service.h"
+#include "core/motion/rotators.h"
 #include "core/services/services.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input/input_system.h"
@@ -115,9 +118,26 @@ TEST_F(BattleTestScenes, TheSandboxBirdSoarsAndLands) {
   EXPECT_GT(bird->sceneObject->GetPosition().y, 0.8f);
   EXPECT_NE(The<LGT_trackMove>()->offset, 0);
   Picture("Sandbox");
+  // The tag over the bird stays level through a turn, and the pole keeps to the cart.
+  InputSystem::Get().KeyDown("A");
+  player->Sleep(0.5);
+  InputSystem::Get().KeyUp("A");
+  EXPECT_GT(glm::length(bird->sceneObject->GetEulerAngles()), 1);
+  EXPECT_LT(glm::length(The<FixingGlobalRotate>()->sceneObject->GetEulerAngles()), 0.01);
+  const Handle<SyncPosition> pole = The<SyncPosition>();
+  // The cart may have moved on since this frame's copy.
+  EXPECT_LT(glm::distance(pole->sceneObject->GetPosition(), pole->target->GetPosition()), 0.05);
+  EXPECT_GT(glm::length(pole->sceneObject->GetPosition()), 1);
 
   InputSystem::Get().KeyDown("N");
   player->WaitUntil([&] { return !bird->isFlying; }, "the landing");
+}
+
+TEST_F(BattleTestScenes, TheSandboxsOverheadViewIsDrawnAsLargeAsTheScreen) {
+  Launch({.width = 1024, .height = 768, .scene = "Sandbox"});
+  player->Sleep(0.2);
+  const Handle<Camera> overhead = The<SyncRenderTextureSizeOnCamera>()->GetComponent<Camera>();
+  EXPECT_EQ(overhead->targetTexture->Size(), Vector2(1024, 768));
 }
 
 }  // namespace

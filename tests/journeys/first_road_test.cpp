@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game_state/game_info.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "inventory/viewer/shared_view_model.h"
 #include "journeys/battle_journey.h"
@@ -16,6 +17,16 @@ class FirstRoad : public BattleJourney {
   static int64_t Stat(const TypedStat<int64_t>& stat) { return GameInfo::Get().AccountInfo->stats->Get(stat); }
 
   String TextOf(std::string_view name) { return player->Wait(name)->GetComponent<Text>()->GetText(); }
+
+  /// Until the top bar shows the badge of that rank.
+  void WaitForRankBadge(std::string_view sprite) {
+    player->WaitUntil(
+        [&] {
+          const auto shown = player->Wait("PlayerCard/Rank")->GetComponent<Image>()->GetSprite();
+          return shown && shown->name == sprite;
+        },
+        fmt::format("the badge {}", sprite));
+  }
 
   void WaitForSoldier() {
     player->WaitUntil(
@@ -34,6 +45,7 @@ TEST_F(FirstRoad, ANewcomerFightsAndComesBackToNewGoldAndRank) {
   EXPECT_EQ(TextOf("PlayerName"), "Newcomer");
   EXPECT_EQ(TextOf("Gold/Value"), "8 000");
   EXPECT_EQ(TextOf("RankName"), "Private");
+  WaitForRankBadge("rank_01");
   // One short battle is no promotion by itself.
   Network().Send(ClientApi::cheat::reppointsSet, {.value = 119});
   player->WaitForText("119 / 120");
@@ -52,6 +64,7 @@ TEST_F(FirstRoad, ANewcomerFightsAndComesBackToNewGoldAndRank) {
   EXPECT_GT(gold, 8000);
   EXPECT_EQ(TextOf("Gold/Value"), fmt::format("{} {:03}", gold / 1000, gold % 1000));
   EXPECT_EQ(TextOf("RankName"), "Private First Class");
+  WaitForRankBadge("rank_02");
   Picture("menu_after_battle");
   TapPastPopUps("Play");
   player->Wait("StartBattle");

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "core/game_state/game_info.h"
 #include "engine/base/text/text.h"
 #include "engine/ui/graphics/image.h"
@@ -68,6 +70,10 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
     player->Sleep(0.5);
     Picture(fmt::format("profile_wren_{}", tab));
   }
+  // The day Wren joined, as a date.
+  player->Tap("StatsTab");
+  player->WaitUntil([] { return std::regex_match(TextOf("Created/Value"), std::regex(R"(\d\d\.\d\d\.\d\d)")); },
+                    "Wren's first day");
   // Each piece of Wren's equipment is shown with its picture.
   player->Tap("EquipmentTab");
   for (const char* picture : {"ArmorPicture", "RiflePicture"}) {

@@ -57,6 +57,7 @@ TEST_F(RankWidgets, ThePickerKeepsItsRowsUntilTheLanguageChanges) {
   int chosen = -1;
   const Callback<int32_t> choose = [&](int32_t index) { chosen = index; };
 
+  EXPECT_TRUE(window->selectRankScroller->GetComponent<RanksListUI>());
   window->ShowWindow(2, choose);
   ASSERT_TRUE(StepUntil([&] { return rows.Count() == kRanks; }));
   EXPECT_EQ(rows[7]->rankNameLabel->GetText(), "Staff Sergeant");

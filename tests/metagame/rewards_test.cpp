@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_library.h"
+#include "engine/platform/folders.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "metagame/rewards/reward_ui.h"
@@ -68,6 +69,18 @@ TEST_F(RewardViews, TheTintReachesLaterWidgetsAndTheFactoryDecidesWhatShows) {
   view->SetReward(RewardInfo{.type = "gold", .amount = 1});
   EXPECT_EQ(Label().GetText(), "Reward");
   EXPECT_EQ(Label().GetColor(), red);
+}
+
+TEST_F(RewardViews, ACamouflageShowsItsOwnSwatch) {
+  std::filesystem::create_directories(Folders::Persistent());
+  std::filesystem::copy(ProgramFolder() / "server-content/Android/1", Folders::Persistent());
+  for (const auto& [type, name] :
+       {std::pair{"rifle_camo", "forest"}, {"armor_camo", "green"}, {"rifle_camo", "Lava"}}) {
+    SCOPED_TRACE(name);
+    view->SetReward(RewardInfoUtils::ToRewardInfo(RewardData{.type = type, .name = name}));
+    const auto swatch = view->sceneObject->FindInTree("Swatch")->GetComponent<Image>();
+    EXPECT_TRUE(StepUntil([&] { return swatch->GetSprite() && swatch->GetSprite()->name == name; }));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "metagame/tournaments/solo/solo_tournament_main.h"
 #include "network_support/network_test.h"
 #include "scene_support/scene_source.h"
+#include "shop_tools/shop/shop_main.h"
 #include "social/groups/model/group_service.h"
 #include "support/find_components.h"
 #include "support/log_capture.h"
@@ -133,6 +134,22 @@ TEST_F(SoloTournaments, TheFrameShowsTheOneButtonThatApplies) {
 
   PushTournament(R"({"update": {"id": 2, "prizePoolCrystals": 999}})");
   EXPECT_EQ(TextOf("Prize", "PrizeValue"), "80");
+}
+
+TEST_F(SoloTournaments, AnEntryThePlayerCannotPayForOpensTheShopOnCrystals) {
+  OpenFrame("solo_frame");
+  PushTournament(R"({"list": [{"id": 1, "state": "registration", "startDate": {"epochSeconds": 1, "via": 3600}}]})");
+  Push("solo_tournament_info", R"({"crystalsCost": 15})");
+  shop_tools::ShopMain::focusTabAfterEnable.reset();
+  Click("BuyEntry");
+  EXPECT_EQ(shop_tools::ShopMain::focusTabAfterEnable, shop_tools::ShopEnableContentType::Gems);
+  EXPECT_TRUE(servers.Requests("tournament.register_solo").empty());
+
+  shop_tools::ShopMain::focusTabAfterEnable.reset();
+  Push("event.account_info.changed", R"({"stats": [{"stat": "crystals", "value": 15}]})");
+  Click("BuyEntry");
+  EXPECT_EQ(servers.Requests("tournament.register_solo").size(), 1u);
+  EXPECT_FALSE(shop_tools::ShopMain::focusTabAfterEnable);
 }
 
 TEST_F(SoloTournaments, TheScreenKeepsTheFinishedTourUntilJustBeforeTheNext) {

@@ -33,7 +33,7 @@ Setup ReadModules(const auto& smart, std::set<SmartType>& types) {
 
 void BattleSmartController::OnEnable() {
   subscriptions +=
-      Network().AddEventListener(ClientEvents::battle::status, {this, &BattleSmartController::UpdateStatus});
+      Network().AddEventListener(ClientEvents::battle::status, Handler<&BattleSmartController::UpdateStatus>(this));
   UpdateStatus();
 }
 

@@ -21,9 +21,10 @@ TARVIL_REFLECT(BatteryGauge, Component) {
 }
 
 void WarmModeController::OnEnable() {
-  subscriptions += Network().AddEventListener(ClientEvents::battle::status, {this, &WarmModeController::TakeBattery});
+  subscriptions +=
+      Network().AddEventListener(ClientEvents::battle::status, Handler<&WarmModeController::TakeBattery>(this));
   subscriptions += Network().AddEventListener(ClientEvents::battle::updatePlayerStatus,
-                                              {this, &WarmModeController::OnUpdatePlayerStatus});
+                                              Handler<&WarmModeController::OnUpdatePlayerStatus>(this));
   TakeBattery();
 }
 

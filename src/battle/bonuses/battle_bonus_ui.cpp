@@ -49,8 +49,9 @@ void BattleBonusUi::OnEnable() {
   const auto onShot = [this](const Ref<PlayerShotBonusEventData>& shot) { OnUsed(shot->playerID, shot->bonus); };
   subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, onStatus});
   subscriptions +=
-      Network().AddEventListener(ClientEvents::account::account_info_change, {this, &BattleBonusUi::UpdateUI});
-  subscriptions += Network().AddEventListener(ClientEvents::account::account_info, {this, &BattleBonusUi::UpdateUI});
+      Network().AddEventListener(ClientEvents::account::account_info_change, Handler<&BattleBonusUi::UpdateUI>(this));
+  subscriptions +=
+      Network().AddEventListener(ClientEvents::account::account_info, Handler<&BattleBonusUi::UpdateUI>(this));
   subscriptions += Network().AddEventListener(events::useBonus, {this, onUsed});
   subscriptions += Network().AddEventListener(events::bonusShot, {this, onShot});
   UpdateState();

@@ -13,7 +13,7 @@ TARVIL_REFLECT(BattleBonusVisorController, Component) { TARVIL_FIELDS(bonusId, W
 void BattleBonusVisorController::OnEnable() {
   using Self = BattleBonusVisorController;
   bonusManager = World::Current().FindComponent<BonusManager>();
-  subscriptions += Network().AddEventListener(ClientEvents::battle::bonusShot, {this, &Self::OnBonusShot});
+  subscriptions += Network().AddEventListener(ClientEvents::battle::bonusShot, Handler<&Self::OnBonusShot>(this));
   subscriptions += WarmModeController->onScanAvailableChange.Subscribe(this, &Self::OnScanAvailableChange);
   OnScanAvailableChange(WarmModeController->scanAvailable.Get());
 }

@@ -10,8 +10,10 @@ namespace tarvil::battle {
 TARVIL_REFLECT(BonusManager, Component) { TARVIL_FIELDS(bonusPack); }
 
 void BonusManager::OnEnable() {
-  subscriptions += Network().AddEventListener(ClientEvents::battle::bonusSpawn, {this, &BonusManager::OnBonusSpawn});
-  subscriptions += Network().AddEventListener(ClientEvents::battle::bonusShot, {this, &BonusManager::OnBonusShot});
+  subscriptions +=
+      Network().AddEventListener(ClientEvents::battle::bonusSpawn, Handler<&BonusManager::OnBonusSpawn>(this));
+  subscriptions +=
+      Network().AddEventListener(ClientEvents::battle::bonusShot, Handler<&BonusManager::OnBonusShot>(this));
 }
 
 void BonusManager::OnBonusSpawn(const Ref<GameBonusSpawnData>& spawn) {

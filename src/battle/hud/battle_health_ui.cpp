@@ -10,8 +10,8 @@ TARVIL_REFLECT(BattleHealthUI, Component) { TARVIL_FIELDS(onHpChange, onMaxChang
 
 void BattleHealthUI::OnEnable() {
   namespace events = ClientEvents::battle;
-  subscriptions += Network().AddEventListener(events::status, {this, &BattleHealthUI::ShowHealth});
-  subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, &BattleHealthUI::ShowHealth});
+  subscriptions += Network().AddEventListener(events::status, Handler<&BattleHealthUI::ShowHealth>(this));
+  subscriptions += Network().AddEventListener(events::updatePlayerStatus, Handler<&BattleHealthUI::ShowHealth>(this));
   ShowHealth();
 }
 

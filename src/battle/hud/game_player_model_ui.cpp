@@ -40,7 +40,7 @@ void GamePlayerModelUI::OnEnable() {
 
 void UiPlayerStateController::OnEnable() {
   using Self = UiPlayerStateController;
-  subscriptions += Network().AddEventListener(ClientEvents::battle::status, {this, &Self::UpdateStatusValues});
+  subscriptions += Network().AddEventListener(ClientEvents::battle::status, Handler<&Self::UpdateStatusValues>(this));
   subscriptions += PlayerModel->isDead.Subscribe(this, &Self::UpdateRespawnAllow);
   subscriptions += PlayerModel->gameFinished.Subscribe(this, &Self::UpdateRespawnAllow);
   UpdateStatusValues();

@@ -27,9 +27,9 @@ std::optional<bool> OwnReadiness(const GameUpdatePlayerStatusData& update) {
 void StartGameManager::OnStart() {
   using Self = StartGameManager;
   timer->onStop.Subscribe(this, &Self::OnTimerStop);
-  subscriptions += Network().AddEventListener(events::status, {this, &Self::UpdateStatus});
-  subscriptions += Network().AddEventListener(events::started, {this, &Self::UpdateStatus});
-  subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, &Self::OnUpdatePlayerStatus});
+  subscriptions += Network().AddEventListener(events::status, Handler<&Self::UpdateStatus>(this));
+  subscriptions += Network().AddEventListener(events::started, Handler<&Self::UpdateStatus>(this));
+  subscriptions += Network().AddEventListener(events::updatePlayerStatus, Handler<&Self::OnUpdatePlayerStatus>(this));
   UpdateStatus();
 }
 
@@ -55,9 +55,10 @@ void StartGameManager::LetsBattleBegin() {
 }
 
 void GameManager::OnEnable() {
-  subscriptions += Network().AddEventListener(events::status, {this, &GameManager::OnStatus});
-  subscriptions += Network().AddEventListener(events::started, {this, &GameManager::UpdateStatus});
-  subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, &GameManager::OnUpdatePlayerStatus});
+  subscriptions += Network().AddEventListener(events::status, Handler<&GameManager::OnStatus>(this));
+  subscriptions += Network().AddEventListener(events::started, Handler<&GameManager::UpdateStatus>(this));
+  subscriptions +=
+      Network().AddEventListener(events::updatePlayerStatus, Handler<&GameManager::OnUpdatePlayerStatus>(this));
   UpdateStatus();
 }
 

@@ -41,14 +41,14 @@ void AnotherPlayerManager::OnCreate() {
 void AnotherPlayerManager::OnEnable() {
   using Self = AnotherPlayerManager;
   namespace events = ClientEvents::battle;
-  subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, &Self::OnUpdatePlayerStats});
-  subscriptions += Network().AddEventListener(events::playerShot, {this, &Self::OnPlayerShot});
-  subscriptions += Network().AddEventListener(events::playerConnected, {this, &Self::OnPlayerConnected});
-  subscriptions += Network().AddEventListener(events::playerDisconnected, {this, &Self::OnPlayerDisconnected});
-  subscriptions += Network().AddEventListener(events::status, {this, &Self::UpdateGameStatus});
-  subscriptions += Network().AddEventListener(events::resurrection, {this, &Self::OnResurrection});
-  subscriptions += Network().AddEventListener(events::reload, {this, &Self::OnReload});
-  subscriptions += Network().AddEventListener(events::endGame, {this, &Self::OnEndGame});
+  subscriptions += Network().AddEventListener(events::updatePlayerStatus, Handler<&Self::OnUpdatePlayerStats>(this));
+  subscriptions += Network().AddEventListener(events::playerShot, Handler<&Self::OnPlayerShot>(this));
+  subscriptions += Network().AddEventListener(events::playerConnected, Handler<&Self::OnPlayerConnected>(this));
+  subscriptions += Network().AddEventListener(events::playerDisconnected, Handler<&Self::OnPlayerDisconnected>(this));
+  subscriptions += Network().AddEventListener(events::status, Handler<&Self::UpdateGameStatus>(this));
+  subscriptions += Network().AddEventListener(events::resurrection, Handler<&Self::OnResurrection>(this));
+  subscriptions += Network().AddEventListener(events::reload, Handler<&Self::OnReload>(this));
+  subscriptions += Network().AddEventListener(events::endGame, Handler<&Self::OnEndGame>(this));
   UpdateGameStatus();
 }
 

@@ -27,8 +27,8 @@ Handle<AnotherPlayerChar> FigureAhead(const SceneObject& eye) {
 
 void BotNameUi::OnEnable() {
   SetVisiblePlayerId({});
-  subscriptions +=
-      Network().AddEventListener(ClientEvents::battle::updatePlayerStatus, {this, &BotNameUi::OnUpdatePlayerStatus});
+  subscriptions += Network().AddEventListener(ClientEvents::battle::updatePlayerStatus,
+                                              Handler<&BotNameUi::OnUpdatePlayerStatus>(this));
 }
 
 void BotNameUi::OnUpdate() {

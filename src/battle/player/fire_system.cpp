@@ -33,7 +33,8 @@ constexpr float kDecalOffset = 0.055f;
 }  // namespace
 
 void FireSystem::OnEnable() {
-  subscriptions += Network().AddEventListener(ClientEvents::battle::status, {this, &FireSystem::ApplyPlayerValues});
+  subscriptions +=
+      Network().AddEventListener(ClientEvents::battle::status, Handler<&FireSystem::ApplyPlayerValues>(this));
   ApplyPlayerValues();
 }
 

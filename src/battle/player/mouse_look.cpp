@@ -27,7 +27,7 @@ float Unwound(float angle, float middle = 0) { return angle - middle > 180 ? ang
 }  // namespace
 
 void MouseLook::OnEnable() {
-  subscriptions += Network().AddEventListener(ClientEvents::battle::status, {this, &MouseLook::UpdateValues});
+  subscriptions += Network().AddEventListener(ClientEvents::battle::status, Handler<&MouseLook::UpdateValues>(this));
   subscriptions += Scope().active.Subscribe(this, &MouseLook::OnInZoomChanged);
   subscriptions += Scope().currentZoom.Subscribe(this, &MouseLook::ShowZoom);
   subscriptions += PlayerModel->isDead.Subscribe(this, [this](bool isDead) {

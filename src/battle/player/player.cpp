@@ -96,12 +96,12 @@ void AddDeathAnimation(content::AssetBundleCamWithArms& arms, const Handle<GameP
 
 void Player::OnEnable() {
   namespace events = ClientEvents::battle;
-  subscriptions += Network().AddEventListener(events::status, {this, &Player::UpdateStatus});
-  subscriptions += Network().AddEventListener(events::playerShot, {this, &Player::OnEventGamePlayerShot});
-  subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, &Player::UpdatePlayerStatus});
-  subscriptions += Network().AddEventListener(events::endGame, {this, &Player::OnGameEndGame});
-  subscriptions +=
-      Network().AddEventListener(ClientEvents::account::account_info_change, {this, &Player::OnAccountInfoChange});
+  subscriptions += Network().AddEventListener(events::status, Handler<&Player::UpdateStatus>(this));
+  subscriptions += Network().AddEventListener(events::playerShot, Handler<&Player::OnEventGamePlayerShot>(this));
+  subscriptions += Network().AddEventListener(events::updatePlayerStatus, Handler<&Player::UpdatePlayerStatus>(this));
+  subscriptions += Network().AddEventListener(events::endGame, Handler<&Player::OnGameEndGame>(this));
+  subscriptions += Network().AddEventListener(ClientEvents::account::account_info_change,
+                                              Handler<&Player::OnAccountInfoChange>(this));
   UpdateStatus();
   subscriptions += PlayerModel->rifleSmartActive.Subscribe(this, &Player::ChooseScope);
 }

@@ -1,7 +1,5 @@
 #include "content/cache/resources_service.h"
 
-#include <algorithm>
-
 #include "content/bundles/load_asset_bundle_utils.h"
 #include "content/models/asset_bundle_cam_with_arms.h"
 
@@ -23,14 +21,6 @@ SpriteTask SpriteByName(ImagesTask loading, String name) {
   co_return images ? images->GetImage(name) : nullptr;
 }
 
-// The avatars are several collections in one, and such a collection knows only exact names.
-SpriteTask AvatarByName(ImagesTask loading, String name) {
-  const Handle<ImagesCollection> images = co_await loading;
-  if (!images || name.empty()) co_return nullptr;
-  if (const Ref<Sprite> exact = images->GetImage(name)) co_return exact;
-  co_return images->GetImageIndex(std::max(images->GetImageIndex(name), 0));
-}
-
 SpriteTask SpriteByIndex(ImagesTask loading, int32_t index) {
   const Handle<ImagesCollection> images = co_await loading;
   co_return images ? images->GetImageIndex(index) : nullptr;
@@ -45,7 +35,7 @@ Task<Handle<AssetBundleCamWithArms>> LoadLastingArms() {
 }  // namespace
 
 SpriteTask ResourcesService::GetAvatarSpriteAsync(const String& name) {
-  return GetFromCacheOrQuery(name, avatarCache, [&] { return AvatarByName(GetAvatarImagesAsync(), name); });
+  return GetFromCacheOrQuery(name, avatarCache, [&] { return SpriteByName(GetAvatarImagesAsync(), name); });
 }
 
 SpriteTask ResourcesService::GetClanEmblemSpriteAsync(const String& name) {

@@ -19,7 +19,8 @@ class ResourcesService : public WorldSystem {
 
   static ResourcesService& Get() { return World::System<ResourcesService>(); }
 
-  // An unknown name gives the first picture of its collection. An empty one gives no avatar.
+  /// The avatars are several collections in one, which knows only exact names: any other gives no avatar, and the
+  /// caller keeps its own picture.
   SpriteTask GetAvatarSpriteAsync(const String& name);
   SpriteTask GetClanEmblemSpriteAsync(const String& name);
   SpriteTask GetFlagSpriteAsync(const String& name);

@@ -57,8 +57,9 @@ void AnalyticsService::OnCreate() {
   ForEachBackEnd(&AnalyticsBase::Init);
   AccountWaiter::AddWaiterEveryTime(ServerType::LobbyServer, {this, &AnalyticsService::OnConnectToAccount});
   Network().AddEventListener(ClientEvents::account::account_info_change,
-                             {this, &AnalyticsService::OnEventAccountInfoChanged});
-  Network().AddEventListener(ClientEvents::inventory::crud_user_insignia, {this, &AnalyticsService::OnUserInsignia});
+                             Handler<&AnalyticsService::OnEventAccountInfoChanged>(this));
+  Network().AddEventListener(ClientEvents::inventory::crud_user_insignia,
+                             Handler<&AnalyticsService::OnUserInsignia>(this));
 }
 
 void AnalyticsService::ForEachBackEnd(const std::function<void(AnalyticsBase&)>& call) const {

@@ -15,7 +15,8 @@ LobbyAuthorizationService& LobbyAuthorizationService::Get() {
 LobbyAuthorizationService::LobbyAuthorizationService() {
   // The relay subscribes first, so the account record is stored by the time the flag goes up.
   UpdateEventsFromServer& relay = UpdateEventsFromServer::Get();
-  Network().AddEventListener(ClientEvents::account::account_info, {this, &LobbyAuthorizationService::OnAccountEvent});
+  Network().AddEventListener(ClientEvents::account::account_info,
+                             Handler<&LobbyAuthorizationService::OnAccountEvent>(this));
   relay.OnDisconnectToServer.Subscribe(this, &LobbyAuthorizationService::OnDisconnect);
   relay.OnConnectToServer.Subscribe(this, &LobbyAuthorizationService::OnConnect);
   inLobbyServer = Network().IsConnectToServer(ServerType::LobbyServer);

@@ -28,10 +28,10 @@ UpdateEventsFromServer::UpdateEventsFromServer() {
 }
 
 void UpdateEventsFromServer::ConnectAccountEvents() {
-  onDisable +=
-      Network().AddEventListener(ClientEvents::account::account_info, {this, &UpdateEventsFromServer::OnAccountInfo});
+  onDisable += Network().AddEventListener(ClientEvents::account::account_info,
+                                          Handler<&UpdateEventsFromServer::OnAccountInfo>(this));
   onDisable += Network().AddEventListener(ClientEvents::account::account_info_change,
-                                          {this, &UpdateEventsFromServer::OnEventAccountInfoChanged});
+                                          Handler<&UpdateEventsFromServer::OnEventAccountInfoChanged>(this));
 }
 
 void UpdateEventsFromServer::RelayConnect(const Ref<AbstractConnection>& connection) {

@@ -33,7 +33,7 @@ Task<> PreloadServerConstantsService::LoadDataFromServer() {
 void PreloadServerConstantsService::OnCreate() {
   AccountWaiter::AddWaiterOnce(ServerType::LobbyServer, {this, &PreloadServerConstantsService::LoadDataFromServer});
   Network().AddEventListener(ClientEvents::inventory::crud_user_insignia,
-                             {this, &PreloadServerConstantsService::OnUserInsignia});
+                             Handler<&PreloadServerConstantsService::OnUserInsignia>(this));
   Network().AddEventListener(ClientEvents::model::next_week_date, {this, [this](const Ref<WeekEventData>& week) {
                                                                      NextWeekDateProp.Set(week->nextWeekDate);
                                                                    }});

@@ -54,9 +54,9 @@ void ClientSettings::ApplyTo(SavedSettings& saved) const {
 void ClientSettingsService::Init() {
   SavedSettings::InstanceProp().Subscribe(this, &ClientSettingsService::OnLocalSettingsChanged);
   LobbyAuthorizationService::Get().AddAuthorizedChangeListener({this, [this](bool flag) { authorized = flag; }});
-  Network().AddEventListener(ClientEvents::account::account_info, {this, &ClientSettingsService::OuAccountInfo});
+  Network().AddEventListener(ClientEvents::account::account_info, Handler<&ClientSettingsService::OuAccountInfo>(this));
   Network().AddEventListener(ClientEvents::account::account_info_change,
-                             {this, &ClientSettingsService::OuAccountInfoChange});
+                             Handler<&ClientSettingsService::OuAccountInfoChange>(this));
 }
 
 void ClientSettingsService::OnLocalSettingsChanged(const Ref<SavedSettings>& settings) {

@@ -36,7 +36,8 @@ void SfxService::PlayMusicLoop(const Ref<AudioClip>& clip) {
 }
 
 void SfxService::PlayOneShot(const Ref<AudioClip>& clip) {
-  audioSource->PlayOneShot(clip, SavedSettings::Instance()->soundVolume);
+  // The source's own volume is the music's, so the sound goes to the mixer at its own.
+  if (audioSource->IsActiveAndEnabled()) Audio::Get().Play(clip, SavedSettings::Instance()->soundVolume, false);
 }
 
 Routine SfxService::SwitchMusic(Ref<AudioClip> clip) {

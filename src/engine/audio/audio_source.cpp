@@ -33,8 +33,8 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() { Audio::Get().Stop(std::exchange(playing, 0)); }
 
-void AudioSource::PlayOneShot(const Ref<AudioClip>& shot, float shotVolume) {
-  if (IsActiveAndEnabled()) Audio::Get().Play(shot, shotVolume, false);
+void AudioSource::PlayOneShot(const Ref<AudioClip>& shot, float volumeScale) {
+  if (IsActiveAndEnabled()) Audio::Get().Play(shot, volume * volumeScale, false);
 }
 
 void AudioSource::OnEnable() {

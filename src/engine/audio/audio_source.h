@@ -24,9 +24,9 @@ class AudioSource : public Component {
   bool IsPlaying() const { return Audio::Get().IsPlaying(playing); }
 
   /// At the source's volume. An absent clip is silence.
-  void PlayOneShot(const Ref<AudioClip>& shot) { PlayOneShot(shot, volume); }
-  /// At that volume, whatever the source's is.
-  void PlayOneShot(const Ref<AudioClip>& shot, float shotVolume);
+  void PlayOneShot(const Ref<AudioClip>& shot) { PlayOneShot(shot, 1); }
+  /// At the source's volume times `volumeScale` (in 0..1), so the source's volume sets how loud all its sounds are.
+  void PlayOneShot(const Ref<AudioClip>& shot, float volumeScale);
 
   bool playOnEnable = false;
 

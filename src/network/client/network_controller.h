@@ -32,7 +32,7 @@ class IHookCommandsAndEventsServer {
 ///
 ///     const auto reply = co_await Network().SendAsync(ClientApi::clanApi::get_members, {.clanUuid = uuid});
 ///     Network().Send(ClientApi::battle::reload, {this, &Rifle::OnReloaded});
-///     subscriptions += Network().AddEventListener(ClientEvents::battle::kill, {this, &KillFeed::Add});
+///     subscriptions += Network().AddEventListener(ClientEvents::battle::kill, Handler<&KillFeed::Add>(this));
 ///
 /// A command neither times out nor fails with its connection: the next connection of its type sends it again. When
 /// there is no connection to begin with, or too many commands are under way, its callback runs inside the send.
@@ -111,10 +111,16 @@ class NetworkController final : public Tracked {
   // Events.
 
   /// All handlers of an event share one record. One that throws makes those after it miss that event.
+  /// A method is best given as a `Handler`, which names it in the metrics; any other handler is named after the
+  /// function that subscribes it.
   template <class T>
   Subscription AddEventListener(ApiEvent<T> apiEvent, const std::type_identity_t<Callback<Ref<T>>>& handler,
                                 std::source_location subscriber = std::source_location::current()) {
-    return apiEventSubjects.Subscribe(apiEvent, handler, subscriber);
+    return apiEventSubjects.Subscribe(apiEvent, handler, ApiEventSubjects::LabelOf(subscriber));
+  }
+  template <class T, auto method, class Owner>
+  Subscription AddEventListener(ApiEvent<T> apiEvent, MethodHandler<method, Owner> handler) {
+    return apiEventSubjects.Subscribe(apiEvent, Callback<Ref<T>>(handler.owner, method), MethodLabel<method>());
   }
   void AddEventListener(const Ref<ServerEvent>& listener);
   void AddEventListeners(const List<Ref<ServerEvent>>& listeners);

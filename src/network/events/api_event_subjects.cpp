@@ -8,15 +8,26 @@
 namespace tarvil::inline network {
 namespace {
 
-/// "ChatService.OnCreate" for "void tarvil::social::ChatService::OnCreate()".
-std::string LabelOf(std::source_location subscriber) {
-  const std::string function = Replace(subscriber.function_name(), "(anonymous namespace)::", "");
-  const std::string qualified = Split(Split(function, '(').front(), ' ').back();
+/// The class and the function of a qualified name.
+std::string LastTwoScopes(const std::string& qualified) {
   const std::vector<std::string> scopes = Split(Replace(qualified, "::", "."), '.');
   return Join(std::span(scopes).last(std::min<size_t>(2, scopes.size())), ".");
 }
 
 }  // namespace
+
+std::string MethodLabelIn(std::string_view signature) {
+  constexpr std::string_view kMethod = "method = &";
+  const size_t start = signature.find(kMethod);
+  if (start == std::string_view::npos) return "?";
+  const std::string_view rest = signature.substr(start + kMethod.size());
+  return LastTwoScopes(Replace(std::string(rest.substr(0, rest.find_first_of(";]"))), "(anonymous namespace)::", ""));
+}
+
+std::string ApiEventSubjects::LabelOf(std::source_location subscriber) {
+  const std::string function = Replace(subscriber.function_name(), "(anonymous namespace)::", "");
+  return LastTwoScopes(Split(Split(function, '(').front(), ' ').back());
+}
 
 void ApiEventSubjects::AddSubject(const Ref<ServerEvent>& listener) {
   subjects[listener->Name()] = {listener->DataType(), "event_logic__" + listener->Name()};
@@ -24,9 +35,9 @@ void ApiEventSubjects::AddSubject(const Ref<ServerEvent>& listener) {
 }
 
 Subscription ApiEventSubjects::AddHandler(const String& name, CallbackBase handler, Callback<Value> call,
-                                          std::source_location subscriber) {
+                                          const std::string& handlerLabel) {
   const auto subscription = std::make_shared<Subscription>();
-  const std::string metric = fmt::format("event_handler__{}__{}", name, LabelOf(subscriber));
+  const std::string metric = fmt::format("event_handler__{}__{}", name, handlerLabel);
   *subscription = subjects.at(name).records.Subscribe([=](const Value& record) {
     if (!handler) return subscription->Dispose();
     if (record.IsAbsent()) return Log::Exception(NullError("event is null. eventName=" + name.str()));

@@ -24,10 +24,11 @@ Value ReadKnown(const AnyTypedStat& stat, const Json& json, JsonReader& reader) 
 
 bool ReadStat(Stat& stat, const Json& json, JsonReader& reader) {
   reader.ReadInto(stat.stat, json["stat"]);
-  const Json& value = json["value"];
-  if (value.IsNull()) return true;
+  const Json* value = json.Find("value");
+  if (!value) return true;
+  // An unknown stat keeps its JSON text, so an explicit null is the text "null".
   const AnyTypedStat* known = TypedClientStats::GetStatByName(stat.stat);
-  stat.value = known ? ReadKnown(*known, value, reader) : Value::Of(value.Dump());
+  stat.value = known ? ReadKnown(*known, *value, reader) : Value::Of(value->Dump());
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/game_state/game_info.h"
 #include "core/game_state/update_events_from_server.h"
 #include "engine/async/time.h"
+#include "engine/base/core/log.h"
 #include "engine/base/text/text.h"
 #include "network/stats/stats_names.h"
 #include "social/friends/model/friends_service.h"
@@ -21,11 +22,13 @@ TARVIL_REFLECT(FriendsTabListFriends, FriendsTabBase) {
 TARVIL_REFLECT(FriendsTabRequestList, FriendsTabBase) {}
 TARVIL_REFLECT(FriendsTabIncomingRequestList, FriendsTabRequestList) {}
 TARVIL_REFLECT(FriendsTabOutgoingRequestList, FriendsTabRequestList) {}
-TARVIL_RECORD(FriendsMain, ui::PreloadSceneBase, tabs)
+TARVIL_RECORD(FriendsMain, ui::PreloadSceneBase, tabs, waitIndicator)
 
 namespace {
 
 constexpr int kShortestSearch = 3;
+constexpr float kSpinnerDelay = 0.5f;
+constexpr float kNoTimeLimit = 0;
 
 List<Ref<ShortUserInfo>> Cards(const List<Ref<FriendUserInfo>>& friends) {
   return friends.Select([](const Ref<FriendUserInfo>& user) -> Ref<ShortUserInfo> { return user; });
@@ -160,9 +163,16 @@ List<Ref<ShortUserInfo>> FriendsTabOutgoingRequestList::Users() const {
   return Friends().OutcomingRequestData.Select([](const auto& request) { return request->target; });
 }
 
+void FriendsTabOutgoingRequestList::OnUpdateFriendsList() {
+  Log::Info("OnUpdateFriendsList");
+  FriendsTabRequestList::OnUpdateFriendsList();
+}
+
 void FriendsMain::OnEnterPreloadScene() {
+  waitIndicator->Show(kSpinnerDelay, kNoTimeLimit, true);
   RemoveOldItems();
   for (const auto& tab : tabs) tab->InitFromMain();
+  waitIndicator->Hide();
 }
 
 void FriendsMain::RemoveOldItems() {

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "social/friends/friend_card.h"
 #include "ui/scenes/preload_scene_base.h"
+#include "ui/windows/wait_indicator.h"
 
 namespace tarvil::social {
 
@@ -79,10 +80,12 @@ class FriendsTabRequestList : public FriendsTabBase {
   /// Keeps what it shows while there is no lobby.
   void UpdateItems() override;
 
+ protected:
+  void OnUpdateFriendsList() override { ShowUsers(Users()); }
+
  private:
   virtual List<Ref<ShortUserInfo>> Users() const = 0;
   void OnEnable() override;
-  void OnUpdateFriendsList() override { ShowUsers(Users()); }
 };
 
 class FriendsTabIncomingRequestList : public FriendsTabRequestList {
@@ -91,6 +94,7 @@ class FriendsTabIncomingRequestList : public FriendsTabRequestList {
 
 class FriendsTabOutgoingRequestList : public FriendsTabRequestList {
   List<Ref<ShortUserInfo>> Users() const override;
+  void OnUpdateFriendsList() override;
 };
 
 /// The friends page of the social hub.
@@ -100,6 +104,7 @@ class FriendsMain : public ui::PreloadSceneBase {
   void RemoveOldItems();
 
   List<Handle<FriendsTabBase>> tabs;
+  Handle<ui::WaitIndicator> waitIndicator;
 };
 
 }  // namespace tarvil::social

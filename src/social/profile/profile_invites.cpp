@@ -17,6 +17,7 @@ TARVIL_REFLECT(ProfileGroupInvitesScrollerItem, ProfileInvitesScrollerItemBase<G
 TARVIL_REFLECT(ProfileClanInvitesScrollerItem, ProfileInvitesScrollerItemBase<ClanInviteMeData>) {
   TARVIL_FIELDS(nameClan);
 }
+TARVIL_REFLECT(ProfileGroupInvites, Component) {}
 TARVIL_REFLECT(ProfileInvitesGroupScroller, Component) {
   TARVIL_FIELDS(content, loadingIndicator, scrollerItemTemplate, OnUpdateAfterAction, onListEmpty);
   TARVIL_METHODS(UpdateInvites, UpdateInfo);

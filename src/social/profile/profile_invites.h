@@ -47,6 +47,9 @@ class ProfileClanInvitesScrollerItem : public ProfileInvitesScrollerItemBase<Cla
   Handle<Text> nameClan;
 };
 
+/// Marks a profile's list of group invitations.
+class ProfileGroupInvites : public Component {};
+
 /// The groups that invite the player, on the own profile of a player without a group.
 class ProfileInvitesGroupScroller : public Component {
  public:

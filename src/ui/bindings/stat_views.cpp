@@ -42,9 +42,9 @@ TARVIL_REFLECT(StatsUserSetToText, BaseStatsUserSet) { TARVIL_FIELDS(textSet); }
 
 void TypedStatsUI::OnEnable() {
   subscriptions +=
-      Network().AddEventListener(ClientEvents::account::account_info, {this, &TypedStatsUI::OnAccountInfo});
+      Network().AddEventListener(ClientEvents::account::account_info, Handler<&TypedStatsUI::OnAccountInfo>(this));
   subscriptions += Network().AddEventListener(ClientEvents::account::account_info_change,
-                                              {this, &TypedStatsUI::OnAccountInfoChange});
+                                              Handler<&TypedStatsUI::OnAccountInfoChange>(this));
   OnStatsChange(AccountStats());
 }
 
@@ -55,9 +55,10 @@ void TypedStatsUI::OnStatsChange(const Ref<StatsCollection>& stats) {
 }
 
 void NextLevelRpStatUI::OnEnable() {
-  subscriptions += Network().AddEventListener(ClientEvents::account::account_info, {this, &NextLevelRpStatUI::Refresh});
   subscriptions +=
-      Network().AddEventListener(ClientEvents::account::account_info_change, {this, &NextLevelRpStatUI::Refresh});
+      Network().AddEventListener(ClientEvents::account::account_info, Handler<&NextLevelRpStatUI::Refresh>(this));
+  subscriptions += Network().AddEventListener(ClientEvents::account::account_info_change,
+                                              Handler<&NextLevelRpStatUI::Refresh>(this));
   Refresh();
 }
 

@@ -10,6 +10,7 @@ namespace tarvil::ui {
 TARVIL_REFLECT(BackgroundImages, Component) {
   TARVIL_FIELDS(animationFirstShow, durationShowAnimation);
   TARVIL_METHODS(SetDefaultImage);
+  type.Method<Overload<float>(&Self::ShowFirstAnimation)>("ShowFirstAnimation");
 }
 
 TARVIL_REFLECT(ImageEffectTranslation, Component) {

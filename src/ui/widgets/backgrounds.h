@@ -14,6 +14,8 @@ class BackgroundImages : public Component {
   float durationShowAnimation = 0;
 
   Routine ShowFirstAnimation(float delayStart, Callback<> onComplete);
+  /// As a scene starts it, with nothing to tell at the end.
+  Routine ShowFirstAnimation(float delayStart) { return ShowFirstAnimation(delayStart, Callback<>()); }
   /// Skips to the animation's end.
   void SetDefaultImage() { animationFirstShow->ChangeValue(1); }
 };

@@ -1,6 +1,7 @@
 #include "battle/combat/combat_scene_test.h"
 #include "battle/others/bullet.h"
 #include "battle/presentation/view_effects.h"
+#include "core/settings/saved_settings.h"
 #include "engine/render/effects/projector.h"
 
 namespace tarvil::battle {
@@ -75,6 +76,35 @@ TEST_F(Figures, ShotsAreDrawnAsFarAsTheFiguresAllow) {
     EXPECT_EQ(CountOf<Bullet>(), 0);
   }
   EXPECT_EQ(world.FindComponents<Bullet>(Search::IncludeInactive).Count(), 2);
+}
+
+TEST_F(Figures, EverySoundOfTheBattlePlaysAtTheSavedSoundVolume) {
+  const float saved = std::exchange(SavedSettings::Instance()->soundVolume, 0.4f);
+  Begin({Me(), Fighter("foe", "a")});
+  using Played = std::vector<std::pair<std::string, float>>;
+  Played played;
+  Audio::Get().played.Subscribe(
+      [&](const Ref<AudioClip>& clip, float volume) { played.emplace_back(clip->name.str(), volume); });
+
+  Push("event.game.playerShot", Json{{"attackPlayerId", "foe"}, {"damagePlayerId", "me"}}, kGame);
+  EXPECT_EQ(std::exchange(played, {}), (Played{{"hit", 0.4f}, {"shot", 0.4f}}));
+
+  // The rifle's shot is a little quieter at random, and its reload at half.
+  sniper->fireSystem->BangTurne();
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].first, "shot");
+  EXPECT_THAT(played[0].second, testing::AllOf(testing::Ge(0.2f), testing::Le(0.4f)));
+  played.clear();
+  StepFor(1.1f);
+  sniper->fireSystem->Reload();
+  EXPECT_EQ(std::exchange(played, {}), (Played{{"reload", 0.2f}}));
+
+  Push("event.game.status", Json{{"battleType", "team"}, {"finishedVia", 5}, {"players", Json::Array{Me()}}}, kGame);
+  Step();
+  EXPECT_EQ(std::exchange(played, {}), (Played{{"click", 0.4f}}));
+  SetStat("isDied", true);
+  EXPECT_EQ(std::exchange(played, {}), (Played{{"death", 0.4f}}));
+  SavedSettings::Instance()->soundVolume = saved;
 }
 
 TEST_F(Figures, ABulletHolePrintsOnlyOnTheSurfaceThatItFaces) {

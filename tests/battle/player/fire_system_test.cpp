@@ -102,5 +102,14 @@ TEST_F(Firing, TheRecoilLiftsTheAimAndBringsItBack) {
   EXPECT_NEAR(lift(), 0, 1e-5);
 }
 
+TEST_F(Firing, AShotIntoAWallLeavesItsHoleAndSwitchesItsSprayOffOnceTheDustHasSettled) {
+  ShootAt("Wall");
+  const auto spray = ObjectNamed("Spray");
+  EXPECT_TRUE(spray->IsActiveSelf());
+  StepFor(1);
+  EXPECT_FALSE(spray->IsActiveSelf());
+  EXPECT_TRUE(ObjectNamed("Mark")->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace tarvil::battle

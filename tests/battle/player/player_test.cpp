@@ -1,6 +1,8 @@
 #include "battle/battle_scene_test.h"
 #include "battle/results/battle_result_ui.h"
 #include "core/settings/saved_settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/input/input_system.h"
 
@@ -37,6 +39,18 @@ TEST_F(Sniper, TheScopeNarrowsTheViewAndSlowsTheAim) {
   EXPECT_NEAR(model->scope.currentZoom.Get(), 4, 0.001);
   look.Drag({100, 0});
   EXPECT_NEAR(look.targetRot.y, 91.5, 0.001);
+}
+
+TEST_F(Sniper, AScreenWiderThanTwoToOneLeavesItsEndsOutOfEveryViewAndTheArmsKeepTheEyesField) {
+  Screen::SetSize(2340, 1080);
+  Enter();
+  for (const char* eye : {"Eye", "ThermalCamera", "ArmsCamera"}) {
+    SCOPED_TRACE(eye);
+    EXPECT_EQ(ComponentOn<Camera>(eye)->viewport, (Rect{{0.025f, 0}, {0.95f, 1}}));
+  }
+  // The arms camera has no field of view of its own.
+  EXPECT_EQ(ComponentOn<Camera>("ArmsCamera")->fieldOfView, ComponentOn<Camera>("Eye")->fieldOfView);
+  Screen::SetSize(1280, 720);
 }
 
 TEST_F(Sniper, ControlIsManualUntilTheLastFingerLifts) {

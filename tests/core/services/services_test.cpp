@@ -34,7 +34,9 @@ struct SharedUser : Tracked, IService {
 };
 
 struct ClanWatcher : Component, IService {
-  void OnCreate() override { Network().AddEventListener(ClientEvents::clan::crud, {this, &ClanWatcher::LoadMembers}); }
+  void OnCreate() override {
+    Network().AddEventListener(ClientEvents::clan::crud, Handler<&ClanWatcher::LoadMembers>(this));
+  }
 
   Task<> LoadMembers(Ref<CrudClanData> change) {
     const auto reply =

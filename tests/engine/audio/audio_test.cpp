@@ -58,8 +58,8 @@ TEST_P(Sounding, ShortSoundsOverlapAndNeverCutTheMusic) {
   Audio::Get().played.Subscribe([&](const Ref<AudioClip>&, float volume) { volumes.push_back(volume); });
   source->PlayOneShot(OneSecond());
   source->PlayOneShot(nullptr);
-  source->PlayOneShot(OneSecond(), 0.75f);
-  EXPECT_EQ(volumes, (std::vector{0.25f, 0.75f}));
+  source->PlayOneShot(OneSecond(), 0.5f);
+  EXPECT_EQ(volumes, (std::vector{0.25f, 0.125f}));
 
   for (int i = 0; i < 50; ++i) source->PlayOneShot(source->GetClip());
   EXPECT_TRUE(source->IsPlaying());

@@ -10,6 +10,11 @@ namespace {
 
 using testing::ElementsAre;
 
+struct KillCounter : Tracked {
+  void OnKill() { ++kills; }
+  int kills = 0;
+};
+
 class Events : public SocketTest {
  protected:
   void SetUp() override {
@@ -46,6 +51,15 @@ TEST_F(Events, HandlersRunInOrderAndOneThatFailsCostsTheLaterOnesThatEvent) {
   EXPECT_THAT(journal, ElementsAre("a1", "b1", "a2", "b3"));
   EXPECT_EQ(log.Count("careless"), 1);
   EXPECT_GT(ClientMetrics::Instance().GetMetric("event_handler__event.game.kill__Events.NoteKills").TotalCount(), 0);
+}
+
+TEST_F(Events, AMethodIsMeasuredUnderItsClassAndName) {
+  KillCounter counter;
+  const Subscription subscription =
+      network.AddEventListener(ClientEvents::battle::kill, Handler<&KillCounter::OnKill>(&counter));
+  Push(EventFrame("event.game.kill", R"({"killerId":1})"));
+  EXPECT_EQ(counter.kills, 1);
+  EXPECT_EQ(ClientMetrics::Instance().GetMetric("event_handler__event.game.kill__KillCounter.OnKill").TotalCount(), 1);
 }
 
 TEST_F(Events, ABurstArrivesWholeAndInOrderWithItsTexts) {

@@ -13,7 +13,8 @@ TEST(Stats, KnownOnesAreConvertedAndTheRestKeptAsJson) {
       {"stat":"money","value":"250"}, {"stat":"crystals","value":5000000000}, {"stat":"isBot","value":1},
       {"stat":"rank","value":"first"}, {"stat":"rank","value":"second"}, {"stat":"maxHP","value":90},
       {"stat":"rp","value":{}}, {"stat":"hint"}, {"stat":"bonuses","value":{"list":[{"bonus":"hint","remainCount":"2"}]}},
-      {"stat":"statistics.wins","value":7}, {"stat":"motto","value":"aim"}, {"stat":"optics","value":true}]})"));
+      {"stat":"statistics.wins","value":7}, {"stat":"motto","value":"aim"}, {"stat":"optics","value":true},
+      {"stat":"clan","value":null}, {"stat":"flag","value":null}]})"));
   const StatsCollection& stats = *account->stats;
 
   EXPECT_EQ(stats.Get(Known::money), 250);
@@ -25,6 +26,8 @@ TEST(Stats, KnownOnesAreConvertedAndTheRestKeptAsJson) {
   EXPECT_EQ(stats.Get(Known::maxHp), 90);
   EXPECT_EQ(stats.Get(Known::rp, -1), -1);
   EXPECT_TRUE(stats.GetString("hint").IsNull());
+  EXPECT_EQ(stats.GetString("clan"), "null");
+  EXPECT_TRUE(stats.GetString("flag").IsNull());
   EXPECT_EQ(stats.Get(Known::bonuses)->list[0]->remainCount, 2);
   EXPECT_EQ(stats.GetInt("statistics.wins"), 7);
   EXPECT_EQ(stats.GetString("motto"), "\"aim\"");

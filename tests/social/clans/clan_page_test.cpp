@@ -1,5 +1,6 @@
 #include "engine/ui/controls/input_field.h"
 #include "social/clans/clan_main_tab.h"
+#include "social/clans/clan_pickers.h"
 #include "social/clans/clan_settings.h"
 #include "social/membership/members_table.h"
 #include "social/membership/pages_test.h"
@@ -123,6 +124,9 @@ TEST_F(ClanPage, OnlyTheCommanderAnswersRequestsAndCancelsByDeclining) {
 TEST_F(ClanPage, SavingSendsEveryFieldAndARefusalKeepsTheInput) {
   JoinAs("deputy");
   Press("SettingsTab");
+  const auto selector = Shown<ClanEmblemSelector>("EmblemPicker");
+  ASSERT_TRUE(selector);
+  EXPECT_EQ(selector->scrollerInfinitySelect, Shown<shop_tools::ScrollerInfinitySelect>("EmblemPicker"));
   EXPECT_FALSE(Shown<Button>("Save")->IsInteractable());
   JoinAs("commander");
   EXPECT_TRUE(Shown<Button>("Save")->IsInteractable());

@@ -1,6 +1,7 @@
 #include "engine/base/text/text.h"
 #include "engine/ui/controls/input_field.h"
 #include "social/groups/group_main_tab.h"
+#include "social/groups/group_widgets.h"
 #include "social/membership/pages_test.h"
 
 namespace tarvil::social {
@@ -33,6 +34,7 @@ TEST_F(GroupPage, ShowsTheActionThatFitsThePlayer) {
   Visit(full);
   EXPECT_EQ(Actions(), "");
   EXPECT_THAT(TextsOf("Count/Value"), ElementsAre("3/3"));
+  EXPECT_TRUE(Shown<GroupInfoUniProperty>("Summary"));
   servers.Reply("group.invites.my", R"({"list": [{}, {"group": {"uuid": "g1"}}]})");
   Visit(full);
   EXPECT_EQ(Actions(), "StopInvite");

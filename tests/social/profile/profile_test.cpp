@@ -1,4 +1,6 @@
+#include "engine/assets/scene_loader.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/text/text.h"
 #include "social/friends/model/friends_service.h"
 #include "social/membership/pages_test.h"
 #include "social/profile/edit_profile.h"
@@ -159,6 +161,24 @@ TEST_F(ProfileTest, ATurnToAnotherPlayerDropsTheRecordAndTheRepliesOfTheFirst) {
   group->OnPressKickToGroup(nullptr);
   Settle();
   EXPECT_THAT(servers.Requests("group.kick"), IsEmpty());
+}
+
+TEST_F(ProfileTest, TheCardNamesThePlayersGroupOnlyWhileHeIsInOne) {
+  SceneLoader::Load("Profile", LoadMode::Additive);
+  Settle();
+  servers.ReplyWith("user.about", [](const Json& params) {
+    Json about = About(params);
+    if (params["uuid"] == Json("ann")) about["group"] = Json{{"uuid", "g1"}, {"name", "Owls"}};
+    return about;
+  });
+  const auto query = ComponentOn<QueryAboutInfo>("ProfileMain");
+  query->Query("ann");
+  Settle();
+  EXPECT_TRUE(ObjectNamed("GroupRow")->IsActiveSelf());
+  EXPECT_EQ(ComponentOn<Text>("GroupName")->GetText(), "Owls");
+  query->Query("bob");
+  Settle();
+  EXPECT_FALSE(ObjectNamed("GroupRow")->IsActiveSelf());
 }
 
 TEST_F(ProfileTest, BothStayHistoriesAskInTheirOwnWordsAndShowOnlyTheLatestPlayer) {

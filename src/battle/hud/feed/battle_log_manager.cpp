@@ -45,8 +45,9 @@ Ref<Sprite> BattleLogManager::GetKillTypeSprite(const String& type) const {
 }
 
 void BattleLogManager::OnEnable() {
-  subscriptions += Network().AddEventListener(ClientEvents::battle::kill, {this, &BattleLogManager::OnKill});
-  subscriptions += Network().AddEventListener(ClientEvents::battle::bonusShot, {this, &BattleLogManager::OnBonusShot});
+  subscriptions += Network().AddEventListener(ClientEvents::battle::kill, Handler<&BattleLogManager::OnKill>(this));
+  subscriptions +=
+      Network().AddEventListener(ClientEvents::battle::bonusShot, Handler<&BattleLogManager::OnBonusShot>(this));
 }
 
 void BattleLogManager::OnKill(const Ref<EventGameKillData>& kill) {

@@ -71,10 +71,10 @@ void StatsRows::Show(const std::vector<PlayerStatsInfo>& lines, const Handle<Pla
 
 void StatsTable::OnEnable() {
   namespace events = ClientEvents::battle;
-  subscriptions += Network().AddEventListener(events::status, {this, &StatsTable::RebuildTable});
-  subscriptions += Network().AddEventListener(events::playerConnected, {this, &StatsTable::RebuildTable});
-  subscriptions += Network().AddEventListener(events::playerDisconnected, {this, &StatsTable::RebuildTable});
-  subscriptions += Network().AddEventListener(events::updatePlayerStatus, {this, &StatsTable::RebuildTable});
+  subscriptions += Network().AddEventListener(events::status, Handler<&StatsTable::RebuildTable>(this));
+  subscriptions += Network().AddEventListener(events::playerConnected, Handler<&StatsTable::RebuildTable>(this));
+  subscriptions += Network().AddEventListener(events::playerDisconnected, Handler<&StatsTable::RebuildTable>(this));
+  subscriptions += Network().AddEventListener(events::updatePlayerStatus, Handler<&StatsTable::RebuildTable>(this));
   RebuildTable();
 }
 

@@ -23,14 +23,14 @@ ConnectedPlayer& AddPlayer(CurrentGameStatus& status, const PlayerData& data, in
 
 BattleService::BattleService() {
   namespace events = ClientEvents::battle;
-  Network().AddEventListener(events::status, {this, &BattleService::OnStatus});
-  Network().AddEventListener(events::started, {this, &BattleService::OnStarted});
-  Network().AddEventListener(events::playerConnected, {this, &BattleService::OnPlayerConnected});
-  Network().AddEventListener(events::playerDisconnected, {this, &BattleService::OnPlayerDisconnected});
-  Network().AddEventListener(events::endGame, {this, &BattleService::OnEndGame});
-  Network().AddEventListener(events::bonusShot, {this, &BattleService::OnBonusShot});
-  Network().AddEventListener(events::bonusSpawn, {this, &BattleService::OnBonusSpawn});
-  Network().AddEventListener(events::updatePlayerStatus, {this, &BattleService::OnUpdatePlayerStatus});
+  Network().AddEventListener(events::status, Handler<&BattleService::OnStatus>(this));
+  Network().AddEventListener(events::started, Handler<&BattleService::OnStarted>(this));
+  Network().AddEventListener(events::playerConnected, Handler<&BattleService::OnPlayerConnected>(this));
+  Network().AddEventListener(events::playerDisconnected, Handler<&BattleService::OnPlayerDisconnected>(this));
+  Network().AddEventListener(events::endGame, Handler<&BattleService::OnEndGame>(this));
+  Network().AddEventListener(events::bonusShot, Handler<&BattleService::OnBonusShot>(this));
+  Network().AddEventListener(events::bonusSpawn, Handler<&BattleService::OnBonusSpawn>(this));
+  Network().AddEventListener(events::updatePlayerStatus, Handler<&BattleService::OnUpdatePlayerStatus>(this));
 }
 
 void BattleService::ManageBattle(Ref<BattleInfo> battleInfo) {

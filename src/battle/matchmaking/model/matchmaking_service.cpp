@@ -24,9 +24,10 @@ Ref<BattleRecordData> RequireRecord(Ref<BattleRecordData> record, const String& 
 }  // namespace
 
 MatchmakingService::MatchmakingService() {
-  Network().AddEventListener(ClientEvents::matchmaking::crud_battle, {&battleTable, &CrudTableBattle::ProcessCrudData});
+  Network().AddEventListener(ClientEvents::matchmaking::crud_battle,
+                             Handler<&CrudTableBattle::ProcessCrudData>(&battleTable));
   Network().AddEventListener(ClientEvents::matchmaking::crud_battle_record,
-                             {&battleRecordTable, &CrudTableBattleRecord::ProcessCrudData});
+                             Handler<&CrudTableBattleRecord::ProcessCrudData>(&battleRecordTable));
   Network().AddEventListener(ClientEvents::battle::status, {this, [this] { successAuthorized.Invoke(); }});
   battleTable.OnCreate().Subscribe(this, &MatchmakingService::ProcessQueries);
   battleTable.OnMerge().Subscribe(this, &MatchmakingService::CheckBattleForDelete);

@@ -5,8 +5,8 @@
 namespace tarvil::battle {
 
 RewardService::RewardService() {
-  Network().AddEventListener(ClientEvents::reward::rewards, {this, &RewardService::OnList});
-  Network().AddEventListener(ClientEvents::reward::rewards_update, {this, &RewardService::OnUpdate});
+  Network().AddEventListener(ClientEvents::reward::rewards, Handler<&RewardService::OnList>(this));
+  Network().AddEventListener(ClientEvents::reward::rewards_update, Handler<&RewardService::OnUpdate>(this));
 }
 
 List<Ref<RewardEntryData>> RewardService::GetAll() const {

@@ -9,8 +9,9 @@ TARVIL_REFLECT(InventoryUiAnimator, Component) {
 }
 TARVIL_REFLECT(InventoryMenuAnimator, Component) {
   TARVIL_FIELDS(rifleUpdateSelectorAnimation, clothesUpdateSelectorAnimation, skinSelectorAnimation,
-                additionsSelectorAnimation, thingSelectorAnimation, speedShowHide);
-  TARVIL_METHODS(ShowUpdateRifle, ShowUpdateClothes, ShowSkinSelector, ShowAdditionsSelector, ShowType);
+                additionsSelectorAnimation, thingSelectorAnimation, buttonsEdges, speedShowHide);
+  TARVIL_METHODS(ShowUpdateRifle, ShowUpdateClothes, ShowSkinSelector, ShowAdditionsSelector, ShowType, Enable, Disable,
+                 ShowButtonsEdges);
 }
 TARVIL_REFLECT(InventaryAnimation, Component) {
   TARVIL_FIELDS(topBarInventary, middleLeftInventary, middleRightInventary, botBarInventary, backBtn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/extensions.h"
 #include "core/motion/change_value_to_time.h"
 #include "core/motion/timed_routine_helpers.h"
 #include "engine/ui/canvas/canvas.h"
@@ -41,6 +42,11 @@ class InventoryMenuAnimator : public Component {
   void ShowSkinSelector() { SwitchTo(skinSelectorAnimation); }
   void ShowAdditionsSelector() { SwitchTo(additionsSelectorAnimation); }
   void ShowType() { SwitchTo(thingSelectorAnimation); }
+  /// Of the component's object, when there is a component.
+  void Enable(const Handle<Component>& component) { Extensions::Show(component); }
+  void Disable(const Handle<Component>& component) { Extensions::Hide(component); }
+  /// The edges stay as the scene has them.
+  void ShowButtonsEdges(bool /*isShow*/) {}
 
   // These play a panel's animation, and leave it active.
   Routine Show(Panel show, Callback<> onEnd = {}) { return Play(std::move(show), false, std::move(onEnd)); }
@@ -52,6 +58,7 @@ class InventoryMenuAnimator : public Component {
   Panel skinSelectorAnimation;
   Panel additionsSelectorAnimation;
   Panel thingSelectorAnimation;
+  Panel buttonsEdges;
   float speedShowHide = 0.1f;
 
  private:

@@ -10,8 +10,9 @@ namespace tarvil::metagame {
 Handle<AccountService> AccountService::Create() { return Services::Create<AccountService>(); }
 
 AccountService::AccountService() {
-  Network().AddEventListener(ClientEvents::account::account_info, {this, &AccountService::OnAccountInfo});
-  Network().AddEventListener(ClientEvents::account::account_info_change, {this, &AccountService::OnAccountInfoChanged});
+  Network().AddEventListener(ClientEvents::account::account_info, Handler<&AccountService::OnAccountInfo>(this));
+  Network().AddEventListener(ClientEvents::account::account_info_change,
+                             Handler<&AccountService::OnAccountInfoChanged>(this));
 }
 
 void AccountService::OnAccountInfo(const Ref<AccountInfo>& account) {

@@ -19,9 +19,10 @@ Ref<AchievementUpdateData> AchievementsService::Find(const String& name) const {
 
 void AchievementsService::OnEnable() {
   namespace events = ClientEvents::achievement;
-  enabledSubscriptions += Network().AddEventListener(events::achievements, {this, &AchievementsService::ApplyList});
   enabledSubscriptions +=
-      Network().AddEventListener(events::achievement_update, {this, &AchievementsService::ApplyUpdate});
+      Network().AddEventListener(events::achievements, Handler<&AchievementsService::ApplyList>(this));
+  enabledSubscriptions +=
+      Network().AddEventListener(events::achievement_update, Handler<&AchievementsService::ApplyUpdate>(this));
 }
 
 void AchievementsService::ApplyList(const Ref<AchievementData>& push) {

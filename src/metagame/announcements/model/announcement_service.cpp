@@ -10,7 +10,7 @@ Handle<AnnouncementService> AnnouncementService::Create() { return Services::Cre
 
 AnnouncementService::AnnouncementService() {
   Network().AddEventListener(ClientEvents::common::announcement_crud,
-                             {&announcementTable, &CrudTableAnnouncement::ProcessCrudData});
+                             Handler<&CrudTableAnnouncement::ProcessCrudData>(&announcementTable));
 }
 
 }  // namespace tarvil::metagame

@@ -30,7 +30,7 @@ Ref<DailyRewardDayInfo> ToDay(const Ref<ModelDailyRewardData>& sent) {
 }  // namespace
 
 DailyTasksService::DailyTasksService() {
-  Network().AddEventListener(ClientEvents::daily::daily_reward, {this, &DailyTasksService::OnDailyReward});
+  Network().AddEventListener(ClientEvents::daily::daily_reward, Handler<&DailyTasksService::OnDailyReward>(this));
 }
 
 void DailyTasksService::SetItems(Tasks tasks) {
@@ -51,7 +51,8 @@ void DailyTasksService::OnCalendar(const NetworkReply<ModelDailyRewardReply>& re
 }
 
 DailyLocationTasksService::DailyLocationTasksService() {
-  Network().AddEventListener(ClientEvents::daily::daily_tasks_location, {this, &DailyLocationTasksService::OnTasks});
+  Network().AddEventListener(ClientEvents::daily::daily_tasks_location,
+                             Handler<&DailyLocationTasksService::OnTasks>(this));
 }
 
 Ref<LocationTaskInfo> DailyLocationTasksService::GetTaskForLocation(const String& location) const {

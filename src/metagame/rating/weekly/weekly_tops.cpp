@@ -65,8 +65,8 @@ void MainMenuTopRating::OnEnable() {
   tops = sceneObject->GetComponentsInChildren<AbstractTopRatingUI>(Search::IncludeInactive);
   for (const auto& top : activateTopsOnEnable ? tops : nullptr) top->sceneObject->Show();
   UpdateAllRatings();
-  subscriptions +=
-      Network().AddEventListener(ClientEvents::account::account_info, {this, &MainMenuTopRating::UpdateAllRatings});
+  subscriptions += Network().AddEventListener(ClientEvents::account::account_info,
+                                              Handler<&MainMenuTopRating::UpdateAllRatings>(this));
 }
 
 void MainMenuTopRating::UpdateAllRatings() {

@@ -39,7 +39,8 @@ void TournamentSoloService::ListenToLobby() {
   feed(events::crud_solo_tournament_participant, soloTournamentParticipantTable);
   keep(events::solo_tournament_info, soloTournamentInfo);
   keep(events::solo_tournament_previous_result, soloTournamentPreviousResult);
-  Network().AddEventListener(events::solo_tournament_result, {&soloTournamentResult, &SoloTournamentResultTable::Add});
+  Network().AddEventListener(events::solo_tournament_result,
+                             Handler<&SoloTournamentResultTable::Add>(&soloTournamentResult));
 }
 
 Tournament TournamentSoloService::GetTournamentById(std::optional<int32_t> id) const {

@@ -18,9 +18,10 @@ void PushService::Init() {
   if (std::exchange(init, true)) return;
   subscriptions +=
       LobbyAuthorizationService::Get().AddAuthorizedChangeListener({this, &PushService::OnAuthorizeChange});
-  subscriptions += Network().AddEventListener(ClientEvents::account::account_info, {this, &PushService::OnAccountInfo});
+  subscriptions +=
+      Network().AddEventListener(ClientEvents::account::account_info, Handler<&PushService::OnAccountInfo>(this));
   subscriptions += Network().AddEventListener(ClientEvents::account::account_info_change,
-                                              {this, &PushService::OnAccountInfoChanged});
+                                              Handler<&PushService::OnAccountInfoChanged>(this));
   if (const Ref<AccountInfo>& account = GameInfo::Get().AccountInfo) CheckStats(account->stats);
 }
 

@@ -15,8 +15,8 @@ CrudUserPromotion::Row CrudUserPromotion::MergeRow(const Row& row, const Ref<Use
 
 void ShopService::OnCreate() {
   using namespace ClientEvents::user;
-  enabledSubscriptions += Network().AddEventListener(user_avatar_crud, {this, &ShopService::OnAvatars});
-  enabledSubscriptions += Network().AddEventListener(user_promotion_crud, {this, &ShopService::OnPromotions});
+  enabledSubscriptions += Network().AddEventListener(user_avatar_crud, Handler<&ShopService::OnAvatars>(this));
+  enabledSubscriptions += Network().AddEventListener(user_promotion_crud, Handler<&ShopService::OnPromotions>(this));
 }
 
 void ShopService::OnAvatars(const Ref<CrudDataUserAvatar>& push) {

@@ -11,9 +11,10 @@ namespace tarvil::shop_tools {
 TARVIL_REFLECT(CrashReportSettingsService, Component) {}
 
 void CrashReportSettingsService::OnCreate() {
-  Network().AddEventListener(ClientEvents::account::account_info, {this, &CrashReportSettingsService::OnAccountInfo});
+  Network().AddEventListener(ClientEvents::account::account_info,
+                             Handler<&CrashReportSettingsService::OnAccountInfo>(this));
   Network().AddEventListener(ClientEvents::account::account_info_change,
-                             {this, &CrashReportSettingsService::OnAccountInfoChanged});
+                             Handler<&CrashReportSettingsService::OnAccountInfoChanged>(this));
 }
 
 void CrashReportSettingsService::SetCrashReportMetaKeyValue(const String& key, const String& value) {

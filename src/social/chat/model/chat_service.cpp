@@ -61,7 +61,7 @@ Handle<ChatService> ChatService::Create() { return ServiceTemplates::CreateServi
 
 void ChatService::OnCreate() {
   RegionServices::switchChatChannel = {this, &ChatService::SwitchChannel};
-  Network().AddEventListener(ClientEvents::chat::chat_message, {this, &ChatService::OnChatMessage});
+  Network().AddEventListener(ClientEvents::chat::chat_message, Handler<&ChatService::OnChatMessage>(this));
   UpdateEventsFromServer::Get().OnAccountInfoUpdate.Subscribe(this, &ChatService::OnAccountInfoUpdate);
   OnAccountInfoUpdate(GameInfo::Get().AccountInfo);
 }

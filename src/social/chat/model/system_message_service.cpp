@@ -22,7 +22,7 @@ Handle<SystemMessageService> SystemMessageService::Create() {
 }
 
 void SystemMessageService::OnStart() {
-  Network().AddEventListener(ClientEvents::chat::chat_message, {this, &SystemMessageService::OnChatMessage});
+  Network().AddEventListener(ClientEvents::chat::chat_message, Handler<&SystemMessageService::OnChatMessage>(this));
   LobbyAuthorizationService::Get().AddAuthorizedChangeListener({this, &SystemMessageService::OnAuthorized});
 }
 

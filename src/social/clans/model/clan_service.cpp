@@ -15,10 +15,11 @@ Handle<ClanService> ClanService::Create() { return ServiceTemplates::CreateServi
 
 void ClanService::OnEnable() {
   namespace events = ClientEvents::clan;
-  subscriptions += Network().AddEventListener(events::crud, {this, &ClanService::UpdateClanInfo});
-  subscriptions += Network().AddEventListener(events::clan_invite_crud, {this, &ClanService::UpdateInvites});
-  subscriptions += Network().AddEventListener(events::clan_invite_me_crud, {this, &ClanService::UpdateInvitesMySend});
-  subscriptions += Network().AddEventListener(events::clan_member_crud, {this, &ClanService::UpdateMembers});
+  subscriptions += Network().AddEventListener(events::crud, Handler<&ClanService::UpdateClanInfo>(this));
+  subscriptions += Network().AddEventListener(events::clan_invite_crud, Handler<&ClanService::UpdateInvites>(this));
+  subscriptions +=
+      Network().AddEventListener(events::clan_invite_me_crud, Handler<&ClanService::UpdateInvitesMySend>(this));
+  subscriptions += Network().AddEventListener(events::clan_member_crud, Handler<&ClanService::UpdateMembers>(this));
 }
 
 bool ClanService::ImLeaderInClan(const String& clanUuid) const {
