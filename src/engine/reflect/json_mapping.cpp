@@ -64,23 +64,15 @@ Json KeyAsValue(const Type& keyType, std::string_view text, uint32_t origin) {
 uint32_t OriginOf(const Json& json) { return json.origin; }
 uint32_t OriginOf(const JsonNode&) { return 0; }
 
+/// Calls `visit(key, value, entry)`, where `entry()` gives the member whole, for an unknown key.
 template <class Visit>
-void ForEachItem(const Json& json, Visit&& visit) {
-  for (const Json& item : json.Items()) visit(item);
-}
-template <class Visit>
-void ForEachItem(const JsonNode& json, Visit&& visit) {
-  json.ForEachItem(visit);
-}
-/// Calls `visit(key, value, entry)`, where `entry()` gives the member whole.
-template <class Visit>
-void ForEachMember(const Json& json, Visit&& visit) {
+void ForEachEntry(const Json& json, Visit&& visit) {
   for (const JsonMember& entry : json.Members()) {
     visit(std::string_view(entry.key), entry.value, [&]() -> const JsonMember& { return entry; });
   }
 }
 template <class Visit>
-void ForEachMember(const JsonNode& json, Visit&& visit) {
+void ForEachEntry(const JsonNode& json, Visit&& visit) {
   json.ForEachMember([&](std::string_view key, const JsonNode& value) {
     visit(key, value, [&] { return JsonMember{std::string(key), value.ToJson()}; });
   });
@@ -208,7 +200,7 @@ void JsonReader::ReadMembers(Instance object, const Json& json) { ReadMembersOf(
 
 template <class Node>
 void JsonReader::ReadMembersOf(Instance object, const Node& json) {
-  ForEachMember(json, [&](std::string_view key, const Node& value, const auto& entry) {
+  ForEachEntry(json, [&](std::string_view key, const Node& value, const auto& entry) {
     const Member* member = object.type->FindMember(key);
     if (!member || !member->isStored) return OnUnknownKey(*object.type, entry());
     if (value.IsNull()) return;
@@ -256,7 +248,7 @@ bool JsonReader::ReadMap(Instance target, const Node& json) {
   if (!json.IsObject()) return false;
   const Type& type = *target.type;
   type.mapping.clear(target.address);
-  ForEachMember(json, [&](std::string_view key, const Node& value, const auto&) {
+  ForEachMember(json, [&](std::string_view key, const Node& value) {
     const Value keyValue = Value::Default(*type.key);
     Read(keyValue.View(), KeyAsValue(*type.key, key, OriginOf(value)));
     Read({type.element, type.mapping.insert(target.address, keyValue.View().address)}, value);

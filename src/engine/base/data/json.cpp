@@ -23,23 +23,6 @@ double WidenByDecimalForm(float number) {
   return widened;
 }
 
-template <class Visit>
-void ForEachItem(const Json& json, Visit&& visit) {
-  for (const Json& item : json.Items()) visit(item);
-}
-template <class Visit>
-void ForEachItem(const JsonNode& node, Visit&& visit) {
-  node.ForEachItem(visit);
-}
-template <class Visit>
-void ForEachMember(const Json& json, Visit&& visit) {
-  for (const JsonMember& member : json.Members()) visit(std::string_view(member.key), member.value);
-}
-template <class Visit>
-void ForEachMember(const JsonNode& node, Visit&& visit) {
-  node.ForEachMember(visit);
-}
-
 bool IsPlainText(const Json&) { return false; }
 bool IsPlainText(const JsonNode& node) { return node.IsPlainText(); }
 bool HasPlainKey(const Json&) { return false; }

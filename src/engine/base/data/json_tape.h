@@ -112,4 +112,23 @@ class JsonTape {
 
 inline const JsonNode::Token& JsonNode::TokenAt(uint32_t at) const { return tape->tokens[at]; }
 
+/// `visit(item)` for each item of an array, of a `Json` and of a read text alike.
+template <class Visit>
+void ForEachItem(const Json& json, Visit&& visit) {
+  for (const Json& item : json.Items()) visit(item);
+}
+template <class Visit>
+void ForEachItem(const JsonNode& json, Visit&& visit) {
+  json.ForEachItem(visit);
+}
+/// `visit(key, value)` for each member of an object, of a `Json` and of a read text alike.
+template <class Visit>
+void ForEachMember(const Json& json, Visit&& visit) {
+  for (const JsonMember& member : json.Members()) visit(std::string_view(member.key), member.value);
+}
+template <class Visit>
+void ForEachMember(const JsonNode& json, Visit&& visit) {
+  json.ForEachMember(visit);
+}
+
 }  // namespace tarvil::inline engine
