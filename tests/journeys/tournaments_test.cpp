@@ -1,5 +1,6 @@
 #include "core/services/services.h"
 #include "engine/assets/terms.h"
+#include "engine/ui/input/input_system.h"
 #include "journeys/battle_journey.h"
 #include "metagame/mode_selection/mode_selection_scroller.h"
 #include "metagame/tournaments/model/tournament_group_service.h"
@@ -8,6 +9,7 @@
 #include "social/friends/model/friends_service.h"
 #include "social/groups/model/group_service.h"
 #include "support/find_components.h"
+#include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil {
 namespace {
@@ -60,6 +62,13 @@ TEST_F(TournamentJourney, ASoloTournamentIsPlayedToItsReward) {
   player->Wait("SoloRegistered");
   const auto tournament = tournaments->GetActualTournament();
   SkipTo(tournament->startDate);
+  player->Tap("OpenSoloTournament");
+  player->Wait("MatchPlayer/Own");
+  // Escape goes back to where the tournament was entered, not to the menu.
+  player->Wait("SoloTournament/Top/Back");
+  player->WaitUntil([] { return !InputSystem::Get().IsBlocked(); }, "the screen taking keys");
+  player->Key("Escape");
+  player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("ModeSelection"); }, "mode selection");
   player->Tap("OpenSoloTournament");
   player->Wait("MatchPlayer/Own");
 

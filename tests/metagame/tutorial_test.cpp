@@ -2,7 +2,9 @@
 
 #include "core/services/service_templates.h"
 #include "engine/assets/terms.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/input/input_system.h"
 #include "metagame/account/model/account_service.h"
 #include "metagame/announcements/announcement_ui.h"
 #include "metagame/announcements/model/announcement_service.h"
@@ -127,6 +129,29 @@ TEST_F(TutorialTest, ANewPlayerSeesTheFormsHintAndIsAskedWhetherToSkipTheRest) {
   }
   step->StartStep1_3("Hawk");
   EXPECT_FALSE(window->IsShow()) << "asked once";
+}
+
+TEST_F(TutorialTest, TheQuestionAppearsInItsFinalShapeSoATapOnItsFirstLookCounts) {
+  LoadSceneSource(R"(
+- name: sign_up
+  components: [TutorialStep1: {stepName: sign_up, textStep1_1: Tutorial/sign_up, textStep1_3: Tutorial/skip_question}]
+)");
+  const auto window = Tutorial()->GetModalWindow();
+  ComponentOn<TutorialStep1>("sign_up")->StartStep1_3("Hawk");
+  const float firstHeight = window->backgroundSize->GetHeight();
+  Canvas::ForceUpdate();
+  const Rect firstYes = ComponentOn<RectTransform>("Right")->ScreenRect();
+  Step();
+  EXPECT_FLOAT_EQ(window->backgroundSize->GetHeight(), firstHeight) << "it does not shrink once shown";
+
+  // A finger on the lower edge of Yes as it was first drawn, lifted a slow frame later.
+  const Vector2 point{firstYes.Center().x, firstYes.min.y + 2};
+  InputSystem::Get().PointerDown(PointerEvent::kMouse, point);
+  world.Step(0.3f);
+  InputSystem::Get().PointerUp(PointerEvent::kMouse, point);
+  StepFor(1);
+  EXPECT_FALSE(window->IsShow());
+  EXPECT_TRUE(Tutorial()->IsStepCompleted("first_run")) << "the hints were skipped";
 }
 
 TEST_F(TutorialTest, AMessageIsItsOwnStepAndComesWithTheProgress) {

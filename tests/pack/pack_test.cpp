@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_library.h"
@@ -165,6 +167,22 @@ TEST_F(Packing, AnAsyncLoadThatIsNotHeldIsShownBeforeItReturns) {
   EXPECT_TRUE(hall->IsDone() && hall->task.Result());
   EXPECT_EQ(hall->progress, 1);
   EXPECT_TRUE(world.FindComponent<Lamp>());
+}
+
+TEST_F(Packing, ScenesReadAheadLoadAsTheyWouldOtherwise) {
+  ASSERT_THAT(Pack({{"Room.scene.yaml", "- {name: Bulb, components: [Lamp: {level: 3}]}"},
+                    {"Hall.scene.yaml", "- name: Hall"}}),
+              ElementsAre());
+  // One that is not there is passed over; the others are read while the frames go on.
+  SceneLoader::ReadAhead(List<String>{"Room", "Attic", "Hall"});
+  ASSERT_TRUE(SceneLoader::Load("Hall", LoadMode::Additive));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int load = 0; load < 2; ++load) {
+    // The second load of the same scene reads its file again, as the read-ahead copy has been used.
+    ASSERT_TRUE(SceneLoader::LoadAsync("Room", LoadMode::Single)->task.Result()) << load;
+    EXPECT_EQ(world.FindComponent<Lamp>()->level, 3);
+    EXPECT_FALSE(world.FindScene("Hall"));
+  }
 }
 
 TEST_F(Packing, ADamagedBundleDoesNotOpen) {

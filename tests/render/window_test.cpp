@@ -72,6 +72,14 @@ TEST_F(WindowTest, KeysKeepTheirNamesUnderAnotherAlphabet) {
   for (const char* key : {"R", "Space", "Left"}) EXPECT_TRUE(InputSystem::Get().IsKeyHeld(key)) << key;
 }
 
+TEST_F(WindowTest, TheFirstFrameRunsAtOnce) {
+  using namespace std::chrono_literals;
+  Display::Get().targetFrameRate = 2;
+  const auto start = std::chrono::steady_clock::now();
+  application.RunFrame();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
+}
+
 TEST_F(WindowTest, FramesComeNoFasterThanTheTargetRate) {
   using namespace std::chrono_literals;
   Display::Get().targetFrameRate = 20;

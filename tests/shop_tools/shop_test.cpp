@@ -153,13 +153,14 @@ TEST_F(ShopTest, APackTabAsksOnceAndThenBuildsFromWhatItKept) {
   // A pack that a video pays for has no handler here; a pack without a price is left out.
   servers.Reply("shop.crystals", R"({"list": [
       {"id": 201, "imgName": "crystals_1", "amount": 10, "price": {"gold": 2000}},
-      {"id": 202, "imgName": "crystals_2", "amount": 30, "price": {"gold": 5500}},
+      {"id": 202, "imgName": "crystals_2", "amount": 1200, "price": {"gold": 5500}},
       {"id": 200, "imgName": "crystals_ads", "amount": 3, "price": {"ads": true}},
       {"id": 203, "imgName": "crystals_3", "amount": 80}]})");
   tab->MakeItems();
   Settle();
   EXPECT_THAT(Cards(), ElementsAre("crystals_1", "crystals_2"));
   EXPECT_EQ(TextOf("crystals_2/Action/Cost/Count"), "5500");
+  EXPECT_EQ(TextOf("crystals_2/Middle/Gives/Count"), "1 200") << "what a pack gives is grouped like the wallet";
   EXPECT_EQ(content->GetPivot().x, 0) << "four packs start at the left";
 
   GameInfo::Get().GameStuffsInfo.ShopCrystalData.RemoveAll([](const auto& pack) { return pack->id >= 202; });

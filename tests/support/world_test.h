@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 
 namespace tarvil {
@@ -14,6 +15,9 @@ namespace tarvil {
 class WorldTest : public testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60;
+
+  // The screen's size outlives the world, so a test that sets it would leave it for the next one.
+  WorldTest() { Screen::SetSize(kScreenWidth, kScreenHeight); }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(kFrame);
@@ -41,6 +45,9 @@ class WorldTest : public testing::Test {
   World world;
 
  private:
+  static constexpr int kScreenWidth = 1280;
+  static constexpr int kScreenHeight = 720;
+
   static int RoundedFrames(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
 };
 

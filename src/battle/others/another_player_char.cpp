@@ -18,6 +18,8 @@ namespace {
 constexpr float kTracerSpeed = 130;
 constexpr float kSecondsBeforeReload = 1.5f;
 constexpr float kSecondsLyingDead = 1.5f;
+// Another player fires from across the map, so his shot is quieter than the quietest of one's own.
+constexpr float kDistantShotVolume = 0.4f;
 
 }  // namespace
 
@@ -42,7 +44,7 @@ void AnotherPlayerChar::Hit() {
 
 void AnotherPlayerChar::Shot(Vector3 target) {
   moveChar->SetTrigger("Shoot");
-  if (audioSource && shootSound) audioSource->PlayOneShot(shootSound);
+  if (audioSource && shootSound) audioSource->PlayOneShot(shootSound, kDistantShotVolume);
   Reload();
   if (barrel) ShootBullet(barrel->GetPosition(), target);
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/archive.h"
 
+#include <mutex>
+
 #include <zip.h>
 
 #include "engine/base/core/errors.h"
@@ -29,9 +31,11 @@ class ZipArchive final : public Archive {
 
   const std::vector<std::string>& Entries() const override { return entries; }
   std::string Read(const std::string& entry) const override {
+    const std::scoped_lock lock(mutex);
     return ReadAt(zip_name_locate(zip.get(), entry.c_str(), 0));
   }
   std::string ReadStart(const std::string& entry, size_t count) const override {
+    const std::scoped_lock lock(mutex);
     const zip_stat_t status = Status(zip_name_locate(zip.get(), entry.c_str(), 0));
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip.get(), status.index, 0),
                                                                   zip_fclose);
@@ -41,6 +45,7 @@ class ZipArchive final : public Archive {
     }
     return bytes;
   }
+  bool IsReadableFromAnyThread() const override { return true; }
 
  private:
   static zip_t* OpenZip(const Path& file) {
@@ -72,6 +77,8 @@ class ZipArchive final : public Archive {
 
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip;
   std::vector<std::string> entries;
+  /// The library's archive is one reader at a time.
+  mutable std::mutex mutex;
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ class Archive {
   /// The first `count` bytes of the entry, or all of it when it is shorter.
   virtual std::string ReadStart(const std::string& entry, size_t count) const { return Read(entry).substr(0, count); }
   virtual Json ReadDocument(const std::string& entry) const { return Json::Parse(Read(entry)); }
+  /// Whether another thread may read it while the main thread does.
+  virtual bool IsReadableFromAnyThread() const { return false; }
 };
 
 /// "rifles/svk.glb" gives "svk.glb", "rifles/svk", "svk" and ".glb".

@@ -42,6 +42,7 @@ class Bundle : public Tracked {
 
   List<String> ScenePaths() const;
   const Archive& GetArchive() const { return *archive; }
+  std::shared_ptr<const Archive> ShareArchive() const { return archive; }
 
   const String name;
 

@@ -1,6 +1,10 @@
 #include "engine/assets/scene_loader.h"
 
 #include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_reader.h"
@@ -67,12 +71,84 @@ std::optional<SceneFile> RequireSceneFile(std::string_view name) {
   return file;
 }
 
+/// Scene files read and parsed on a worker before their loads ask for them, so that a load's frame only makes the
+/// objects. A document that is not ready when its load comes is read by the load itself, as without this.
+class Prefetch {
+ public:
+  static void Start(const std::vector<SceneFile>& files) {
+    std::vector<Order> orders;
+    for (const SceneFile& file : files) {
+      if (file.bundle->GetArchive().IsReadableFromAnyThread()) {
+        orders.push_back({file.bundle->ShareArchive(), file.path.str()});
+      }
+    }
+    if (orders.empty()) return;
+
+    // Documents of an earlier start that nobody took are let go.
+    const auto shelf = Current() = std::make_shared<Shelf>();
+    std::thread([shelf, orders = std::move(orders)] {
+      for (const Order& order : orders) {
+        Parcel parcel;
+        try {
+          parcel.document = order.archive->ReadDocument(order.path);
+        } catch (...) {
+          parcel.failure = std::current_exception();
+        }
+        const std::scoped_lock lock(shelf->mutex);
+        if (!shelf->taken.contains({order.archive.get(), order.path})) {
+          shelf->ready.try_emplace({order.archive.get(), order.path}, std::move(parcel));
+        }
+      }
+    }).detach();
+  }
+
+  /// The document when the worker has it; a failure of its read is thrown here, as the load's own read would.
+  static std::optional<Json> Take(const SceneFile& file) {
+    const std::shared_ptr<Shelf> shelf = Current();
+    if (!shelf) return std::nullopt;
+    const Key key{&file.bundle->GetArchive(), file.path.str()};
+    const std::scoped_lock lock(shelf->mutex);
+    const auto found = shelf->ready.find(key);
+    if (found == shelf->ready.end()) {
+      shelf->taken.insert(key);
+      return std::nullopt;
+    }
+    Parcel parcel = std::move(found->second);
+    shelf->ready.erase(found);
+    if (parcel.failure) std::rethrow_exception(parcel.failure);
+    return std::move(parcel.document);
+  }
+
+ private:
+  using Key = std::pair<const Archive*, std::string>;
+  struct Order {
+    /// Kept open for the worker, which also keeps the address from naming another archive meanwhile.
+    std::shared_ptr<const Archive> archive;
+    std::string path;
+  };
+  struct Parcel {
+    Json document;
+    std::exception_ptr failure;
+  };
+  struct Shelf {
+    std::mutex mutex;
+    std::map<Key, Parcel> ready;
+    std::set<Key> taken;
+  };
+
+  static std::shared_ptr<Shelf>& Current() {
+    static std::shared_ptr<Shelf> current;
+    return current;
+  }
+};
+
 Handle<Scene> AddScene(const SceneFile& file) { return World::Current().AddScene(EntryStem(file.path), file.path); }
 
 /// A scene that cannot be read is removed.
 bool ReadScene(const SceneFile& file, const Handle<Scene>& scene) {
   try {
-    const Json document = file.bundle->GetArchive().ReadDocument(file.path);
+    std::optional<Json> readAhead = Prefetch::Take(file);
+    const Json document = readAhead ? std::move(*readAhead) : file.bundle->GetArchive().ReadDocument(file.path);
     for (const auto& root : SceneReader().ReadObjects(document)) root->MoveToScene(scene);
     return true;
   } catch (const std::exception& error) {
@@ -128,6 +204,14 @@ List<String> SceneLoader::BuildList() {
 }
 
 bool SceneLoader::CanLoad(std::string_view name) { return FindSceneFile(name).has_value(); }
+
+void SceneLoader::ReadAhead(const List<String>& names) {
+  std::vector<SceneFile> files;
+  for (const String& name : names) {
+    if (auto file = FindSceneFile(name)) files.push_back(std::move(*file));
+  }
+  Prefetch::Start(files);
+}
 
 Handle<Scene> SceneLoader::Load(std::string_view name, LoadMode mode) {
   const auto file = RequireSceneFile(name);

@@ -35,6 +35,9 @@ class SceneLoader {
   /// The paths of the scenes that ship with the game.
   static List<String> BuildList();
   static bool CanLoad(std::string_view name);
+  /// Starts reading the files of scenes that are about to be loaded on a worker, so that their loads take less of
+  /// their frames. Changes nothing else: a load whose file is not read yet reads it itself.
+  static void ReadAhead(const List<String>& names);
 
   /// Unset, with the reason logged, when there is no such scene or it cannot be read. Then nothing is unloaded.
   static Handle<Scene> Load(std::string_view name, LoadMode mode);

@@ -1,6 +1,7 @@
 #include "engine/assets/scene_reader.h"
 
 #include <cctype>
+#include <unordered_map>
 
 #include "engine/assets/asset_library.h"
 #include "engine/base/text/numbers.h"
@@ -22,9 +23,19 @@ auto Blaming(const Json& at, const auto& read) {
   }
 }
 
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 const Type& FindType(const Json& at, std::string_view name) {
+  // Every component of every scene names its class, and the classes are all described before the game begins, so
+  // each name is looked up once. What is not found is not kept.
+  thread_local std::unordered_map<std::string, const Type*, NameHash, std::equal_to<>> found;
+  if (const auto known = found.find(name); known != found.end()) return *known->second;
   const Type* type = Blaming(at, [&] { return Type::Find(name); });
   if (!type) throw DocumentError(at, fmt::format("there is no reflected class {}", name));
+  found.emplace(name, type);
   return *type;
 }
 

@@ -13,6 +13,14 @@
 namespace tarvil::inline engine {
 namespace {
 
+/// Whether `name` is the whole of `fullName` or its end after a "::". Types are looked up by name for every component
+/// of every scene that is read, so this makes no strings.
+bool IsNamedBy(std::string_view fullName, std::string_view name) {
+  if (!fullName.ends_with(name)) return false;
+  const std::string_view before = fullName.substr(0, fullName.size() - name.size());
+  return before.empty() || before.ends_with("::");
+}
+
 struct Registry {
   std::mutex mutex;
   std::unordered_map<std::type_index, Type> types;
@@ -149,7 +157,7 @@ const Type* Type::Find(std::string_view name) {
   const auto [first, last] = registry.byName.equal_range(name.substr(name.rfind(':') + 1));
   const Type* found = nullptr;
   for (const Type* type : std::ranges::subrange(first, last) | std::views::values) {
-    if (!type->isDescribed || !("::" + type->fullName).ends_with(fmt::format("::{}", name))) continue;
+    if (!type->isDescribed || !IsNamedBy(type->fullName, name)) continue;
     if (found) throw TypeError(fmt::format("{} may mean {} or {}", name, found->fullName, type->fullName));
     found = type;
   }

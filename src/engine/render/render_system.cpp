@@ -27,25 +27,25 @@ struct RenderSystem::Passes {
 RenderSystem::RenderSystem() = default;
 
 RenderSystem::~RenderSystem() {
-  if (!passes) return;
+  if (!attached) return;
   passes.reset();
   GlObject::ForgetAll();
 }
 
 void RenderSystem::Attach() {
-  passes = std::make_unique<Passes>(stats);
+  attached = true;
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
 }
 
 void RenderSystem::OnPhase(FramePhase phase) {
-  if (phase == FramePhase::Render && passes && drawsFrames) Draw(nullptr);
+  if (phase == FramePhase::Render && attached && drawsFrames) Draw(nullptr);
 }
 
 Bitmap RenderSystem::Capture() {
   Bitmap picture(Screen::Width(), Screen::Height());
-  if (passes) {
+  if (attached) {
     RenderTexture screen(picture.Width(), picture.Height());
     Draw(&screen);
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
@@ -56,6 +56,8 @@ Bitmap RenderSystem::Capture() {
 }
 
 void RenderSystem::Draw(RenderTexture* screen) {
+  // The passes' shaders are built for the first picture, so that the window and the first scene need not wait for them.
+  if (!passes) passes = std::make_unique<Passes>(stats);
   stats = {};
   // All at once and before any draw of this frame reads them: a renderer that works behind the calls then finishes
   // what it was given once, and not again for every texture that changed.

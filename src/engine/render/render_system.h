@@ -43,6 +43,7 @@ class RenderSystem : public WorldSystem {
   void Draw(RenderTexture* screen);
 
   FrameStats stats;
+  bool attached = false;
   std::unique_ptr<Passes> passes;
 };
 

@@ -7,7 +7,7 @@
 
 namespace tarvil::shop_tools {
 
-TARVIL_RECORD(ShopScrollerItemPack, ShopScrollerItemBase, shopAmount, shopPrice)
+TARVIL_RECORD(ShopScrollerItemPack, ShopScrollerItemBase, shopAmount, shopPrice, amountFormat)
 TARVIL_RECORD(ShopPacksTab, ShopTabBase, itemTemplate, adsItemHandler, windowBuyCompleteResult)
 TARVIL_REFLECT(ShopGoldTab, ShopPacksTab) {}
 TARVIL_REFLECT(ShopCrystalsTab, ShopPacksTab) {}
@@ -29,6 +29,7 @@ void ShopScrollerItemPack::SetInfoPack(Ref<network::ShopData> pack, bool isGold)
   ShowPackTexts(ShopData);
   if (shopAmount) {
     shopAmount->SetCount(ShopData->amount);
+    if (amountFormat) shopAmount->countPrice->SetText(amountFormat->FormatInt(ShopData->amount));
     isGold ? shopAmount->SetIsGold() : shopAmount->SetIsCristal();
   }
   const auto& price = *ShopData->price;

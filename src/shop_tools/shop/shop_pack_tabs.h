@@ -2,6 +2,7 @@
 
 #include "shop_tools/shop/shop_ads.h"
 #include "shop_tools/shop/shop_tab_base.h"
+#include "ui/formatters/text_processors.h"
 
 namespace tarvil::shop_tools {
 
@@ -13,6 +14,8 @@ class ShopScrollerItemPack : public ShopScrollerItemBase {
   /// What the pack gives.
   Handle<ShopPrice> shopAmount;
   Handle<ShopPrice> shopPrice;
+  /// How the amount is written; plain digits when unset.
+  Ref<ui::TextProcessorFormat> amountFormat;
 };
 
 /// The packs of one currency: one card each, then those that a video pays for. A press buys the pack.

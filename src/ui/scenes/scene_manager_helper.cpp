@@ -1,5 +1,6 @@
 #include "ui/scenes/scene_manager_helper.h"
 
+#include "engine/assets/scene_loader.h"
 #include "engine/scene/world.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 #include "ui/scenes/scene_manager_cache.h"
@@ -26,11 +27,13 @@ Ref<IAsyncAction> SceneManagerHelper::LoadScenesAction(const List<String>& loadS
                                                        const List<String>& unloadSceneList,
                                                        const String& activateSceneName, Callback<> onEnd) {
   AsyncActionBuilder steps;
+  auto loaded = List<String>::Empty();
   for (const String& name : unloadSceneList) {
     if (SceneManagerCache::InCache(name)) steps.Add([name] { return Unload(name); });
   }
   for (const String& name : PrepareSceneList(loadSceneList, activateSceneName)) {
     if (!unloadSceneList.Contains(name) && SceneManagerCache::InCache(name)) continue;
+    loaded.Add(name);
     steps.Add(PreloadSceneDispatcher::PreloadAssetBundleFromDisk(name));
     steps.Add([name] { return LoadOnce(name); });
     steps.Add([name] { return AsyncSceneLoader::WaitAsyncOperations(Find(name)); });
@@ -39,6 +42,8 @@ Ref<IAsyncAction> SceneManagerHelper::LoadScenesAction(const List<String>& loadS
   steps.Add([activateSceneName] { SceneManagerCache::ActivateScene(Find(activateSceneName)); });
   steps.Add([activateSceneName] { PreloadSceneDispatcher::SetActiveScene(activateSceneName); });
   steps.Add(std::move(onEnd));
+  // The files are read while the cover closes.
+  SceneLoader::ReadAhead(loaded);
   return AsyncActionComposer(steps.Build());
 }
 

@@ -81,7 +81,10 @@ void ModalQuestionWindow::SetHeaderText(const String& text) {
 }
 
 void ModalQuestionWindow::HideHeader(bool isShow) {
-  if (header) header->SetActive(isShow);
+  if (!header || header->IsActiveSelf() == isShow) return;
+  header->SetActive(isShow);
+  // Shaped at once, so that the buttons are already where a first tap is aimed.
+  if (root && IsShow()) UpdateBackgroundSize();
 }
 
 void ModalQuestionWindow::HideButtonClose(bool isShow) {

@@ -87,7 +87,12 @@ TEST_F(Figures, EverySoundOfTheBattlePlaysAtTheSavedSoundVolume) {
       [&](const Ref<AudioClip>& clip, float volume) { played.emplace_back(clip->name.str(), volume); });
 
   Push("event.game.playerShot", Json{{"attackPlayerId", "foe"}, {"damagePlayerId", "me"}}, kGame);
-  EXPECT_EQ(std::exchange(played, {}), (Played{{"hit", 0.4f}, {"shot", 0.4f}}));
+  // Another player's shot is heard from afar.
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0], (std::pair<std::string, float>{"hit", 0.4f}));
+  EXPECT_EQ(played[1].first, "shot");
+  EXPECT_FLOAT_EQ(played[1].second, 0.16f);
+  played.clear();
 
   // The rifle's shot is a little quieter at random, and its reload at half.
   sniper->fireSystem->BangTurne();

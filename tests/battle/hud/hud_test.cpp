@@ -10,6 +10,7 @@
 #include "engine/render/overlay.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/input/input_system.h"
 #include "engine/ui/input/probe.h"
 #include "metagame/daily/model/daily_services.h"
 #include "network/protocol/battle_api.h"
@@ -49,7 +50,10 @@ class Hud : public BattleSceneTest {
     Push("event.game.status", Json{{"battleType", type}, {"finishedVia", secondsLeft}, {"players", players}}, kGame);
   }
 
-  static void OpenScores() { ComponentOn<Button>("Scores")->Click(); }
+  static void OpenScores() {
+    InputSystem::Get().KeyDown("Tab");
+    InputSystem::Get().KeyUp("Tab");
+  }
   static Handle<SceneObject> At(std::string_view path) { return probe::FindObjects(path).First(); }
 
   /// The texts on show under that object, perhaps only those of labels with one name.
@@ -75,6 +79,19 @@ TEST_F(Hud, TheSoloTableRanksByPointsAndFollowsTheBattle) {
 
   Status("solo", {});
   EXPECT_THAT(TextsIn("Everybody", "Nickname"), IsEmpty());
+}
+
+TEST_F(Hud, TabTogglesTheScoresAsItGoesDown) {
+  InputSystem& input = InputSystem::Get();
+  EXPECT_FALSE(Shows("Scoreboard"));
+  input.KeyDown("Tab");
+  EXPECT_TRUE(Shows("Scoreboard"));
+  input.KeyUp("Tab");
+  EXPECT_TRUE(Shows("Scoreboard"));
+  input.KeyDown("Tab");
+  EXPECT_FALSE(Shows("Scoreboard"));
+  input.KeyUp("Tab");
+  EXPECT_FALSE(Shows("Scoreboard"));
 }
 
 TEST_F(Hud, TheTeamTablePutsTheOwnTeamFirstAndMarksTheLeader) {

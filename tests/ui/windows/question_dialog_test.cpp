@@ -44,6 +44,23 @@ TEST_F(QuestionDialog, OnlyTheFirstPressCountsAndItIsAnsweredAfterTheAnimation) 
   EXPECT_THAT(answers, ElementsAre("right", "left"));
 }
 
+TEST_F(QuestionDialog, ATapWhileItOpensCountsEvenWhenTheFingerIsUpASlowFrameLater) {
+  for (const int frames : {0, 1, 4, 12}) {
+    SCOPED_TRACE(frames);
+    answers.clear();
+    dialog->ShowDialog("Leave?", WindowButton::No, WindowButton::Yes);
+    Step(frames);
+    Canvas::ForceUpdate();
+    const Vector2 point = Middle("Right");
+    Input().PointerDown(kMouse, point);
+    world.Step(0.34f);
+    Input().PointerUp(kMouse, point);
+    Settle();
+    EXPECT_THAT(answers, ElementsAre("right"));
+    EXPECT_FALSE(dialog->IsShow());
+  }
+}
+
 TEST_F(QuestionDialog, AnInterruptedClosingLeavesItAnswerable) {
   const std::pair<const char*, std::function<void()>> interruptions[] = {
       {"shown again", [&] { dialog->Show("Error", WindowButton::Ok); }},

@@ -29,7 +29,8 @@ class Application {
   Window window;
   World world;
   Clock::time_point lastFrame = Clock::now();
-  Clock::time_point frameDue = lastFrame;
+  /// None is due before the first frame, which runs as soon as it is asked for.
+  Clock::time_point frameDue = Clock::time_point::min();
   Clock::time_point drawDue = lastFrame;
 };
 
