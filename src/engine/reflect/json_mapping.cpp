@@ -52,13 +52,30 @@ bool ReadEnum(Instance target, const Json& json) {
 }
 
 /// Keys are texts in JSON, also those of a map by number.
-Json KeyAsValue(const Type& keyType, const JsonMember& entry) {
+Json KeyAsValue(const Type& keyType, std::string_view text, uint32_t origin) {
   int64_t number = 0;
-  const char* end = entry.key.data() + entry.key.size();
-  const bool isNumber = !entry.key.empty() && std::from_chars(entry.key.data(), end, number).ptr == end;
-  Json key = isNumber && !keyType.Is(Kind::Text) ? Json(number) : Json(entry.key);
-  key.origin = entry.value.origin;
+  const char* end = text.data() + text.size();
+  const bool isNumber = !text.empty() && std::from_chars(text.data(), end, number).ptr == end;
+  Json key = isNumber && !keyType.Is(Kind::Text) ? Json(number) : Json(text);
+  key.origin = origin;
   return key;
+}
+
+uint32_t OriginOf(const Json& json) { return json.origin; }
+uint32_t OriginOf(const JsonNode&) { return 0; }
+
+/// Calls `visit(key, value, entry)`, where `entry()` gives the member whole, for an unknown key.
+template <class Visit>
+void ForEachEntry(const Json& json, Visit&& visit) {
+  for (const JsonMember& entry : json.Members()) {
+    visit(std::string_view(entry.key), entry.value, [&]() -> const JsonMember& { return entry; });
+  }
+}
+template <class Visit>
+void ForEachEntry(const JsonNode& json, Visit&& visit) {
+  json.ForEachMember([&](std::string_view key, const JsonNode& value) {
+    visit(key, value, [&] { return JsonMember{std::string(key), value.ToJson()}; });
+  });
 }
 
 std::string Expected(const Type& type) {
@@ -124,6 +141,10 @@ void JsonReader::Read(Instance target, const Json& json) {
   if (!json.IsNull() && !TryRead(target, json)) OnMismatch(*target.type, json);
 }
 
+void JsonReader::Read(Instance target, const JsonNode& json) {
+  if (!json.IsNull() && !TryRead(target, json)) OnMismatch(*target.type, json.ToJson());
+}
+
 bool JsonReader::TryRead(Instance target, const Json& json) {
   if (ReadSpecial(target, json)) return true;
   if (target.type->readJson && target.type->readJson(target.address, json, *this)) return true;
@@ -144,6 +165,20 @@ bool JsonReader::TryRead(Instance target, const Json& json) {
       return json.IsText();
     case Kind::Enum:
       return ReadEnum(target, json);
+    default:
+      return TryReadHolder(target, json);
+  }
+}
+
+bool JsonReader::TryRead(Instance target, const JsonNode& json) {
+  // A single value costs no more built than it does where it lies, and every rule reads it so.
+  if (!json.IsContainer() || !LooksAtScalarsOnly() || target.type->readJson) return TryRead(target, json.ToJson());
+  return TryReadHolder(target, json);
+}
+
+template <class Node>
+bool JsonReader::TryReadHolder(Instance target, const Node& json) {
+  switch (target.type->kind) {
     case Kind::Optional:
       return ReadOptional(target, json);
     case Kind::Ref:
@@ -154,34 +189,36 @@ bool JsonReader::TryRead(Instance target, const Json& json) {
       return ReadMap(target, json);
     case Kind::Class:
       if (!json.IsObject() || !target.type->isDescribed) return false;
-      ReadMembers(target, json);
+      ReadMembersOf(target, json);
       return true;
     default:
       return false;
   }
 }
 
-void JsonReader::ReadMembers(Instance object, const Json& json) {
-  for (const JsonMember& entry : json.Members()) {
-    const Member* member = object.type->FindMember(entry.key);
-    if (!member || !member->isStored) {
-      OnUnknownKey(*object.type, entry);
-      continue;
-    }
-    if (entry.value.IsNull()) continue;
+void JsonReader::ReadMembers(Instance object, const Json& json) { ReadMembersOf(object, json); }
+
+template <class Node>
+void JsonReader::ReadMembersOf(Instance object, const Node& json) {
+  ForEachEntry(json, [&](std::string_view key, const Node& value, const auto& entry) {
+    const Member* member = object.type->FindMember(key);
+    if (!member || !member->isStored) return OnUnknownKey(*object.type, entry());
+    if (value.IsNull()) return;
 
     if (member->IsField()) {
-      Read(member->At(object), entry.value);
+      Read(member->At(object), value);
     } else {
-      const Value value = member->CanRead() ? member->Get(object) : Value::Default(*member->type);
-      Read(value.View(), entry.value);
-      member->Set(object, value);
+      const Value read = member->CanRead() ? member->Get(object) : Value::Default(*member->type);
+      Read(read.View(), value);
+      member->Set(object, read);
     }
-    OnMemberRead(*member, entry.value);
-  }
+    // A reader that takes a text's lists and maps where they lie has nothing to do here.
+    if constexpr (std::is_same_v<Node, Json>) OnMemberRead(*member, value);
+  });
 }
 
-bool JsonReader::ReadRef(Instance target, const Json& json) {
+template <class Node>
+bool JsonReader::ReadRef(Instance target, const Node& json) {
   if (!target.type->element->lifetime.create) return false;
   RefBase fresh;
   if (!TryRead(target.type->Emplace(fresh, *target.type->element), json)) return false;
@@ -189,30 +226,33 @@ bool JsonReader::ReadRef(Instance target, const Json& json) {
   return true;
 }
 
-bool JsonReader::ReadOptional(Instance target, const Json& json) {
+template <class Node>
+bool JsonReader::ReadOptional(Instance target, const Node& json) {
   const Value value = Value::Default(*target.type->element);
   if (!TryRead(value.View(), json)) return false;
   target.type->Assign(target.address, value.View());
   return true;
 }
 
-bool JsonReader::ReadList(Instance target, const Json& json) {
+template <class Node>
+bool JsonReader::ReadList(Instance target, const Node& json) {
   if (!json.IsArray()) return false;
   const Type::Sequence& sequence = target.type->sequence;
   sequence.renew(target.address);
-  for (const Json& item : json.Items()) Read({target.type->element, sequence.append(target.address)}, item);
+  ForEachItem(json, [&](const Node& item) { Read({target.type->element, sequence.append(target.address)}, item); });
   return true;
 }
 
-bool JsonReader::ReadMap(Instance target, const Json& json) {
+template <class Node>
+bool JsonReader::ReadMap(Instance target, const Node& json) {
   if (!json.IsObject()) return false;
   const Type& type = *target.type;
   type.mapping.clear(target.address);
-  for (const JsonMember& entry : json.Members()) {
-    const Value key = Value::Default(*type.key);
-    Read(key.View(), KeyAsValue(*type.key, entry));
-    Read({type.element, type.mapping.insert(target.address, key.View().address)}, entry.value);
-  }
+  ForEachMember(json, [&](std::string_view key, const Node& value) {
+    const Value keyValue = Value::Default(*type.key);
+    Read(keyValue.View(), KeyAsValue(*type.key, key, OriginOf(value)));
+    Read({type.element, type.mapping.insert(target.address, keyValue.View().address)}, value);
+  });
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/core/errors.h"
 #include "engine/base/data/json.h"
+#include "engine/base/data/json_tape.h"
 #include "engine/reflect/type_of.h"
 
 namespace tarvil::inline engine {
@@ -23,6 +24,9 @@ class JsonReader {
   virtual ~JsonReader() = default;
 
   void Read(Instance target, const Json& json);
+  /// The same from a value of a text that has been read. Its lists and maps are read where they lie, when the reader
+  /// allows it (see `LooksAtScalarsOnly`); any other value is built as a `Json` first, and read by the same rules.
+  void Read(Instance target, const JsonNode& json);
   template <class T>
   void ReadInto(T& target, const Json& json) {
     Read(ViewOf(target), json);
@@ -44,15 +48,28 @@ class JsonReader {
   virtual void OnMismatch(const Type& type, const Json& json);
   virtual void OnUnknownKey(const Type& type, const JsonMember& entry);
   virtual void OnMemberRead(const Member& /*member*/, const Json& /*json*/) {}
+  /// Whether `ReadSpecial` passes over every list and map, and `OnMemberRead` does nothing: then a text's lists and
+  /// maps need not be built to be read.
+  virtual bool LooksAtScalarsOnly() const { return false; }
 
   /// Reads in any form that fits; false, with the target unchanged, when none does.
   bool TryRead(Instance target, const Json& json);
 
  private:
-  bool ReadRef(Instance target, const Json& json);
-  bool ReadOptional(Instance target, const Json& json);
-  bool ReadList(Instance target, const Json& json);
-  bool ReadMap(Instance target, const Json& json);
+  bool TryRead(Instance target, const JsonNode& json);
+  // The rules of the kinds that hold other values, for a `Json` and for a value of a read text alike.
+  template <class Node>
+  bool TryReadHolder(Instance target, const Node& json);
+  template <class Node>
+  void ReadMembersOf(Instance object, const Node& json);
+  template <class Node>
+  bool ReadRef(Instance target, const Node& json);
+  template <class Node>
+  bool ReadOptional(Instance target, const Node& json);
+  template <class Node>
+  bool ReadList(Instance target, const Node& json);
+  template <class Node>
+  bool ReadMap(Instance target, const Node& json);
 };
 
 /// Every stored member in order, absent values as null, enumerations as numbers.

@@ -78,13 +78,24 @@ void EventsFromServer::ParseFrames(const std::stop_token& stop) {
 }
 
 void EventsFromServer::Parse(const RawInfoJson& raw, SeverEventJson& event) {
-  const Json built = raw.text.empty() ? Json() : Json::Parse(raw.text);
-  const Json& frame = raw.text.empty() ? raw.frame : built;
-  const Json& name = frame["name"];
-  const Json& data = frame["data"];
+  // A frame's text is read through once, where it lies, and only a frame handed in whole is a tree already.
+  if (raw.text.empty()) return Parse(raw.frame, raw, event);
+  Parse(parsedText.Read(raw.text), raw, event);
+}
+
+template <class Node>
+void EventsFromServer::Parse(const Node& frame, const RawInfoJson& raw, SeverEventJson& event) {
+  const auto& name = frame.Get("name");
+  const auto& data = frame.Get("data");
   event.data = data.IsNull() ? "" : data.Dump();
   event.isCustom = raw.isCustom;
-  event.nameEvent = name.IsNull() ? "" : Replace(name.AsText(), "\"", "");
+  if (name.IsNull()) {
+    event.nameEvent = "";
+  } else if (const std::string_view text = name.AsText(); text.find('"') == std::string_view::npos) {
+    event.nameEvent = text;
+  } else {
+    event.nameEvent = Replace(text, "\"", "");
+  }
   event.serverType = raw.serverType;
   const Type* dataType = DataTypeOf(event.nameEvent);
   if (dataType && !Guarded([&] { ReadEventData(*dataType, data, event.deserializedData); })) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/core/event.h"
+#include "engine/base/data/json_tape.h"
 #include "network/events/server_event.h"
 
 namespace tarvil::inline network {
@@ -50,6 +51,8 @@ class EventsFromServer {
 
   void ParseFrames(const std::stop_token& stop);
   void Parse(const RawInfoJson& raw, SeverEventJson& event);
+  template <class Node>
+  void Parse(const Node& frame, const RawInfoJson& raw, SeverEventJson& event);
   const Type* DataTypeOf(const String& name);
   /// A copy, which the listeners' changes leave as it is.
   std::shared_ptr<const std::vector<Ref<ServerEvent>>> ListenersOf(const String& name);
@@ -72,6 +75,8 @@ class EventsFromServer {
   /// The memory of the last batches, kept for the next.
   std::vector<RawInfoJson> spareRaw;
   std::vector<SeverEventJson> spareReady;
+  /// Of the parser's thread: the last frame's text, read.
+  JsonTape parsedText;
 
   /// Counts the changes of `listeners`.
   std::atomic<uint64_t> listenersVersion = 0;

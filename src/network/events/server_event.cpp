@@ -27,7 +27,13 @@ Value ReadEventData(const Type& dataType, const Json& data) {
   return record;
 }
 
-void ReadEventData(const Type& dataType, const Json& data, Value& record) {
+namespace {
+
+const Json& AsJson(const Json& data) { return data; }
+Json AsJson(const JsonNode& data) { return data.ToJson(); }
+
+template <class Node>
+void ReadData(const Type& dataType, const Node& data, Value& record) {
   if (&dataType == &TypeOf<Ref<Unit>>()) {
     record = Value::Of(MakeRef<Unit>());
     return;
@@ -35,11 +41,17 @@ void ReadEventData(const Type& dataType, const Json& data, Value& record) {
   // A record is made from an object only; anything else where one was due cannot become it.
   const Type* element = dataType.element;
   if (element && element->kind == Type::Kind::Class && !data.IsNull() && !data.IsObject()) {
-    throw DocumentError(data, fmt::format("expected an object for {}, found {}", element->name, data.Dump()));
+    throw DocumentError(AsJson(data), fmt::format("expected an object for {}, found {}", element->name, data.Dump()));
   }
   // An absent record, so that nothing is counted as this is copied.
   record = Value::Default(dataType);
   ServerJsonReader().Read(record.View(), data);
 }
+
+}  // namespace
+
+void ReadEventData(const Type& dataType, const Json& data, Value& record) { ReadData(dataType, data, record); }
+
+void ReadEventData(const Type& dataType, const JsonNode& data, Value& record) { ReadData(dataType, data, record); }
 
 }  // namespace tarvil::inline network

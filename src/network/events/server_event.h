@@ -4,13 +4,26 @@
 
 #include "engine/base/core/callback.h"
 #include "engine/base/core/errors.h"
-#include "engine/base/data/json.h"
+#include "engine/base/data/json_tape.h"
 #include "network/commands/descriptors.h"
 
 namespace tarvil::inline network {
 
 /// An event as the parse thread leaves it.
 struct SeverEventJson {
+  SeverEventJson() = default;
+  SeverEventJson(const SeverEventJson&) = default;
+  /// Takes the texts, so that a list of events grows and is joined to another without copying them; the record's
+  /// reference is copied, which costs a count.
+  SeverEventJson(SeverEventJson&& other) noexcept
+      : data(std::move(other.data)),
+        isCustom(other.isCustom),
+        nameEvent(std::move(other.nameEvent)),
+        serverType(other.serverType),
+        deserializedData(other.deserializedData),
+        unreadable(other.unreadable) {}
+  SeverEventJson& operator=(const SeverEventJson&) = default;
+
   /// Compact JSON; empty when the frame has no data.
   String data;
   /// Whether it was injected through `SendCustomEventMessage`.
@@ -107,5 +120,7 @@ class NamedEvent final : public EventServerBase<T> {
 Value ReadEventData(const Type& dataType, const Json& data);
 /// The same, read into `record` in place, which spares copying the record's count.
 void ReadEventData(const Type& dataType, const Json& data, Value& record);
+/// The same from the data of a frame's text, where it lies.
+void ReadEventData(const Type& dataType, const JsonNode& data, Value& record);
 
 }  // namespace tarvil::inline network

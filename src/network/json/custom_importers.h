@@ -14,6 +14,7 @@ class ServerJsonReader : public JsonReader {
   bool ReadSpecial(Instance target, const Json& json) override;
   void OnMismatch(const Type&, const Json&) override {}
   void OnUnknownKey(const Type&, const JsonMember&) override {}
+  bool LooksAtScalarsOnly() const override { return true; }
 };
 
 /// `FromJson<Ref<ClanData>>(Json::Parse(text))`

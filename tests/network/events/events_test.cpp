@@ -160,9 +160,11 @@ TEST_F(Events, TheMonitorSeesThemWithOrWithoutAListener) {
     journal.push_back(fmt::format("{} {} {}", info->apiName, info->replyJsonString, info->serverType));
   });
   network.AddEventListener(EventOnline::Make());
-  Push(EventFrame("event.online", R"({"online": 1})"));
+  // The data is shown in its compact form, whatever form it came in.
+  Push(EventFrame("event.online", R"({"online": 1, "note": "a\"b\u00e9\/", "at": 1.50, "list": [ ]})"));
   ApiMonitorConnector::apiMonitor.reset();
-  EXPECT_THAT(journal, ElementsAre(R"(event.online {"online":1} LobbyServer)", "end {} LobbyServer"));
+  EXPECT_THAT(journal, ElementsAre(R"(event.online {"online":1,"note":"a\"bé/","at":1.5,"list":[]} LobbyServer)",
+                                   "end {} LobbyServer"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "network/json/custom_importers.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/text/culture.h"
 #include "network/records/metagame/shop.h"
 #include "network/records/social/chat.h"
@@ -24,10 +26,20 @@ struct Sample : Record {
   Ref<PageRequest> nested;
 };
 
+/// Every kind that holds others, around the kinds of `Sample`.
+struct Shelf : Record {
+  Ref<Sample> sample;
+  List<Ref<PageRequest>> pages;
+  List<int32_t> numbers;
+  OrderedMap<int32_t, String> names;
+  std::optional<PageRequest> maybePage;
+};
+
 }  // namespace
 
 TARVIL_RECORD(Sample, Record, flag, small, large, single, text, maybeFraction, maybeNumber, named, maybeNamed, unnamed,
               maybeUnnamed, nested)
+TARVIL_RECORD(Shelf, Record, sample, pages, numbers, names, maybePage)
 
 namespace {
 
@@ -91,6 +103,82 @@ TEST(LooseJson, DefaultsAndClientOnlyFieldsSurvive) {
   EXPECT_FALSE(ToJson(ChatMessage{}).Has("isRead"));
   EXPECT_EQ(ToJson(ChatGetHistoryParam{}).Dump(), R"({"peer":null,"limit":50,"fromMessageId":null})");
   EXPECT_EQ(ToJson(UserPagableParams{{.page = 1, .size = 2}, "u"}).Dump(), R"({"page":1,"size":2,"userUUID":"u"})");
+}
+
+/// Tells what it refuses and what it does not know, as the checks of documents do.
+class NotingReader final : public ServerJsonReader {
+ public:
+  std::vector<std::string> notes;
+
+ private:
+  void OnMismatch(const Type& type, const Json& json) override {
+    notes.push_back(fmt::format("{} cannot hold {}", type.name, json.Dump()));
+  }
+  void OnUnknownKey(const Type& type, const JsonMember& entry) override {
+    notes.push_back(fmt::format("{} has no {} = {}", type.name, entry.key, entry.value.Dump()));
+  }
+};
+
+/// What a reader makes of a document, read from its tree or from its text: the record written back and what the
+/// reader noted, or the failure.
+template <class Reader>
+std::string Outcome(const std::string& document, bool fromText) {
+  Shelf shelf;
+  Reader reader;
+  JsonTape tape;
+  try {
+    if (fromText) {
+      reader.Read(ViewOf(shelf), tape.Read(document));
+    } else {
+      reader.Read(ViewOf(shelf), Json::Parse(document));
+    }
+  } catch (const std::exception& error) {
+    return fmt::format("{} failed: {}", typeid(error).name(), error.what());
+  }
+  std::string outcome = ToJson(shelf).Dump();
+  if constexpr (std::is_same_v<Reader, NotingReader>) outcome += fmt::format(" {}", fmt::join(reader.notes, "; "));
+  return outcome;
+}
+
+TEST(LooseJson, AReadTextGivesTheRecordsOfItsTree) {
+  const std::string values[] = {
+      R"({"flag":"0","small":" -7 ","large":"5000000000","single":1.5,"text":-42,"maybeFraction":"1.5"})",
+      R"({"flag":1,"small":2.5,"text":true,"maybeNumber":"3","named":"solo, team","maybeNamed":"private"})",
+      R"({"unnamed":"Crystals","maybeUnnamed":1,"nested":{"page":2,"size":"3"},"text":0.30000000000000004})",
+      R"({"small":{},"text":[],"nested":3,"named":[1],"flag":null,"unknown":{"deep":[1,{"x":2}]}})",
+      R"({"nested":{"page":[],"size":{"a":1},"extra":"x"},"maybeNumber":null,"maybeFraction":[]})",
+      R"({"small":"12abc"})",
+      R"({"large":"", "text":"a\"b\u00e9"})",
+  };
+  std::vector<std::string> documents;
+  for (const std::string& sample : values) documents.push_back(R"({"sample":)" + sample + "}");
+  for (const char* document : {
+           R"({"pages":[{"page":1},null,{"size":"2"},7,[]],"numbers":[1,"2",null,true,3.5],"names":{"1":"a","2":3}})",
+           R"({"pages":{},"numbers":"1","names":[],"maybePage":{"page":4}})",
+           R"({"names":{"one":"a","-3":"b","":"c"},"maybePage":7,"sample":[]})",
+           R"({"numbers":[[1]],"pages":[{"page":{"deeper":1}}],"names":{"5":{"x":1}}})",
+           R"({"sample":{"nested":null},"pages":null,"numbers":null,"names":null,"maybePage":null})",
+           R"({"sample":"text","pages":"text","numbers":{},"names":"text"})",
+           "[]",
+           R"({})",
+       }) {
+    documents.emplace_back(document);
+  }
+  for (const std::string& document : documents) {
+    EXPECT_EQ(Outcome<NotingReader>(document, true), Outcome<NotingReader>(document, false)) << document;
+    EXPECT_EQ(Outcome<ServerJsonReader>(document, true), Outcome<ServerJsonReader>(document, false)) << document;
+    EXPECT_EQ(Outcome<JsonReader>(document, true), Outcome<JsonReader>(document, false)) << document;
+  }
+  // The table reads what it means to: a loose field, a list read past its misfits, a map by number.
+  EXPECT_THAT(Outcome<ServerJsonReader>(documents[0], true), testing::HasSubstr(R"("small":-7,"large":5000000000)"));
+  EXPECT_THAT(
+      Outcome<ServerJsonReader>(documents[7], true),
+      testing::HasSubstr(
+          R"("pages":[{"page":1,"size":0},null,{"page":0,"size":2},null,null],"numbers":[1,2,0,0,0],"names":{"1":"a","2":"3"})"));
+  EXPECT_THAT(Outcome<ServerJsonReader>(documents[5], true), testing::HasSubstr("Input string was not in a correct"));
+  EXPECT_THAT(Outcome<NotingReader>(documents[3], true),
+              testing::HasSubstr(R"(has no unknown = {"deep":[1,{"x":2}]})"));
+  EXPECT_THAT(Outcome<JsonReader>(documents[3], true), testing::HasSubstr("DocumentError"));
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "engine/base/core/errors.h"
+#include "engine/base/data/json_tape.h"
 
 namespace tarvil::inline engine {
 namespace {
 
-[[noreturn]] void ThrowExpected(Json::Kind expected, const Json& found) {
-  throw FormatError(fmt::format("expected {}, found {}", Describe(expected), Describe(found.GetKind())));
+using Kind = Json::Kind;
+
+[[noreturn]] void ThrowExpected(Json::Kind expected, Json::Kind found) {
+  throw FormatError(fmt::format("expected {}, found {}", Describe(expected), Describe(found)));
 }
 
 double WidenByDecimalForm(float number) {
@@ -20,17 +23,25 @@ double WidenByDecimalForm(float number) {
   return widened;
 }
 
+bool IsPlainText(const Json&) { return false; }
+bool IsPlainText(const JsonNode& node) { return node.IsPlainText(); }
+bool HasPlainKey(const Json&) { return false; }
+bool HasPlainKey(const JsonNode& node) { return node.HasPlainKey(); }
+
+/// Writes a `Json`, or a value of a read text, in one form for both.
 class Writer {
  public:
-  explicit Writer(bool indented) : indented(indented) {}
+  explicit Writer(bool indented, size_t expected = 0) : indented(indented) { out.reserve(expected); }
 
-  std::string Run(const Json& json) && {
+  template <class Value>
+  std::string Run(const Value& json) && {
     Write(json);
     return std::move(out);
   }
 
  private:
-  void Write(const Json& json) {
+  template <class Value>
+  void Write(const Value& json) {
     switch (json.GetKind()) {
       case Json::Kind::Null:
         out += "null";
@@ -44,30 +55,40 @@ class Writer {
       case Json::Kind::Fraction:
         return WriteFraction(json.AsNumber());
       case Json::Kind::Text:
-        return WriteText(json.AsText());
-      case Json::Kind::Array:
-        return WriteAll('[', json.Items(), ']');
-      case Json::Kind::Object:
-        return WriteAll('{', json.Members(), '}');
+        return WriteText(json.AsText(), IsPlainText(json));
+      case Json::Kind::Array: {
+        bool isFirst = true;
+        out += '[';
+        ++depth;
+        ForEachItem(json, [&](const Value& item) {
+          Separate(isFirst);
+          Write(item);
+        });
+        return Finish(isFirst, ']');
+      }
+      case Json::Kind::Object: {
+        bool isFirst = true;
+        out += '{';
+        ++depth;
+        ForEachMember(json, [&](std::string_view key, const Value& value) {
+          Separate(isFirst);
+          WriteText(key, HasPlainKey(value));
+          out += indented ? ": " : ":";
+          Write(value);
+        });
+        return Finish(isFirst, '}');
+      }
     }
   }
 
-  void Write(const JsonMember& member) {
-    WriteText(member.key);
-    out += indented ? ": " : ":";
-    Write(member.value);
+  void Separate(bool& isFirst) {
+    if (!std::exchange(isFirst, false)) out += ',';
+    BreakLine();
   }
 
-  void WriteAll(char open, const auto& elements, char close) {
-    out += open;
-    ++depth;
-    for (const auto& element : elements) {
-      if (&element != elements.data()) out += ',';
-      BreakLine();
-      Write(element);
-    }
+  void Finish(bool isEmpty, char close) {
     --depth;
-    if (!elements.empty()) BreakLine();
+    if (!isEmpty) BreakLine();
     out += close;
   }
 
@@ -76,25 +97,38 @@ class Writer {
   }
 
   void WriteFraction(double number) {
-    if (!std::isfinite(number)) return Write(Json());
-    const std::string digits = fmt::to_string(number);
-    out += digits;
-    if (digits.find_first_of(".e") == std::string::npos) out += ".0";
+    if (!std::isfinite(number)) {
+      out += "null";
+      return;
+    }
+    const size_t start = out.size();
+    fmt::format_to(std::back_inserter(out), "{}", number);
+    if (std::string_view(out).substr(start).find_first_of(".e") == std::string_view::npos) out += ".0";
   }
 
-  void WriteText(std::string_view text) {
+  void WriteText(std::string_view text, bool isPlain) {
+    if (isPlain) {
+      out.append("\"").append(text).append("\"");
+      return;
+    }
     constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
     constexpr std::string_view kEscapes = "\"\\bfnrt";
     out += '"';
-    for (const char character : text) {
+    // Runs of characters that stand as they are go in one append.
+    size_t plain = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+      const char character = text[at];
+      const bool isControl = static_cast<unsigned char>(character) < ' ';
+      if (!isControl && character != '"' && character != '\\') continue;
+      out.append(text.substr(plain, at - plain));
+      plain = at + 1;
       if (const size_t escape = kEscaped.find(character); escape != std::string_view::npos) {
         out.append("\\").push_back(kEscapes[escape]);
-      } else if (static_cast<unsigned char>(character) < ' ') {
-        out += fmt::format("\\u{:04x}", static_cast<int>(character));
       } else {
-        out += character;
+        out += fmt::format("\\u{:04x}", static_cast<int>(character));
       }
     }
+    out.append(text.substr(plain));
     out += '"';
   }
 
@@ -134,22 +168,22 @@ std::string Json::Dump() const { return Writer(false).Run(*this); }
 std::string Json::DumpIndented() const { return Writer(true).Run(*this); }
 
 bool Json::AsBool() const {
-  if (!IsBool()) ThrowExpected(Kind::Bool, *this);
+  if (!IsBool()) ThrowExpected(Kind::Bool, GetKind());
   return std::get<bool>(value);
 }
 
 int64_t Json::AsInteger() const {
-  if (!IsInteger()) ThrowExpected(Kind::Integer, *this);
+  if (!IsInteger()) ThrowExpected(Kind::Integer, GetKind());
   return std::get<int64_t>(value);
 }
 
 double Json::AsNumber() const {
-  if (!IsNumber()) ThrowExpected(Kind::Fraction, *this);
+  if (!IsNumber()) ThrowExpected(Kind::Fraction, GetKind());
   return IsInteger() ? static_cast<double>(AsInteger()) : std::get<double>(value);
 }
 
 const std::string& Json::AsText() const {
-  if (!IsText()) ThrowExpected(Kind::Text, *this);
+  if (!IsText()) ThrowExpected(Kind::Text, GetKind());
   return std::get<std::string>(value);
 }
 
@@ -170,13 +204,13 @@ const Json::Object& Json::Members() const {
 
 Json::Array& Json::EditItems() {
   if (IsNull()) value = Array();
-  if (!IsArray()) ThrowExpected(Kind::Array, *this);
+  if (!IsArray()) ThrowExpected(Kind::Array, GetKind());
   return std::get<Array>(value);
 }
 
 Json::Object& Json::EditMembers() {
   if (IsNull()) value = Object();
-  if (!IsObject()) ThrowExpected(Kind::Object, *this);
+  if (!IsObject()) ThrowExpected(Kind::Object, GetKind());
   return std::get<Object>(value);
 }
 
@@ -207,6 +241,65 @@ bool Json::Remove(std::string_view key) {
 Json& Json::Add(Json item) { return EditItems().emplace_back(std::move(item)); }
 
 bool Json::operator==(const Json& other) const { return value == other.value; }
+
+bool JsonNode::AsBool() const {
+  if (GetKind() != Kind::Bool) ThrowExpected(Kind::Bool, GetKind());
+  return At().flag;
+}
+
+int64_t JsonNode::AsInteger() const {
+  if (GetKind() != Kind::Integer) ThrowExpected(Kind::Integer, GetKind());
+  return At().integer;
+}
+
+double JsonNode::AsNumber() const {
+  if (GetKind() == Kind::Integer) return static_cast<double>(At().integer);
+  if (GetKind() != Kind::Fraction) ThrowExpected(Kind::Fraction, GetKind());
+  return At().fraction;
+}
+
+std::string_view JsonNode::AsText() const {
+  if (!IsText()) ThrowExpected(Kind::Text, GetKind());
+  return (At().isPlain ? tape->source : std::string_view(tape->texts)).substr(At().text.offset, At().text.size);
+}
+
+JsonNode JsonNode::Get(std::string_view key) const {
+  JsonNode found(*tape, 0);
+  ForEachMember([&](std::string_view name, const JsonNode& value) {
+    if (found.index == 0 && name == key) found = value;
+  });
+  return found;
+}
+
+Json JsonNode::ToJson() const {
+  switch (GetKind()) {
+    case Kind::Null:
+      return nullptr;
+    case Kind::Bool:
+      return At().flag;
+    case Kind::Integer:
+      return At().integer;
+    case Kind::Fraction:
+      return At().fraction;
+    case Kind::Text:
+      return AsText();
+    case Kind::Array: {
+      Json::Array items;
+      ForEachItem([&](const JsonNode& item) { items.push_back(item.ToJson()); });
+      return items;
+    }
+    case Kind::Object: {
+      Json::Object members;
+      ForEachMember(
+          [&](std::string_view key, const JsonNode& value) { members.push_back({std::string(key), value.ToJson()}); });
+      return members;
+    }
+  }
+  return nullptr;
+}
+
+// The compact form of a read text's value is seldom longer than the text.
+std::string JsonNode::Dump() const { return Writer(false, tape->source.size()).Run(*this); }
 
 std::string_view Describe(Json::Kind kind) {
   constexpr std::string_view kWords[] = {"nothing", "true or false", "a whole number", "a number",

@@ -4,6 +4,7 @@
 
 #include "engine/base/core/errors.h"
 #include "engine/base/data/json.h"
+#include "engine/base/data/json_tape.h"
 
 namespace tarvil::inline engine {
 namespace {
@@ -156,6 +157,111 @@ void ThrowUnlessRead(size_t used, std::string_view text, error_code error) {
 }
 
 }  // namespace
+
+/// Writes the parser's notices down as tokens. A container's token is written when it opens and told where it ends
+/// when it closes; a text gathers its parts in the tape's texts.
+struct JsonTape::Recorder : Unlimited {
+  bool on_object_begin(error_code&) { return Open(Json::Kind::Object); }
+  bool on_array_begin(error_code&) { return Open(Json::Kind::Array); }
+  bool on_object_end(size_t, error_code&) { return Close(); }
+  bool on_array_end(size_t, error_code&) { return Close(); }
+  bool on_key_part(string_view part, size_t, error_code&) { return Gather(part); }
+  bool on_key(string_view rest, size_t, error_code&) { return Text(rest); }
+  bool on_string_part(string_view part, size_t, error_code&) { return Gather(part); }
+  bool on_string(string_view rest, size_t, error_code&) { return Text(rest); }
+  bool on_int64(int64_t number, string_view, error_code&) {
+    Add(Json::Kind::Integer).integer = number;
+    return true;
+  }
+  // As `Json::Parse` does, a whole number beyond the signed range is kept as a fraction.
+  bool on_uint64(uint64_t number, string_view, error_code&) { return Fraction(static_cast<double>(number)); }
+  bool on_double(double number, string_view, error_code&) { return Fraction(number); }
+  bool on_bool(bool flag, error_code&) {
+    Add(Json::Kind::Bool).flag = flag;
+    return true;
+  }
+  bool on_null(error_code&) {
+    Add(Json::Kind::Null);
+    return true;
+  }
+
+  bool on_document_begin(error_code&) { return true; }
+  bool on_document_end(error_code&) { return true; }
+  bool on_number_part(string_view, error_code&) { return true; }
+  bool on_comment_part(string_view, error_code&) { return true; }
+  bool on_comment(string_view, error_code&) { return true; }
+
+  JsonNode::Token& Add(Json::Kind kind) {
+    JsonNode::Token& token = tape->tokens.emplace_back();
+    token.kind = kind;
+    token.end = static_cast<uint32_t>(tape->tokens.size());
+    return token;
+  }
+  bool Open(Json::Kind kind) {
+    open.push_back(static_cast<uint32_t>(tape->tokens.size()));
+    Add(kind);
+    return true;
+  }
+  bool Close() {
+    tape->tokens[open.back()].end = static_cast<uint32_t>(tape->tokens.size());
+    open.pop_back();
+    return true;
+  }
+  bool Fraction(double number) {
+    Add(Json::Kind::Fraction).fraction = number;
+    return true;
+  }
+  bool Gather(string_view part) {
+    if (!isGathering) textStart = tape->texts.size();
+    isGathering = true;
+    tape->texts.append(part.data(), part.size());
+    return true;
+  }
+  bool Text(string_view rest) {
+    JsonNode::Token& token = Add(Json::Kind::Text);
+    // A text in one piece that lies in the source has no escapes: the parser gives a decoded one from its own buffer.
+    const std::string_view source = tape->source;
+    const bool isPlain = !isGathering && rest.data() >= source.data() && rest.data() <= source.data() + source.size();
+    if (isPlain) {
+      token.text = {static_cast<uint32_t>(rest.data() - source.data()), static_cast<uint32_t>(rest.size())};
+    } else {
+      Gather(rest);
+      token.text = {static_cast<uint32_t>(textStart), static_cast<uint32_t>(tape->texts.size() - textStart)};
+    }
+    token.isPlain = isPlain;
+    isGathering = false;
+    return true;
+  }
+
+  JsonTape* tape = nullptr;
+  /// The containers that are open, innermost last.
+  std::vector<uint32_t> open;
+  size_t textStart = 0;
+  bool isGathering = false;
+};
+
+JsonTape::JsonTape() : tokens(1) {}
+
+JsonNode JsonTape::Read(std::string_view text) {
+  // Each thread keeps its parser, and each tape its tokens and texts.
+  thread_local boost::json::basic_parser<Recorder> parser(Options());
+  parser.reset();
+  Recorder& recorder = parser.handler();
+  recorder.tape = this;
+  recorder.open.clear();
+  recorder.isGathering = false;
+  tokens.resize(1);
+  texts.clear();
+  source = text;
+
+  // Token indices and text offsets are 32 bits wide.
+  if (text.size() >= std::numeric_limits<uint32_t>::max()) throw FormatError("JSON text too long");
+
+  error_code error;
+  const size_t used = parser.write_some(false, text.data(), text.size(), error);
+  ThrowUnlessRead(used, text, error);
+  return {*this, 1};
+}
 
 Json::Kind Json::Outline(std::string_view text, std::string_view key, std::string& member) {
   thread_local boost::json::basic_parser<Outliner> parser(Options());
