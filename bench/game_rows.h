@@ -14,9 +14,10 @@ namespace tarvil::bench {
 /// half a second before it checks the content, and the move into the menu fades out and in, 0.7 seconds each.
 constexpr double kPrescribedStartSeconds = 1.9;
 /// The single frames that the game is meant to wait on the same way: one before it asks for the server's resources,
-/// one on each side of the move's work, and the three hand-overs of the sign-in (each connection's "connected", and
-/// the authorization's reply) that reach the main thread on the next pass of the dispatcher.
-constexpr int kPrescribedStartFrames = 6;
+/// the three hand-overs of the sign-in (each connection's "connected", and the authorization's reply) that reach the
+/// main thread on the next pass of the dispatcher, one after the first load of the transition scene, and one on each
+/// side of the move's work.
+constexpr int kPrescribedStartFrames = 7;
 
 /// The allowance of the start, less the room given for the window: the waits above, with the frames at the game's
 /// default frame rate.
