@@ -36,13 +36,13 @@ GpuTexture& GpuTexture::Refreshed(Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, copy->name);
   if (texture.staleFrom < texture.staleTo) {
     texture.RestorePixels();
-    if (texture.mipmaps) {
+    if (copy->levels > 1) {
       SendWithMipmaps(texture.pixels);
     } else {
       SendRows(texture.pixels, texture.staleFrom, texture.staleTo);
     }
     texture.ReleasePixels();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy->levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     texture.staleFrom = texture.staleTo = 0;
   }
   return *copy;
@@ -94,9 +94,16 @@ void GpuTexture::SendChanges() {
 void GpuTexture::Allocate(const Texture& texture) {
   size = {texture.width, texture.height};
   glBindTexture(GL_TEXTURE_2D, name);
-  // A render texture that no camera has drawn into yet must show nothing.
-  const Bitmap blank = texture.HasPixels() ? Bitmap() : Bitmap(size.x, size.y);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels().data());
+  if (texture.mipmaps && texture.HasPixels()) {
+    // Every level at once, so that the device need not make room again as each smaller one arrives.
+    levels = 1;
+    for (glm::ivec2 level = size; level != glm::ivec2(1); level = MipmapLevelSize(level)) ++levels;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  } else {
+    // A render texture that no camera has drawn into yet must show nothing.
+    const Bitmap blank = texture.HasPixels() ? Bitmap() : Bitmap(size.x, size.y);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels().data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
@@ -139,7 +146,7 @@ void GpuTexture::SendWithMipmaps(const Bitmap& pixels) {
     }
   });
   for (int number = 1; hasSmaller; ++number) {
-    glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     if (size == glm::ivec2(1)) break;
     const glm::ivec2 smaller = MipmapLevelSize(size);
     // In place: each row is written over rows that have been read already.

@@ -35,13 +35,15 @@ class GpuTexture : public GpuCopy {
   /// Each band of rows as it went, with its alpha multiplied in: first row, count, pixels.
   using BandSent = std::function<void(int, int, std::span<const Color32>)>;
   static void SendRows(const Bitmap& pixels, int fromRow, int toRow, const BandSent& sent = {});
-  /// All of it, and every smaller level down to a single pixel.
+  /// All of it, and every smaller level down to a single pixel, into storage made for them all.
   static void SendWithMipmaps(const Bitmap& pixels);
 
   GlObject name{GlObject::Kind::Texture};
   std::optional<GlObject> framebuffer;
   std::optional<GlObject> depth;
   glm::ivec2 size{0};
+  /// More than one for a picture with mipmaps.
+  int levels = 1;
   std::optional<TextureWrap> wrap;
 };
 
