@@ -16,6 +16,7 @@
 #include "content/download/download_assets_service.h"
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/services/services.h"
+#include "core/settings/saved_settings.h"
 #include "drive/driver.h"
 #include "engine/base/data/md5.h"
 #include "engine/render/render_system.h"
@@ -504,6 +505,10 @@ int RunWire(std::span<const char* const> arguments) {
 }
 
 }  // namespace
+
+double PrescribedStartSeconds() {
+  return kPrescribedStartSeconds + kPrescribedStartFrames / static_cast<double>(SavedSettings{}.frameRate);
+}
 
 int RunChildKind(std::string_view kind, std::span<const char* const> arguments) {
   int status = 2;

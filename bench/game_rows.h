@@ -13,6 +13,15 @@ namespace tarvil::bench {
 /// The waits and transitions from the start to a main menu that takes taps, for a known player: the start scene waits
 /// half a second before it checks the content, and the move into the menu fades out and in, 0.7 seconds each.
 constexpr double kPrescribedStartSeconds = 1.9;
+/// The single frames that the game is meant to wait on the same way: one before it asks for the server's resources,
+/// the three hand-overs of the sign-in (each connection's "connected", and the authorization's reply) that reach the
+/// main thread on the next pass of the dispatcher, one after the first load of the transition scene, and one on each
+/// side of the move's work.
+constexpr int kPrescribedStartFrames = 7;
+
+/// The allowance of the start, less the room given for the window: the waits above, with the frames at the game's
+/// default frame rate.
+double PrescribedStartSeconds();
 
 /// The body of a child process: "bare" opens a window with a context and nothing else; "first" signs up a new player
 /// and downloads what the battles need; "menu" and "battle" measure the game there.

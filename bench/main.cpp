@@ -94,8 +94,10 @@ int RunParent(const std::string& only) {
              .figure = menuStart,
              .floor = bareStart,
              .unit = "s",
-             .limit = kPrescribedStartSeconds + 5 * bareStart,
-             .target = fmt::format("<= {:.1f} s + 5 x floor", kPrescribedStartSeconds)});
+             .limit = PrescribedStartSeconds() + 5 * bareStart,
+             .target = fmt::format("<= {:.2f} s + 5 x floor", PrescribedStartSeconds()),
+             .note = fmt::format("{:.1f} s of waits and fades, {} single frames", kPrescribedStartSeconds,
+                                 kPrescribedStartFrames)});
   table.Add({.name = "peak memory over the bare window: main menu",
              .figure = (Get(menu, "peakBytes") - bareBytes) / kMiB,
              .floor = bareBytes / kMiB,
