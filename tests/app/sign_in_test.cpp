@@ -238,13 +238,15 @@ TEST_F(SignIn, TheDevelopersTokenIsNeitherStoredNorShown) {
   EXPECT_EQ(SavedSettings::Load()->debugCustomToken, "");
 }
 
-TEST_F(SignIn, BindingAsksFirstAndFollowsTheReplies) {
-  LoadSceneSource(R"(
+constexpr const char* kBinding = R"(
 - name: Binding
   components:
     - LoginGPG
     - AccountController: {modalWindow: "@Ask", loginGPG: "@", activeImage: "@Bound", nonactiveImage: "@Unbound"}
-  children: [{name: Ask, use: ui/question_dialog}, {name: Bound}, {name: Unbound}])");
+  children: [{name: Ask, use: ui/question_dialog}, {name: Bound}, {name: Unbound}])";
+
+TEST_F(SignIn, BindingAsksFirstAndFollowsTheReplies) {
+  LoadSceneSource(kBinding);
   const auto binding = ComponentOn<AccountController>("Binding");
   auto& games = GamesAccount::Use<LocalGamesAccount>();
   games.installed = true;
@@ -263,6 +265,18 @@ TEST_F(SignIn, BindingAsksFirstAndFollowsTheReplies) {
   Settle();
   EXPECT_EQ(CurrentAuth::LastLogin(), "byUUID");
   EXPECT_EQ(AccountController::accounts.Count(), 2) << "a reply without a list changes nothing";
+}
+
+TEST_F(SignIn, AGamesAccountThatCannotBeUsedIsExplainedInTheGamesLanguage) {
+  LoadSceneSource(kBinding);
+  const auto binding = ComponentOn<AccountController>("Binding");
+  AccountController::UpdateAccountList({AuthType::uuid});
+  GamesAccount::Use<LocalGamesAccount>().installed = false;
+  binding->Bind();
+  Press(binding->modalWindow, ModalQuestionWindow::kLeft);
+  ASSERT_TRUE(binding->modalWindow->IsShow());
+  EXPECT_EQ(binding->modalWindow->textMessage->GetText(),
+            "Google Play is not on this device. A guest account will be used.");
 }
 
 TEST_F(SignIn, TheOlderDeveloperComponentsSignInAndCreateAPlayer) {

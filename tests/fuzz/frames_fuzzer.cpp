@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/text/text.h"
@@ -42,10 +43,14 @@ class AnyRecordEvent final : public ServerEvent {
 
   bool MakeEvent(const SeverEventJson& event) override {
     ServerEvent::MakeEvent(event);
-    if (event.deserializedData.GetType()) record = ToJson(event.deserializedData.View());
+    heard = true;
+    data = event.data;
+    record = event.deserializedData.GetType() ? ToJson(event.deserializedData.View()) : Json();
     return true;
   }
 
+  bool heard = false;
+  std::string data;
   Json record;
 
  private:
@@ -68,14 +73,34 @@ void ReadAsReply(const Type& type, const Json& frame) {
   }
 }
 
-void ReadAsEvent(EventsFromServer& intake, const Type& type, Json frame) {
+/// What the listener heard of one frame: nothing when its record could not be read.
+struct Heard {
+  bool heard = false;
+  std::string data;
+  Json record;
+
+  bool operator==(const Heard&) const = default;
+};
+
+template <class HandIn>
+Heard Deliver(EventsFromServer& intake, AnyRecordEvent& listener, HandIn&& handIn) {
+  listener.heard = false;
+  std::forward<HandIn>(handIn)();
+  intake.WaitUntilParsed();
+  intake.UpdateMainThread();
+  return {listener.heard, std::move(listener.data), std::move(listener.record)};
+}
+
+/// The frame as a tree and as its text: the parser's two readers must make the same record of it, or both refuse it.
+void ReadAsEvent(EventsFromServer& intake, const Type& type, Json frame, const std::string& text) {
   const Json& name = frame["name"];
   const auto listener = MakeRef<AnyRecordEvent>(name.IsText() ? String(name.AsText()) : String("event"), type);
   intake.AddListener(listener);
-  intake.EventJson(std::move(frame), ServerType::LobbyServer, false);
-  intake.WaitUntilParsed();
-  intake.UpdateMainThread();
+  const Heard fromText = Deliver(intake, *listener, [&] { intake.EventText(text, ServerType::LobbyServer, false); });
+  const Heard fromTree =
+      Deliver(intake, *listener, [&] { intake.EventJson(std::move(frame), ServerType::LobbyServer, false); });
   intake.RemoveListener(listener);
+  if (fromText != fromTree) __builtin_trap();
 }
 
 template <class Table, class Push>
@@ -131,6 +156,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     frame = Json::Parse(text);
   } catch (const std::exception&) {
     if (outlined) __builtin_trap();
+    // The parser's thread reads an event's text itself, and must refuse it as well.
+    static JsonTape tape;
+    bool isRead = true;
+    try {
+      static_cast<void>(tape.Read(text));
+    } catch (const std::exception&) {
+      isRead = false;
+    }
+    if (isRead) __builtin_trap();
     return 0;  // logged as a frame that cannot be read
   }
   if (outlined != frame.GetKind()) __builtin_trap();
@@ -146,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadAsReply(record, frame);
   } else {
     ApplyToTables(frame["data"]);
-    ReadAsEvent(intake, record, std::move(frame));
+    ReadAsEvent(intake, record, std::move(frame), text);
   }
   return 0;
 }

@@ -2,9 +2,14 @@
 
 #include "engine/assets/archive.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "journeys/journey.h"
 #include "support/log_capture.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
+#include "ui/windows/modal_question_window.h"
+#include "ui/windows/modal_window.h"
 
 namespace tarvil {
 namespace {
@@ -30,6 +35,34 @@ TEST_F(EveryScene, EachScreenOpensForASignedInPlayerWithNoErrorLogged) {
     player->Sleep(1);
   }
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+/// The windows of one scene that sit in something smaller than the screen.
+template <typename Window>
+std::vector<std::string> WindowsInARoom(const std::string& scene) {
+  const Rect screen{Vector2(0), Screen::Size()};
+  std::vector<std::string> found;
+  for (const Handle<Window>& window : World::Current().FindComponents<Window>(Search::IncludeInactive)) {
+    const Handle<SceneObject> holder = window->sceneObject->GetParent();
+    // One inside another window that is hidden has not been laid out; that window is checked itself.
+    if (!holder || !holder->IsActiveInHierarchy() || window->sceneObject->GetScene()->name != scene) continue;
+    const Rect room = RectTransform::Of(holder)->ScreenRect();
+    if (room.min != screen.min || room.size != screen.size) found.push_back(window->sceneObject->name);
+  }
+  return found;
+}
+
+TEST_F(EveryScene, EachScreensWindowsDimTheWholeScreen) {
+  // A window fills what it sits in: one put under a screen's bar would leave the bar lit and pressable, and a tall one
+  // would run off the screen.
+  SignUp();
+  for (const std::string& name : Screens()) {
+    SCOPED_TRACE(name);
+    ui::Scenes().SetSceneFocus(name);
+    player->WaitUntil([&] { return ui::PreloadSceneDispatcher::IsSceneInFocus(name); }, name + " in focus");
+    EXPECT_THAT(WindowsInARoom<ui::ModalWindow>(name), testing::IsEmpty());
+    EXPECT_THAT(WindowsInARoom<ui::ModalQuestionWindow>(name), testing::IsEmpty());
+  }
 }
 
 TEST_F(EveryScene, EveryOtherSceneOpensOnItsOwnWithNoErrorButTheIntendedOnes) {

@@ -67,6 +67,8 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   player->WaitUntil([] { return CurrentText("Card/Who/Names/Nickname") == "Wren"; }, "Wren's card");
   player->WaitUntil(ShowsTheCharacter, "Wren's soldier");
   EXPECT_FALSE(Driver::Sees("Edit"));
+  // A nickname reads as its player wrote it, never in capitals.
+  EXPECT_FALSE(probe::FindObjects("Card/Who/Names/Nickname").First()->GetComponent<Text>()->IsUpperCase());
   for (const char* tab : kTabs) {
     player->Tap(tab);
     player->Sleep(0.5);

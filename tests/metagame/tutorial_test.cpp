@@ -260,6 +260,31 @@ TEST_F(Announcements, ThePagesStandStillOnceThereAreTwoAndAPressOpensThePageInVi
   }
 }
 
+TEST_F(Announcements, TheWindowIsAsTallAsItsText) {
+  AnnouncementService::Create();
+  ui::QueueService::Create();
+  Connect();
+  LoadSceneSource("- {name: Screen, use: widgets/screen, children: [{use: metagame/announcements/announcements}]}");
+  const auto panel = ComponentOn<AnnouncementUI>("Announcements");
+  const std::string longBody(600, 'x');
+  Push("announcement_crud", Json{{"list", Json::Array{Json{{"id", 1}, {"title", "Short"}, {"body", "One line."}},
+                                                      Json{{"id", 2}, {"title", "Long"}, {"body", longBody}}}}});
+  std::vector<float> heights;
+  for (const int32_t page : {0, 1}) {
+    panel->SetActiveIndex(page);
+    panel->OnClick();
+    StepFor(1);
+    Settle();
+    const auto window = ComponentOn<ui::ModalWindow>("AnnouncementWindow");
+    heights.push_back(window->frameRoot->GetHeight());
+    window->Hide();
+    StepFor(1);
+    Settle();
+  }
+  EXPECT_LT(heights[0], 250) << "a line of news leaves no empty panel below it";
+  EXPECT_GT(heights[1], heights[0] + 50);
+}
+
 using Accounts = NetworkTest;
 
 TEST_F(Accounts, TheRankIsZeroWithoutItsStatAndAChangeWithoutItKeepsTheRank) {

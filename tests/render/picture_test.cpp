@@ -126,6 +126,26 @@ TEST_F(Picture, ADecodedPictureIsReadAgainFromItsFileWhenItGoesToTheDevice) {
   EXPECT_THAT(At(90, 50), Looks(kBlue));
 }
 
+TEST_F(Picture, APictureDrawnSmallShowsTheMeanOfItsPixelsWithTheirAlphaMultipliedIn) {
+  // Every other column is opaque red; those between are white and fully transparent, which must not show.
+  for (const glm::ivec2& size : {glm::ivec2(37, 21), glm::ivec2(1, 9), glm::ivec2(9, 1), glm::ivec2(64, 64)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Bitmap picture(size.x, size.y, Color32::Of(kRed));
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 1; x < size.x; x += 2) picture.At(x, y) = Color32::Of(Color::White().WithAlpha(0));
+    }
+    const auto texture = Texture::Decode(picture.EncodePng());
+    ASSERT_TRUE(texture->mipmaps);
+    World::System<Overlay>().filling.Clear();
+    Panel(0, {{0, 0}, {100, 70}}, Color(), texture);
+    Panel(0, {{85, 85}, {2, 2}}, Color(), texture);
+
+    const float red = size.x == 1 ? 1.0f : 0.5f;
+    EXPECT_THAT(At(86, 86), Looks(Color{red, 0, 0}));
+    EXPECT_THAT(At(0, 25), Looks(kRed));
+  }
+}
+
 TEST_F(Picture, DepthBacksAndBlendingDecideWhatShows) {
   Card({0, 0, 4}, 1, kBlue.WithAlpha(0.5f));
   Card({0, 0, 5}, 4, kGreen);

@@ -1,5 +1,6 @@
 #include "app/sign_in/identity.h"
 
+#include "core/localization/localization.h"
 #include "engine/base/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/games_account.h"
@@ -11,13 +12,13 @@ namespace {
 
 constexpr std::string_view kCurrentAuthKey = "currentAuthType";
 
-constexpr const char* kNoDeviceId = "Не удалось получить UUID";
-constexpr const char* kNotInstalled =
-    "Внимание! На устройстве отсутствует Google Play! Будет использована гостевая учетная запись.";
-constexpr const char* kNotSignedIn =
-    "Не удалось авторизоваться в Google Play. Будет использована гостевая учетная запись.";
-constexpr const char* kNoAuthCode =
-    "Не удалось получить код авторизации от Google Play! Будет использована гостевая учетная запись.";
+// What the player is told, in the game's language, when the games account cannot be used.
+constexpr const char* kNoDeviceId = "no_device_id";
+constexpr const char* kNotInstalled = "no_games_app";
+constexpr const char* kNotSignedIn = "games_sign_in_failed";
+constexpr const char* kNoAuthCode = "no_games_auth_code";
+
+void Fail(const Callback<String>& onError, const char* term) { onError(Localization::GetCommon(term)); }
 
 }  // namespace
 
@@ -33,8 +34,8 @@ void LoginUUID::AuthUUID(const Callback<String, String>& onGetUuid, const Callba
   Log::Info("AuthUUID");
   const String id = Device::UniqueId();
   if (id.empty()) {
-    Log::Error("{}", kNoDeviceId);
-    return onError(kNoDeviceId);
+    Log::Error("{}", Localization::GetCommon(kNoDeviceId));
+    return Fail(onError, kNoDeviceId);
   }
   // The server knows only these two systems.
   onGetUuid(id, Device::Current().platform == PlatformKind::IPhone ? DeviceOS::ios : DeviceOS::android);
@@ -44,7 +45,7 @@ void LoginGPG::AuthLogin(Callback<String> onGetAuthCode, Callback<String> onErro
   Log::Info("Auth over Google Play");
   OnGetAuthCode = std::move(onGetAuthCode);
   OnError = std::move(onError);
-  if (!GamesAccount::Get().IsInstalled()) return OnError(kNotInstalled);
+  if (!GamesAccount::Get().IsInstalled()) return Fail(OnError, kNotInstalled);
   TrySilentSignIn();
 }
 
@@ -60,7 +61,7 @@ void LoginGPG::TrySilentSignIn() {
 void LoginGPG::OnAuthenticated(bool success, const std::string& reason) {
   if (!success) {
     Log::Info("Oh... we're not signed in. + {}", reason);
-    return OnError(kNotSignedIn);
+    return Fail(OnError, kNotSignedIn);
   }
   Log::Info("Welcome {}", GamesAccount::Get().UserName());
   RequestAuthCode();
@@ -73,7 +74,7 @@ void LoginGPG::RequestAuthCode() {
 void LoginGPG::OnAuthCode(const std::optional<std::string>& code) {
   if (code) return OnGetAuthCode(*code);
   Log::Info("Authcode is NULL");
-  OnError(kNoAuthCode);
+  Fail(OnError, kNoAuthCode);
 }
 
 }  // namespace tarvil::app

@@ -8,6 +8,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -23,13 +24,68 @@ namespace {
 namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 using boost::system::error_code;
-using Socket = asio::ip::tcp::socket;
-using PlainStream = websocket::stream<Socket>;
-using SecureStream = websocket::stream<asio::ssl::stream<Socket>>;
+/// Of the socket's own context: its operations need not carry an executor of any kind.
+using Socket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::executor_type>;
 
 constexpr int kPlainPort = 80;
 constexpr int kSecurePort = 443;
 constexpr size_t kReadSize = 64 * 1024;
+constexpr size_t kReadAheadSize = 64 * 1024;
+
+/// A TCP socket that takes what has arrived, up to 64 KiB, in each read from the system, and serves the reads that
+/// follow from there. The reader of messages above it asks for about a kilobyte at a time, which for a stream of small
+/// messages would be a call to the system for every few of them.
+class ReadAheadSocket {
+ public:
+  using executor_type = Socket::executor_type;
+  using next_layer_type = Socket;
+
+  explicit ReadAheadSocket(asio::io_context& io) : socket(io) {}
+
+  executor_type get_executor() noexcept { return socket.get_executor(); }
+  Socket& next_layer() { return socket; }
+
+  template <class Buffers, class Handler>
+  void async_read_some(const Buffers& buffers, Handler&& handler) {
+    if (ahead.size() > 0 || asio::buffer_size(buffers) == 0) {
+      // Completes as the socket would, never within this call.
+      const size_t taken = Take(buffers);
+      return asio::post(get_executor(), [handler = std::forward<Handler>(handler), taken]() mutable {
+        std::move(handler)(error_code(), taken);
+      });
+    }
+    socket.async_read_some(ahead.prepare(kReadAheadSize), [this, buffers, handler = std::forward<Handler>(handler)](
+                                                              error_code error, size_t received) mutable {
+      ahead.commit(received);
+      const size_t taken = error ? 0 : Take(buffers);
+      std::move(handler)(error, taken);
+    });
+  }
+  template <class Buffers, class Handler>
+  void async_write_some(const Buffers& buffers, Handler&& handler) {
+    socket.async_write_some(buffers, std::forward<Handler>(handler));
+  }
+
+ private:
+  template <class Buffers>
+  size_t Take(const Buffers& buffers) {
+    const size_t taken = asio::buffer_copy(buffers, ahead.data());
+    ahead.consume(taken);
+    return taken;
+  }
+
+  Socket socket;
+  boost::beast::flat_buffer ahead;
+};
+
+/// The closing of a connection goes to the socket itself; what was read ahead is of no use by then.
+template <class Handler>
+void async_teardown(boost::beast::role_type role, ReadAheadSocket& stream, Handler&& handler) {
+  websocket::async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
+using PlainStream = websocket::stream<ReadAheadSocket>;
+using SecureStream = websocket::stream<asio::ssl::stream<Socket>>;
 
 struct Outgoing {
   enum class Kind { Text, Ping, Close };
@@ -290,7 +346,10 @@ class WebSocket::Session : public std::enable_shared_from_this<Session> {
   bool closedEarly = false;
   std::deque<Outgoing> outbox;
 
-  asio::io_context io;
+  /// Every operation on the socket and the timer starts and ends on the socket's thread, so they need no locks; only
+  /// the queue of work takes one, as other threads post to it. What the thread posts to itself, as a read does when
+  /// its message was buffered already, takes none either.
+  asio::io_context io{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning{io.get_executor()};
   asio::steady_timer timer{io};
   std::optional<asio::ssl::context> tls;

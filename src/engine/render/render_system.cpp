@@ -59,10 +59,18 @@ void RenderSystem::Draw(RenderTexture* screen) {
   // The passes' shaders are built for the first picture, so that the window and the first scene need not wait for them.
   if (!passes) passes = std::make_unique<Passes>(stats);
   stats = {};
-  // All at once and before any draw of this frame reads them: a renderer that works behind the calls then finishes
-  // what it was given once, and not again for every texture that changed.
+  const OverlayBatch& overlay = World::System<Overlay>().Collect();
+  // The textures that changed, the glyphs that the interface has just drawn among them, and the pictures that it shows
+  // for the first time go to the device all at once, before any draw of this frame: a renderer that works behind the
+  // calls then need not stop to finish this frame's draws for each of them.
   GpuTexture::SendChanges();
-  passes->overlay.Begin(World::System<Overlay>().Collect());
+  thread_local std::vector<Texture*> arriving;
+  arriving.clear();
+  for (const OverlayBatch::Draw& draw : overlay.Draws()) {
+    if (draw.texture && !GpuTexture::IsCurrent(*draw.texture)) arriving.push_back(draw.texture.Get());
+  }
+  if (!arriving.empty()) GpuTexture::Send(arriving);
+  passes->overlay.Begin(overlay);
   passes->SortCameras();
 
   const auto drawsAside = [](const Handle<Camera>& camera) { return static_cast<bool>(camera->targetTexture); };

@@ -1,5 +1,7 @@
 #include "network/client/network_client.h"
 
+#include <cstring>
+
 #include "engine/async/waits.h"
 #include "engine/base/core/log.h"
 #include "engine/base/text/text.h"
@@ -11,6 +13,21 @@ namespace {
 
 constexpr double kPingSliceSeconds = 0.5;
 constexpr double kPingPauseSeconds = 1;
+/// How an event's frame begins when it is written as the server writes it.
+constexpr std::string_view kEventFrameStart = R"({"type":"event")";
+
+bool IsAscii(std::string_view data) {
+  // Eight bytes at a time: a frame's bytes are looked at once more for every frame that comes.
+  uint64_t seen = 0;
+  size_t at = 0;
+  for (; at + sizeof seen <= data.size(); at += sizeof seen) {
+    uint64_t word = 0;
+    std::memcpy(&word, data.data() + at, sizeof word);
+    seen |= word;
+  }
+  for (; at < data.size(); ++at) seen |= static_cast<unsigned char>(data[at]);
+  return (seen & 0x8080808080808080ULL) == 0;
+}
 
 }  // namespace
 
@@ -95,15 +112,17 @@ void NetworkClient::ReleaseEarlyEvents() {
 
 void NetworkClient::EventDataReceived(AbstractConnection&, std::string_view data) {
   // Most frames are plain ASCII, and need no copy to be read.
-  const bool isAscii = std::ranges::all_of(data, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-  if (isAscii) return UpdateMessage("", data);
+  if (IsAscii(data)) return UpdateMessage("", data);
   UpdateMessage("", DecodeUtf8(data));
 }
 
 void NetworkClient::UpdateMessage(const String& errorText, std::string_view text) {
   if (text.empty()) return;
+  // Events are most of the traffic. A frame that begins as an event's is handed on as it is: the parser's thread
+  // reads it through in any case, and refuses it there, logged as here, when it is no JSON.
+  if (text.starts_with(kEventFrameStart)) return OnEventFrame(text);
   try {
-    // Events are most of the traffic: their frames are only read through here, and built on the parser's thread.
+    // Any other frame is read through here for its type, and only an event is built on the parser's thread.
     thread_local std::string type;
     const Json::Kind kind = Json::Outline(text, "type", type);
     if (type == "result") return OnResult(errorText, text, Json::Parse(text));

@@ -1,11 +1,16 @@
 #include "network/diagnostics/client_metrics.h"
 
+#include <array>
+#include <atomic>
+
 #include "engine/base/text/text.h"
 
 namespace tarvil::inline network {
 namespace {
 
 using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+
+std::atomic<uint64_t> serials = 0;
 
 int64_t WholeMilliseconds(TimeSpan span) { return span.Ticks() / TimeSpan::kTicksPerMillisecond; }
 
@@ -29,12 +34,30 @@ ClientMetrics& ClientMetrics::Instance() {
   return metrics;
 }
 
+ClientMetrics::ClientMetrics() : serial(++serials) {}
+
 void ClientMetrics::AddMeasure(std::string_view name, int64_t ticks) {
-  // The key's memory is kept from call to call: a measure is taken for every frame from the server.
-  thread_local std::string key;
-  key.assign(name);
+  // A measure is taken for every frame from the server, and twice for every event: each thread keeps where the series
+  // of its last few names are, which stay where they are, as no series is ever removed.
+  struct Known {
+    uint64_t owner = 0;
+    std::string name;
+    TimeSeriesMeasure* series = nullptr;
+  };
+  thread_local std::array<Known, 4> known;
+  thread_local size_t replaced = 0;
+  for (const Known& entry : known) {
+    if (entry.owner == serial && entry.name == name) {
+      const std::scoped_lock lock(mutex);
+      return entry.series->Add(ticks);
+    }
+  }
+  Known& entry = known[replaced++ % known.size()];
+  entry.name.assign(name);
   const std::scoped_lock lock(mutex);
-  measures[key].Add(ticks);
+  entry.series = &measures[entry.name];
+  entry.owner = serial;
+  entry.series->Add(ticks);
 }
 
 TimeSeriesMeasure ClientMetrics::GetMetric(std::string_view name) {

@@ -38,6 +38,8 @@ class TimeSeriesMeasure {
 /// Named timings of the whole process. Any thread may use it.
 class ClientMetrics {
  public:
+  ClientMetrics();
+
   static ClientMetrics& Instance();
 
   void AddMeasure(std::string_view name, int64_t ticks);
@@ -49,6 +51,8 @@ class ClientMetrics {
  private:
   mutable std::mutex mutex;
   OrderedMap<std::string, TimeSeriesMeasure> measures;
+  /// Tells this one from any other, also one made later in the same place.
+  const uint64_t serial;
 };
 
 /// Adds its own lifetime to a series. The name must outlive it.

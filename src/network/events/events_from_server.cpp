@@ -51,17 +51,24 @@ void EventsFromServer::WaitUntilParsed() {
 
 void EventsFromServer::ParseFrames(const std::stop_token& stop) {
   std::vector<SeverEventJson> ready;
+  std::vector<SeverEventJson> done;
   std::unique_lock lock(queuesMutex);
-  while (queuesChanged.wait(lock, stop, [this] { return rawCount != 0; }) && !stop.stop_requested()) {
+  while (queuesChanged.wait(lock, stop, [this] { return rawCount != 0 || !deliveredJsonData.empty(); }) &&
+         !stop.stop_requested()) {
+    // The events that the main thread is done with are let go here, where their memory was taken: freed there, it
+    // would wait for the lock of this thread's heap while this thread makes the next ones.
+    std::swap(done, deliveredJsonData);
     // The slots go back with their memory once they are read; the queue goes on in the spare ones meanwhile.
     std::vector<RawInfoJson> batch = std::exchange(stackRawInfoJsons, std::move(spareRaw));
     framesInParse = std::exchange(rawCount, 0);
     lock.unlock();
+    done.clear();
     // The events are made in their places, and handed over with the memory they lie in when none are waiting:
     // a move of an event would copy its record's reference.
     for (RawInfoJson& raw : std::span(batch).first(framesInParse)) {
       SeverEventJson& event = ready.emplace_back();
-      if (!Guarded([&] { Parse(raw, event); })) ready.pop_back();
+      bool made = false;
+      if (!Guarded([&] { made = Parse(raw, event); }) || !made) ready.pop_back();
       raw.frame = Json();
     }
     lock.lock();
@@ -72,15 +79,28 @@ void EventsFromServer::ParseFrames(const std::stop_token& stop) {
       std::move(ready.begin(), ready.end(), std::back_inserter(stackReadyJsonData));
     }
     ready.clear();
+    // The list handed over may have come back without memory.
+    if (done.capacity() > ready.capacity()) std::swap(done, ready);
     framesInParse = 0;
     queuesChanged.notify_all();
   }
 }
 
-void EventsFromServer::Parse(const RawInfoJson& raw, SeverEventJson& event) {
+bool EventsFromServer::Parse(const RawInfoJson& raw, SeverEventJson& event) {
   // A frame's text is read through once, where it lies, and only a frame handed in whole is a tree already.
-  if (raw.text.empty()) return Parse(raw.frame, raw, event);
-  Parse(parsedText.Read(raw.text), raw, event);
+  if (raw.text.empty()) {
+    Parse(raw.frame, raw, event);
+    return true;
+  }
+  std::optional<JsonNode> frame;
+  try {
+    frame = parsedText.Read(raw.text);
+  } catch (const std::exception& error) {
+    Log::Error("Error parse - {}", error.what());
+    return false;
+  }
+  Parse(*frame, raw, event);
+  return true;
 }
 
 template <class Node>
@@ -106,9 +126,10 @@ void EventsFromServer::Parse(const Node& frame, const RawInfoJson& raw, SeverEve
 
 void EventsFromServer::UpdateMainThread() {
   std::unique_lock lock(queuesMutex);
-  std::vector<SeverEventJson> ready = std::exchange(stackReadyJsonData, std::move(spareReady));
+  std::vector<SeverEventJson> ready = std::exchange(stackReadyJsonData, {});
   lock.unlock();
-  if (!ready.empty()) {
+  if (ready.empty()) return;
+  {
     const MeasuredScope measured("EventsFromServer.OnUpdateMainThread");
     for (const SeverEventJson& event : ready) {
       if (event.unreadable) {
@@ -118,10 +139,16 @@ void EventsFromServer::UpdateMainThread() {
       }
     }
   }
-  ready.clear();
   lock.lock();
-  // A listener that ran meanwhile may have left the spare in place; the larger memory stays.
-  if (ready.capacity() > spareReady.capacity()) spareReady = std::move(ready);
+  // The parser's thread lets them go, and keeps the memory of the list.
+  const bool wasEmpty = deliveredJsonData.empty();
+  if (wasEmpty) {
+    std::swap(deliveredJsonData, ready);
+  } else {
+    std::move(ready.begin(), ready.end(), std::back_inserter(deliveredJsonData));
+  }
+  lock.unlock();
+  if (wasEmpty) queuesChanged.notify_all();
 }
 
 void EventsFromServer::OnHandlerJson(const SeverEventJson& event) {
@@ -142,9 +169,16 @@ void EventsFromServer::OnHandlerJson(const SeverEventJson& event) {
 }
 
 const Type* EventsFromServer::DataTypeOf(const String& name) {
+  // Events of one name come in runs: the type of the last name serves while the listeners stay as they were.
+  const uint64_t version = listenersVersion;
+  if (hasLastDataType && version == lastDataTypeVersion && name == lastDataTypeName) return lastDataType;
   const std::scoped_lock lock(listenersMutex);
   const auto found = listeners.find(name);
-  return found == listeners.end() ? nullptr : found->second.front()->DataType();
+  lastDataType = found == listeners.end() ? nullptr : found->second.front()->DataType();
+  lastDataTypeName = name;
+  lastDataTypeVersion = version;
+  hasLastDataType = true;
+  return lastDataType;
 }
 
 std::shared_ptr<const std::vector<Ref<ServerEvent>>> EventsFromServer::ListenersOf(const String& name) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -20,7 +21,8 @@ class EventsFromServer {
  public:
   /// Any thread may hand in a frame.
   void EventJson(Json frame, ServerType serverType, bool isCustom);
-  /// The text of a frame that has been read as JSON already; it is built into a value on the parser's thread.
+  /// The text of a frame, read on the parser's thread; one that is no JSON makes no event, and is logged there as
+  /// "Error parse - " with what is wrong with it.
   void EventText(std::string_view frame, ServerType serverType, bool isCustom);
   /// Dispatches every event that is ready. Listeners may add and remove listeners meanwhile.
   void UpdateMainThread();
@@ -50,7 +52,8 @@ class EventsFromServer {
   RawInfoJson& NextRaw();
 
   void ParseFrames(const std::stop_token& stop);
-  void Parse(const RawInfoJson& raw, SeverEventJson& event);
+  /// False, logged, when the frame's text is no JSON.
+  bool Parse(const RawInfoJson& raw, SeverEventJson& event);
   template <class Node>
   void Parse(const Node& frame, const RawInfoJson& raw, SeverEventJson& event);
   const Type* DataTypeOf(const String& name);
@@ -72,11 +75,17 @@ class EventsFromServer {
   /// How many frames the parser has taken and not yet made ready.
   size_t framesInParse = 0;
   std::vector<SeverEventJson> stackReadyJsonData;
+  /// Events that have been dispatched, for the parser's thread to let go.
+  std::vector<SeverEventJson> deliveredJsonData;
   /// The memory of the last batches, kept for the next.
   std::vector<RawInfoJson> spareRaw;
-  std::vector<SeverEventJson> spareReady;
   /// Of the parser's thread: the last frame's text, read.
   JsonTape parsedText;
+  // Of the parser's thread: the record type of the last name parsed, as it was at `lastDataTypeVersion`.
+  bool hasLastDataType = false;
+  String lastDataTypeName;
+  uint64_t lastDataTypeVersion = 0;
+  const Type* lastDataType = nullptr;
 
   /// Counts the changes of `listeners`.
   std::atomic<uint64_t> listenersVersion = 0;

@@ -52,14 +52,15 @@ TEST_F(Commands, BadFramesAreDroppedAndTheQueueWaitsForTheRealResult) {
   network.Send(ClientApi::clanApi::leave);
   ASSERT_TRUE(AwaitMessages(1));
 
-  for (const std::string& frame :
-       std::vector<std::string>{"", R"({"type":"ping"})", R"({"id":1})", R"({"type":"result","id":"1"})", "not json",
-                                "[1]", std::string(100'000, '['), "\xff\xfe", Result(99)}) {
+  for (const std::string& frame : std::vector<std::string>{
+           "", R"({"type":"ping"})", R"({"id":1})", R"({"type":"result","id":"1"})", "not json",
+           R"({"type":"event","name":)", "[1]", std::string(100'000, '['), "\xff\xfe", Result(99)}) {
     server.SendBinary(frame);
   }
   ASSERT_TRUE(Await([&] { return log.Contains("Error find id in Querys array."); }));
   Step(3);
-  EXPECT_EQ(log.Count("Error parse - "), 5);
+  // The broken event is refused on the parser's thread.
+  EXPECT_TRUE(Await([&] { return log.Count("Error parse - ") == 6; }));
   EXPECT_TRUE(first.IsRunning());
   EXPECT_EQ(server.Messages().size(), 1u);
 

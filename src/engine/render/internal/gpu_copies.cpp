@@ -1,11 +1,29 @@
 #include "engine/render/internal/gpu_copies.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace tarvil::inline engine {
 namespace {
 
 uint8_t Scaled(uint8_t part, uint8_t alpha) { return static_cast<uint8_t>((part * alpha + 127) / 255); }
 
+uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) { return static_cast<uint8_t>((a + b + c + d + 2) / 4); }
+
 }  // namespace
+
+glm::ivec2 MipmapLevelSize(glm::ivec2 size) { return glm::max(size / 2, glm::ivec2(1)); }
+
+void HalveRow(std::span<const Color32> above, std::span<const Color32> below, std::span<Color32> halved) {
+  const size_t last = above.size() - 1;
+  for (size_t x = 0; x < halved.size(); ++x) {
+    const size_t left = std::min(2 * x, last), right = std::min(2 * x + 1, last);
+    const Color32 a = above[left], b = above[right], c = below[left], d = below[right];
+    halved[x] = {Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b),
+                 Mean(a.a, b.a, c.a, d.a)};
+  }
+}
 
 GpuTexture& GpuTexture::Refreshed(Texture& texture) {
   auto* copy = static_cast<GpuTexture*>(texture.gpuCopy.get());
@@ -18,13 +36,51 @@ GpuTexture& GpuTexture::Refreshed(Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, copy->name);
   if (texture.staleFrom < texture.staleTo) {
     texture.RestorePixels();
-    SendRows(texture.pixels, texture.staleFrom, texture.staleTo);
+    if (copy->levels > 1) {
+      SendWithMipmaps(texture.pixels);
+    } else {
+      SendRows(texture.pixels, texture.staleFrom, texture.staleTo);
+    }
     texture.ReleasePixels();
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy->levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     texture.staleFrom = texture.staleTo = 0;
   }
   return *copy;
+}
+
+bool GpuTexture::IsCurrent(const Texture& texture) {
+  const auto* copy = static_cast<const GpuTexture*>(texture.gpuCopy.get());
+  return copy && copy->name.IsAlive() && copy->size == glm::ivec2(texture.width, texture.height) &&
+         texture.staleFrom >= texture.staleTo;
+}
+
+void GpuTexture::Send(std::vector<Texture*>& textures) {
+  std::ranges::sort(textures);
+  const auto repeated = std::ranges::unique(textures);
+  textures.erase(repeated.begin(), repeated.end());
+  std::erase_if(textures, [](const Texture* texture) { return IsCurrent(*texture); });
+
+  // Pictures that wait in their files are decoded side by side first; only the device's part is left in turn.
+  thread_local std::vector<Texture*> reading;
+  reading.clear();
+  std::ranges::copy_if(textures, std::back_inserter(reading), [](const Texture* texture) {
+    return texture->pixels.Pixels().empty() && !texture->file.empty();
+  });
+  if (reading.size() > 1) {
+    constexpr size_t kMostReaders = 4;
+    // The image library readies itself on its first picture, which is better not done by several threads at once.
+    static bool libraryReady = false;
+    std::atomic<size_t> next = std::exchange(libraryReady, true) ? 0 : 1;
+    if (next == 1) reading.front()->RestorePixels();
+    const auto read = [&] {
+      for (size_t index = next++; index < reading.size(); index = next++) reading[index]->RestorePixels();
+    };
+    std::vector<std::jthread> readers;
+    for (size_t count = std::min(reading.size(), kMostReaders) - 1; count > 0; --count) readers.emplace_back(read);
+    read();
+  }
+  for (Texture* texture : textures) Refreshed(*texture);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GpuTexture::SendChanges() {
@@ -38,18 +94,26 @@ void GpuTexture::SendChanges() {
 void GpuTexture::Allocate(const Texture& texture) {
   size = {texture.width, texture.height};
   glBindTexture(GL_TEXTURE_2D, name);
-  // A render texture that no camera has drawn into yet must show nothing.
-  const Bitmap blank = texture.HasPixels() ? Bitmap() : Bitmap(size.x, size.y);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels().data());
+  if (texture.mipmaps && texture.HasPixels()) {
+    // Every level at once, so that the device need not make room again as each smaller one arrives.
+    levels = 1;
+    for (glm::ivec2 level = size; level != glm::ivec2(1); level = MipmapLevelSize(level)) ++levels;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  } else {
+    // A render texture that no camera has drawn into yet must show nothing.
+    const Bitmap blank = texture.HasPixels() ? Bitmap() : Bitmap(size.x, size.y);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels().data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow) {
-  // The rows go in bands through one buffer, so that a large texture costs no copy of its own size.
+void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow, const BandSent& sent) {
+  // The rows go in bands through one buffer, so that a large texture costs no copy of its own size. A band holds an
+  // even number of rows, so that each pair of rows that makes a row of the next smaller level lies in one band.
   constexpr size_t kBandPixels = 64 * 1024;
   const size_t width = pixels.Width();
   if (width == 0) return;
-  const int bandRows = static_cast<int>(std::max<size_t>(1, kBandPixels / width));
+  const int bandRows = static_cast<int>(std::max<size_t>(2, kBandPixels / width / 2 * 2));
   thread_local std::vector<Color32> weighted;
   for (int row = fromRow; row < toRow; row += bandRows) {
     const int rows = std::min(bandRows, toRow - row);
@@ -60,6 +124,45 @@ void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow) {
         pixel = {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, weighted.data());
+    if (sent) sent(row, rows, weighted);
+  }
+}
+
+void GpuTexture::SendWithMipmaps(const Bitmap& pixels) {
+  // The smaller levels are made here rather than by the device: a renderer that works behind the calls would have to
+  // finish everything drawn so far in the frame to make them, once for every picture that arrives.
+  const int width = pixels.Width(), height = pixels.Height();
+  if (width == 0 || height == 0) return;
+  glm::ivec2 size = MipmapLevelSize({width, height});
+  std::vector<Color32> level(static_cast<size_t>(size.x) * size.y);
+  const bool hasSmaller = size != glm::ivec2(width, height);
+  SendRows(pixels, 0, height, [&](int row, int rows, std::span<const Color32> band) {
+    if (!hasSmaller) return;
+    for (int y = row; y < row + rows; y += 2) {
+      if (y / 2 >= size.y) break;
+      const auto above = band.subspan(static_cast<size_t>(y - row) * width, width);
+      const auto below = y + 1 < row + rows ? band.subspan(static_cast<size_t>(y + 1 - row) * width, width) : above;
+      HalveRow(above, below, std::span(level).subspan(static_cast<size_t>(y / 2) * size.x, size.x));
+    }
+  });
+  for (int number = 1; hasSmaller; ++number) {
+    glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    if (size == glm::ivec2(1)) break;
+    const glm::ivec2 smaller = MipmapLevelSize(size);
+    // In place: each row is written over rows that have been read already.
+    for (int y = 0; y < smaller.y; ++y) {
+      const auto row = [&](int index) {
+        return std::span<const Color32>(level).subspan(static_cast<size_t>(std::min(index, size.y - 1)) * size.x,
+                                                       size.x);
+      };
+      const auto above = row(2 * y), below = row(2 * y + 1);
+      thread_local std::vector<Color32> halved;
+      halved.resize(smaller.x);
+      HalveRow(above, below, halved);
+      std::ranges::copy(halved, level.begin() + static_cast<ptrdiff_t>(y) * smaller.x);
+    }
+    size = smaller;
+    level.resize(static_cast<size_t>(size.x) * size.y);
   }
 }
 

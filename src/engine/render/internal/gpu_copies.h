@@ -1,11 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/internal/gl.h"
 #include "engine/render/mesh.h"
 
 namespace tarvil::inline engine {
+
+/// The size of the next smaller level of a picture with mipmaps.
+glm::ivec2 MipmapLevelSize(glm::ivec2 size);
+/// One row of the next smaller level from two rows of this one; a pixel past the end stands for the last.
+void HalveRow(std::span<const Color32> above, std::span<const Color32> below, std::span<Color32> halved);
 
 /// A texture on the device, with its alpha multiplied in so that filtering leaves no dark fringes.
 class GpuTexture : public GpuCopy {
@@ -17,16 +25,25 @@ class GpuTexture : public GpuCopy {
   /// Sends the changes of the textures that are on the device. Before a frame's first draw no draw of the frame reads
   /// them, so a renderer that works behind the calls need not finish those draws first.
   static void SendChanges();
+  static bool IsCurrent(const Texture& texture);
+  /// Sends those that are not on the device yet or have changed, and leaves only those in the list.
+  static void Send(std::vector<Texture*>& textures);
 
  private:
   static GpuTexture& Refreshed(Texture& texture);
   void Allocate(const Texture& texture);
-  static void SendRows(const Bitmap& pixels, int fromRow, int toRow);
+  /// Each band of rows as it went, with its alpha multiplied in: first row, count, pixels.
+  using BandSent = std::function<void(int, int, std::span<const Color32>)>;
+  static void SendRows(const Bitmap& pixels, int fromRow, int toRow, const BandSent& sent = {});
+  /// All of it, and every smaller level down to a single pixel, into storage made for them all.
+  static void SendWithMipmaps(const Bitmap& pixels);
 
   GlObject name{GlObject::Kind::Texture};
   std::optional<GlObject> framebuffer;
   std::optional<GlObject> depth;
   glm::ivec2 size{0};
+  /// More than one for a picture with mipmaps.
+  int levels = 1;
   std::optional<TextureWrap> wrap;
 };
 
