@@ -27,10 +27,14 @@
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"
 #include "network/protocol/cheat_api.h"
+#include "network/protocol/rating_api.h"
 #include "support/test_web_socket_server.h"
 #include "ui/lists/table_ui.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 #include "ui/scenes/scene_buttons.h"
+#include "ui/tabs/tab_group.h"
+#include "ui/tabs/tab_panel.h"
+#include "ui/tabs/tab_selector.h"
 
 namespace tarvil::bench {
 namespace {
@@ -38,8 +42,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// The menu screens whose draw calls are counted, by the control that opens each from the main menu.
-constexpr std::array kMenuScreens = {"Inventory", "Rating", "Social", "Play"};
 constexpr int kMeasuredFrames = 240;
 constexpr int kHiddenObjects = 10'000;
 constexpr float kFrameSeconds = 1 / 60.0f;
@@ -109,6 +111,11 @@ int DrawCalls() {
   return RenderSystem::Get().Stats().drawCalls;
 }
 
+/// The prefix of the draw calls of each state of the menu's screens counted: "drawIn:Shop", "drawIn:Shop:<tab's path>".
+constexpr std::string_view kMenuStateDraws = "drawIn:";
+/// More than any screen has, so that tabs which keep appearing end the walk.
+constexpr int kMostTabsOfAScreen = 40;
+
 class Game {
  public:
   explicit Game(std::span<const char* const> arguments) {
@@ -156,9 +163,10 @@ class Game {
   }
 
   template <class Method, class Params>
-  void Ask(const Method& method, Params params) {
+  auto Ask(const Method& method, Params params) {
     const auto reply = Network().SendAsync(method, std::move(params));
     player->WaitUntil([&] { return reply.IsDone(); }, "the reply");
+    return reply.Result();
   }
 
   void EnterBattle(const String& location) {
@@ -317,19 +325,133 @@ int RunFirst(std::span<const char* const> arguments) {
   return 0;
 }
 
+int CountObjects(const SceneObject& object) {
+  int count = 1;
+  for (const Handle<SceneObject>& child : object.Children()) count += CountObjects(*child);
+  return count;
+}
+
+/// Adds `kHiddenObjects` objects of the game's own to the main menu: copies of one of its entries (each a picture, a
+/// button and a text with its icons), in a panel of the menu's screen, each shown and then hidden as the game hides a
+/// control. Returns the panel.
+Handle<SceneObject> AddHiddenEntries() {
+  const auto entries = probe::FindObjects("Left/Inventory");
+  if (entries.empty()) throw drive::DriveError("no entry of the main menu to copy");
+  const Handle<SceneObject>& entry = entries[0];
+  const Handle<SceneObject> panel = SceneObject::Create("BenchHidden", entry->GetParent()->GetParent());
+  const int copies = kHiddenObjects / CountObjects(*entry);
+  for (int i = 0; i < copies; ++i) engine::Instantiate(entry, panel)->Hide();
+  // What the division leaves over, as copies of one of the entry's innermost parts, so that the count is exact.
+  Handle<SceneObject> part = entry;
+  while (!part->Children().empty()) part = part->Children()[0];
+  for (int left = kHiddenObjects - (CountObjects(*panel) - 1); left > 0; --left)
+    engine::Instantiate(part, panel)->Hide();
+  return panel;
+}
+
+bool IsTab(const SceneObject& object) {
+  if (object.GetComponent<ui::TabGroupItem>()) return true;
+  const Handle<SceneObject> parent = object.GetParent();
+  if (!parent) return false;
+  const auto bar = parent->GetComponentInParent<ui::TabPanel>();
+  const auto strip = parent->GetComponentInParent<ui::TabSelectorBase>();
+  return (bar && bar->rootTabs == parent) || (strip && strip->rootTabs == parent);
+}
+
+/// Taps each tab that can be reached, and each that a tab shows in turn, and counts the draw calls of each state.
+void CountTabs(Game& game, const std::string& screen) {
+  std::set<std::string> visited;
+  for (int tabs = 0; tabs < kMostTabsOfAScreen; ++tabs) {
+    std::optional<std::string> next;
+    for (const Handle<SceneObject>& control : probe::ReachableControls()) {
+      if (!IsTab(*control)) continue;
+      std::string path(std::string_view(control->GetPath()));
+      if (visited.insert(path).second) {
+        next = std::move(path);
+        break;
+      }
+    }
+    if (!next) return;
+    game.player->Tap(*next);
+    game.player->Sleep(1);
+    Say(fmt::format("{}{}:{}", kMenuStateDraws, screen, *next), DrawCalls());
+  }
+}
+
+/// Each screen that the dispatcher preloads, as it opens and on each of its tabs, and the daily award's window over the
+/// main menu.
+void MeasureMenuDrawCalls(Game& game) {
+  const auto& screens = ui::Scenes().listPreloadScenes->GetListScenes()->sceneItems;
+  int counted = 0;
+  for (const ui::SceneItem& item : screens) {
+    const std::string screen(std::string_view(item.sceneName));
+    try {
+      ui::Scenes().SetSceneFocus(item.sceneName);
+      game.player->WaitUntil([&] { return ui::PreloadSceneDispatcher::IsSceneInFocus(item.sceneName); },
+                             screen + " in focus");
+      game.player->Sleep(2);
+      Say(fmt::format("{}{}", kMenuStateDraws, screen), DrawCalls());
+      CountTabs(game, screen);
+      ++counted;
+    } catch (const drive::DriveError& error) {
+      fmt::print("{}: {}\n", screen, error.what());
+    }
+  }
+  Say("menuScreens", static_cast<double>(screens.Count()));
+  Say("menuScreensCounted", counted);
+
+  ui::Scenes().SetSceneFocus("MainMenu");
+  game.player->Wait("Play");
+  game.player->Tap("Daily");
+  game.player->Wait("DailyWindow/Frame/Close");
+  game.player->Sleep(1);
+  Say(fmt::format("{}MainMenu:DailyWindow", kMenuStateDraws), DrawCalls());
+  game.player->Tap("DailyWindow/Frame/Close");
+  game.player->WaitUntilGone("DailyWindow/Frame/Close");
+}
+
+/// `count` entries as the server sends them: its own rating's rows (players with names of every length, avatars,
+/// flags, scores and insignias), over and over, each time with the next positions and, from the second time on, a
+/// number after each name, as that many players would have.
+List<UserSoloRatingData> ServerRatingEntries(Game& game, int count) {
+  const auto reply = game.Ask(ClientApi::rating::soloTotal, RatingParams{.withMe = true, .count = count});
+  if (reply.HasError() || !reply.data || reply.data->list.empty()) throw drive::DriveError("no rating from the server");
+  const auto& served = reply.data->list;
+  List<UserSoloRatingData> entries;
+  for (int i = 0; i < count; ++i) {
+    UserSoloRatingData entry = served[i % served.Count()].OrDefault();
+    ShortUserInfo user = entry.user.OrDefault();
+    if (const int round = i / served.Count(); round > 0) user.nickname = fmt::format("{}{}", user.nickname, round);
+    entry.user = std::move(user);
+    entry.position = i + 1;
+    entries.Add(std::move(entry));
+  }
+  return entries;
+}
+
+/// Gives the table's rows back and lets go of them, so that the next fill makes every row as a player's first does.
+void EmptyPool(ui::TableUI& table) {
+  table.ClearTable();
+  for (const auto& root : {table.itemsRoot, table.topRoot, table.bottomRoot}) {
+    for (const Handle<SceneObject>& row : root->Children()) row->DestroyNow();
+  }
+}
+
 void MeasureRating(Game& game) {
+  constexpr int kFew = 100, kMany = 1000;
+  const List<UserSoloRatingData> entries = ServerRatingEntries(game, kMany);
   game.player->Tap("Rating");
   game.player->Sleep(2);
   const auto screen = World::Current().FindComponent<metagame::RatingMain>();
   if (!screen) throw drive::DriveError("no rating screen");
   ui::TableUI& table = *screen->table;
-  const auto fill = [&](int rows) {
+  const auto fill = [&](int rows, bool cold) {
+    if (cold) EmptyPool(table);
     table.ClearTable();
     Frame();
     const auto start = Clock::now();
     for (int i = 0; i < rows; ++i) {
-      const UserSoloRatingData entry{.position = i + 1};
-      table.AddItem(metagame::RatingUitls::CreateRow(entry, screen->soloTemplate, table.itemsRoot));
+      table.AddItem(metagame::RatingUitls::CreateRow(entries[i], screen->soloTemplate, table.itemsRoot));
     }
     table.SetFixedItem(ui::TableUI::kNoItem);
     RenderSystem::Get().drawsFrames = true;
@@ -337,13 +459,15 @@ void MeasureRating(Game& game) {
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
   constexpr int kTries = 5;
-  std::vector<double> hundred, thousand;
+  std::vector<double> few, many, manyWarm;
   for (int attempt = 0; attempt < kTries; ++attempt) {
-    hundred.push_back(fill(100));
-    thousand.push_back(fill(1000));
+    few.push_back(fill(kFew, true));
+    many.push_back(fill(kMany, true));
+    manyWarm.push_back(fill(kMany, false));
   }
-  Say("rating100", Median(hundred));
-  Say("rating1000", Median(thousand));
+  Say("rating100", Median(few));
+  Say("rating1000", Median(many));
+  Say("rating1000Warm", Median(manyWarm));
   table.ClearTable();
   game.player->Tap("Back");
   game.player->Wait("Play");
@@ -357,33 +481,21 @@ int RunMenu(std::span<const char* const> arguments) {
   game.DismissPopUps();
   Say("peakBytes", PeakBytes());
 
-  Say("drawMainMenu", DrawCalls());
   const FrameFigures idle = MeasureFrames();
   Say("allocMenu", idle.medianAllocations);
   Say("allocMenuMost", idle.mostAllocations);
   Say("frameMenu", idle.medianSeconds);
 
-  const auto hidden = SceneObject::Create("BenchHidden");
-  for (int i = 0; i < kHiddenObjects; ++i) SceneObject::Create(fmt::format("Hidden{}", i))->Hide();
-  hidden->Hide();
+  const Handle<SceneObject> hidden = AddHiddenEntries();
+  Say("hiddenObjects", static_cast<double>(CountObjects(*hidden) - 1));
   const FrameFigures crowded = MeasureFrames();
   Say("frameMenuHidden", crowded.medianSeconds);
-  // Again without them, so that a drift of the machine's load shows.
+  // Again once they are gone, so that a drift of the machine's load shows.
+  hidden->DestroyNow();
+  Frame();
   Say("frameMenuAgain", MeasureFrames().medianSeconds);
 
-  for (const char* screen : kMenuScreens) {
-    try {
-      game.player->Tap(screen);
-      game.player->Sleep(2);
-      Say(fmt::format("draw{}", screen), DrawCalls());
-      game.player->Tap("Back");
-      game.player->Wait("Play");
-    } catch (const drive::DriveError& error) {
-      fmt::print("{}: {}\n", screen, error.what());
-      game.player->Key("Escape");
-      game.player->Sleep(1);
-    }
-  }
+  MeasureMenuDrawCalls(game);
   MeasureRating(game);
   return 0;
 }
@@ -598,12 +710,18 @@ void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
     return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
   };
   constexpr int kMenuDrawCalls = 40;
-  double most = get("drawMainMenu");
-  std::string which = "MainMenu";
-  for (const char* screen : kMenuScreens) {
-    if (const double calls = get(fmt::format("draw{}", screen)); !(calls <= most)) {
+  // A screen that did not open, or a child that stopped before the screens, leaves the figure NaN: a miss.
+  double most = get("menuScreensCounted") == get("menuScreens") ? 0 : std::nan("");
+  std::string which, over;
+  int states = 0;
+  for (const auto& [name, calls] : figures) {
+    if (!name.starts_with(kMenuStateDraws)) continue;
+    ++states;
+    const std::string state = name.substr(kMenuStateDraws.size());
+    if (calls > kMenuDrawCalls) over += fmt::format("; {} {}", state, calls);
+    if (calls > most) {
       most = calls;
-      which = screen;
+      which = state;
     }
   }
   table.Add({.name = "draw calls: the busiest menu screen",
@@ -611,7 +729,7 @@ void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
              .unit = "",
              .limit = kMenuDrawCalls,
              .target = "<= 40",
-             .note = which});
+             .note = fmt::format("{}, of {} states of {} screens{}", which, states, get("menuScreens"), over)});
   table.Add({.name = "heap allocations, median frame: idle main menu",
              .figure = get("allocMenu"),
              .limit = 0,
@@ -624,14 +742,16 @@ void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
              .unit = "ms",
              .limit = 1.1 * frame * 1e3,
              .target = "<= 1.1 x floor",
-             .note = fmt::format("again without them {:.3g} ms", get("frameMenuAgain") * 1e3)});
+             .note = fmt::format("{} objects; again once they are gone {:.3g} ms", get("hiddenObjects"),
+                                 get("frameMenuAgain") * 1e3)});
   const double hundred = get("rating100");
   table.Add({.name = "rating table of 1,000 rows against 100",
              .figure = get("rating1000") * 1e3,
              .floor = hundred * 1e3,
              .unit = "ms",
              .limit = 12 * hundred * 1e3,
-             .target = "<= 12 x floor"});
+             .target = "<= 12 x floor",
+             .note = fmt::format("rows made anew; from the pool {:.3g} ms", get("rating1000Warm") * 1e3)});
 }
 
 void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle, double bareHip, double bareScope) {

@@ -131,6 +131,24 @@ TEST_F(Drawing, RowsShareDrawCallsButNeverChangeWhatCoversWhat) {
   EXPECT_EQ(draws[2].texture, Atlas::Get().GetTexture());
 }
 
+TEST_F(Drawing, AMeshJoinsAnEarlierCallPastOnesThatOnlySurroundIt) {
+  // The two pictures make one call that spans the screen, though neither lies under the middle label.
+  Show(R"(
+  - {name: Title, use: widgets/label, text: Days, rect: {anchor: top, size: [300, 40]}}
+  - {name: Left, use: widgets/picture, sprite: app/title, rect: {anchor: left, size: 100}}
+  - {name: Right, use: widgets/picture, sprite: app/title, rect: {anchor: right, size: 100}}
+  - {name: Middle, use: widgets/label, text: Vega, rect: {size: [100, 40]}})");
+  auto draws = Frame().Draws();
+  ASSERT_EQ(draws.size(), 2);
+  EXPECT_EQ(draws[0].texture, Atlas::Get().GetTexture());
+
+  // One that lies on a picture is still drawn after it.
+  Instantiate(ObjectNamed("Middle"), ObjectNamed("Right"));
+  draws = Frame().Draws();
+  ASSERT_EQ(draws.size(), 3);
+  EXPECT_EQ(draws[2].texture, Atlas::Get().GetTexture());
+}
+
 TEST_F(Drawing, AFullAtlasStartsAfresh) {
   Show(R"(
   - {name: Small, components: [{Text: {text: x}}]}

@@ -14,9 +14,14 @@ float NearestPixel(float at) { return std::floor(at + 0.47f); }
 
 }  // namespace
 
+bool Painter::Call::Covers(const Rect& area) const {
+  return std::ranges::any_of(areas, [&](const Rect& mine) { return Overlap(mine, area); });
+}
+
 void Painter::Clear() {
   for (Call& call : calls) {
     call.texture = nullptr;
+    call.areas.clear();
     call.corners.clear();
   }
   used = 0;
@@ -28,10 +33,10 @@ Painter::Call& Painter::CallFor(const Ref<Texture>& texture, const Stroke& strok
   for (size_t i = used; i-- > 0 && calls[i].order == order;) {
     Call& call = calls[i];
     if (call.texture == texture && (call.clip == stroke.clip || (isWhole && Encloses(call.clip, stroke.bounds)))) {
-      call.bounds = Union(call.bounds, shown);
+      if (!Encloses(call.areas.back(), shown)) call.areas.push_back(shown);
       return call;
     }
-    if (Overlap(call.bounds, shown)) break;
+    if (call.Covers(shown)) break;
   }
 
   if (used == calls.size()) calls.emplace_back();
@@ -39,7 +44,7 @@ Painter::Call& Painter::CallFor(const Ref<Texture>& texture, const Stroke& strok
   call.order = order;
   call.texture = texture;
   call.clip = stroke.clip;
-  call.bounds = shown;
+  call.areas.assign(1, shown);
   return call;
 }
 

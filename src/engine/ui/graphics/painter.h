@@ -31,8 +31,12 @@ class Painter {
     int order = 0;
     Ref<Texture> texture;
     Rect clip;
-    Rect bounds;
+    /// What its meshes cover, each as shown, so that a mesh that lies between two of them does not keep a later one
+    /// from joining.
+    std::vector<Rect> areas;
     std::vector<OverlayVertex> corners;
+
+    bool Covers(const Rect& area) const;
   };
 
   Call& CallFor(const Ref<Texture>& texture, const Stroke& stroke);
