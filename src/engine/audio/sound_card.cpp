@@ -13,6 +13,45 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
+/// A sound is converted a piece at a time, so that the work takes no more memory than the result.
+constexpr size_t kPieceBytes = 64 * 1024;
+
+/// A plain sound in the card's format, or nothing where it is of a kind that SDL does not read itself.
+std::vector<uint8_t> ConvertPlain(const std::string& wav) {
+  int rate = 0, channels = 0;
+  uint16_t format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
+  SDL_AudioSpec spec{};
+  uint8_t* samples = nullptr;
+  uint32_t length = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &samples, &length)) {
+    return {};
+  }
+  const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(samples, SDL_FreeWAV);
+  const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
+      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format, static_cast<uint8_t>(channels), rate),
+      SDL_FreeAudioStream);
+  if (!stream) return {};
+
+  const size_t inFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  const size_t outFrame = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
+  std::vector<uint8_t> converted;
+  converted.reserve((length / inFrame * static_cast<size_t>(rate) / static_cast<size_t>(spec.freq) + 64) * outFrame);
+  const auto take = [&] {
+    const size_t had = converted.size();
+    converted.resize(had + static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
+    const int got = SDL_AudioStreamGet(stream.get(), converted.data() + had, static_cast<int>(converted.size() - had));
+    converted.resize(had + static_cast<size_t>(std::max(got, 0)));
+  };
+  for (size_t at = 0; at < length; at += kPieceBytes) {
+    const auto piece = static_cast<int>(std::min<size_t>(kPieceBytes, length - at));
+    if (SDL_AudioStreamPut(stream.get(), samples + at, piece) != 0) return {};
+    take();
+  }
+  if (SDL_AudioStreamFlush(stream.get()) != 0) return {};
+  take();
+  return converted;
+}
 
 }  // namespace
 
@@ -47,9 +86,12 @@ Mix_Chunk* SoundCard::ChunkOf(const Ref<AudioClip>& clip) {
 
   // Those that only this list still holds went with their bundle.
   std::erase_if(converted, [](const Converted& entry) { return entry.clip.Shared().use_count() == 1; });
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1);
+  std::vector<uint8_t> samples = ConvertPlain(clip->Wav());
+  Mix_Chunk* chunk =
+      samples.empty() ? Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1)
+                      : Mix_QuickLoad_RAW(samples.data(), static_cast<uint32_t>(samples.size()));
   if (!chunk) Log::Error("Cannot play {}: {}", clip->name, Mix_GetError());
-  converted.push_back({clip, {chunk, Mix_FreeChunk}});
+  converted.push_back({clip, std::move(samples), {chunk, Mix_FreeChunk}});
   return chunk;
 }
 

@@ -25,6 +25,8 @@ class SoundCard {
   /// A clip in the device's format.
   struct Converted {
     Ref<AudioClip> clip;
+    /// The chunk's samples, where they are ours rather than the mixer's.
+    std::vector<uint8_t> samples;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
   };
 
