@@ -78,9 +78,11 @@ void TestWebSocketServer::RespondWith(Responder responder) {
   this->responder = std::move(responder);
 }
 
-void TestWebSocketServer::GreetWith(std::vector<std::string> texts) {
+void TestWebSocketServer::GreetWith(const std::vector<std::string>& texts) {
+  std::string framed;
+  for (const std::string& text : texts) framed += Encode(Opcode::Text, text);
   const std::scoped_lock lock(mutex);
-  greetings = std::move(texts);
+  greeting = std::move(framed);
 }
 
 void TestWebSocketServer::Send(std::string_view text) { Broadcast(Encode(Opcode::Text, text)); }
@@ -143,7 +145,7 @@ bool TestWebSocketServer::Accept(const std::shared_ptr<LoopbackPeer>& peer) {
   if (silent) return false;
 
   std::string answer = UpgradeAnswer(*request);
-  for (const std::string& text : greetings) answer += Encode(Opcode::Text, text);
+  answer += greeting;
   peer->Write(answer);
   clients.insert(peer);
   return true;

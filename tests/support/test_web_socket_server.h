@@ -19,8 +19,9 @@ class TestWebSocketServer {
 
   /// Answers each message with the texts that `responder` gives. It runs on a thread of the server.
   void RespondWith(Responder responder);
-  /// Sends these texts to each new client in the same packet as the end of the handshake.
-  void GreetWith(std::vector<std::string> texts);
+  /// Sends these texts to each new client in the same packet as the end of the handshake. They are framed here,
+  /// once, so that a client's time to read them does not include the server's framing.
+  void GreetWith(const std::vector<std::string>& texts);
   /// A silent server still records, but answers no handshake, message, ping or close.
   void SetSilent(bool value) { silent = value; }
 
@@ -50,7 +51,8 @@ class TestWebSocketServer {
 
   mutable std::mutex mutex;
   Responder responder;
-  std::vector<std::string> greetings;
+  /// The greeting texts, framed.
+  std::string greeting;
   std::vector<ReceivedRequest> handshakes;
   std::vector<std::string> messages;
   std::set<std::shared_ptr<LoopbackPeer>> clients;
