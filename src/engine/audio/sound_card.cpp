@@ -16,8 +16,9 @@ constexpr int kForever = -1;
 /// A sound is converted a piece at a time, so that the work takes no more memory than the result.
 constexpr size_t kPieceBytes = 64 * 1024;
 
-/// A plain sound in the card's format, or nothing where it is of a kind that SDL does not read itself.
-std::vector<uint8_t> ConvertPlain(const std::string& wav) {
+}  // namespace
+
+std::vector<uint8_t> SoundCard::ConvertPlain(const std::string& wav) {
   int rate = 0, channels = 0;
   uint16_t format = 0;
   if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
@@ -52,8 +53,6 @@ std::vector<uint8_t> ConvertPlain(const std::string& wav) {
   take();
   return converted;
 }
-
-}  // namespace
 
 std::unique_ptr<SoundCard> SoundCard::Open(int channelCount) {
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
