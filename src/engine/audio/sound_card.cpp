@@ -15,6 +15,10 @@ constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
 /// A sound is converted a piece at a time, so that the work takes no more memory than the result.
 constexpr size_t kPieceBytes = 64 * 1024;
+/// A tenth of a second.
+constexpr size_t kSilenceParts = 10;
+constexpr size_t kSpareFrames = 64;
+constexpr uint8_t kUnsignedSilence = 0x80;
 
 }  // namespace
 
@@ -36,8 +40,12 @@ std::vector<uint8_t> SoundCard::ConvertPlain(const std::string& wav) {
 
   const size_t inFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
   const size_t outFrame = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
+  const size_t wholeBytes = length / inFrame * static_cast<size_t>(rate) / static_cast<size_t>(spec.freq) * outFrame;
+  // The stream holds the last frames back for its filter, and its flush drops them; silence after the end brings them.
+  const std::vector<uint8_t> silence(static_cast<size_t>(spec.freq) / kSilenceParts * inFrame,
+                                     spec.format == AUDIO_U8 ? kUnsignedSilence : 0);
   std::vector<uint8_t> converted;
-  converted.reserve((length / inFrame * static_cast<size_t>(rate) / static_cast<size_t>(spec.freq) + 64) * outFrame);
+  converted.reserve(wholeBytes + (static_cast<size_t>(rate) / kSilenceParts + kSpareFrames) * outFrame);
   const auto take = [&] {
     const size_t had = converted.size();
     converted.resize(had + static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
@@ -49,8 +57,9 @@ std::vector<uint8_t> SoundCard::ConvertPlain(const std::string& wav) {
     if (SDL_AudioStreamPut(stream.get(), samples + at, piece) != 0) return {};
     take();
   }
-  if (SDL_AudioStreamFlush(stream.get()) != 0) return {};
+  if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0) return {};
   take();
+  converted.resize(std::min(converted.size(), wholeBytes));
   return converted;
 }
 
