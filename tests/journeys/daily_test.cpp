@@ -1,14 +1,10 @@
 #include "core/settings/saved_settings.h"
-#include "engine/ui/text/text.h"
 #include "journeys/journey.h"
 
 namespace tarvil {
 namespace {
 
-class Daily : public Journey {
- protected:
-  String TextOf(std::string_view name) { return player->Wait(name)->GetComponent<Text>()->GetText(); }
-};
+class Daily : public Journey {};
 
 TEST_F(Daily, ANewcomerTakesTheDaysRewardAnAchievementAndAnInsignia) {
   Server().AddFault({{"on", "user.dailyreward.claim_entry"}, {"do", "error"}, {"code", 100}, {"times", 1}});

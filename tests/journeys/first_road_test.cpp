@@ -2,7 +2,6 @@
 
 #include "core/game_state/game_info.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/text/text.h"
 #include "inventory/viewer/shared_view_model.h"
 #include "journeys/battle_journey.h"
 #include "network/client/network_controller.h"
@@ -15,8 +14,6 @@ namespace {
 class FirstRoad : public BattleJourney {
  protected:
   static int64_t Stat(const TypedStat<int64_t>& stat) { return GameInfo::Get().AccountInfo->stats->Get(stat); }
-
-  String TextOf(std::string_view name) { return player->Wait(name)->GetComponent<Text>()->GetText(); }
 
   /// Until the top bar shows the badge of that rank.
   void WaitForRankBadge(std::string_view sprite) {

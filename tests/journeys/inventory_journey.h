@@ -72,11 +72,8 @@ class InventoryJourney : public Journey {
   }
 
   void WaitForLabel(std::string_view object, std::string_view text) {
-    player->WaitUntil(
-        [&] {
-          return Driver::Sees(object) && tarvil::Contains(player->Wait(object)->GetComponent<Text>()->GetText(), text);
-        },
-        fmt::format("\"{}\" in {}", text, object));
+    player->WaitUntil([&] { return Driver::Sees(object) && tarvil::Contains(TextOf(object), text); },
+                      fmt::format("\"{}\" in {}", text, object));
   }
 
   static ViewerCharacterModel& Viewer() { return *SharedViewModel::Instance()->GetViewerCharacterModel(); }

@@ -3,6 +3,7 @@
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/settings/saved_settings.h"
 #include "engine/platform/outside/analytics_sink.h"
+#include "engine/ui/text/text.h"
 #include "metagame/daily/daily_calendar_ui.h"
 #include "metagame/tutorial/model/tutorial_service.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
@@ -44,6 +45,8 @@ void Journey::WaitForMenu() {
   };
   player->WaitUntil(isInMenu, "arriving in the main menu");
 }
+
+String Journey::TextOf(std::string_view name) { return player->Wait(name)->GetComponent<Text>()->GetText(); }
 
 void Journey::TapPastPopUps(std::string_view name) {
   constexpr double kBattlePatience = 60;

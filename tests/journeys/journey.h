@@ -8,6 +8,7 @@
 
 #include "app/launch.h"
 #include "drive/driver.h"
+#include "engine/base/text/string.h"
 #include "support/standin_process.h"
 
 namespace tarvil {
@@ -37,6 +38,8 @@ class Journey : public testing::Test {
   void SkipHints(bool skip = true) { CloseHint(skip ? "Right" : "Left"); }
   /// Until the main menu has the focus and the lobby has sent the account.
   void WaitForMenu();
+  /// The text of that object, once it is visible.
+  String TextOf(std::string_view name);
   /// Taps a control, first closing whatever pops up over it.
   void TapPastPopUps(std::string_view name);
   /// Starts in that scene, with no server.

@@ -38,7 +38,9 @@ class Profiles : public Journey {
     if (const char* folder = std::getenv("TARVIL_SHOTS")) Driver::Shot(Path(folder) / fmt::format("{}.png", name));
   }
 
-  static std::string TextOf(std::string_view name) {
+  /// What the first object of that name reads now, or empty while there is none; unlike `TextOf`, it never waits, and
+  /// so fits the conditions that `WaitUntil` polls.
+  static std::string CurrentText(std::string_view name) {
     const auto found = probe::FindObjects(name);
     return found.empty() ? std::string() : found.First()->GetComponent<Text>()->GetText().str();
   }
@@ -62,7 +64,7 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   opener->SetPlayerUUID(uuid);
   opener->Show();
   player->Wait("InviteFriend");
-  player->WaitUntil([] { return TextOf("Card/Who/Names/Nickname") == "Wren"; }, "Wren's card");
+  player->WaitUntil([] { return CurrentText("Card/Who/Names/Nickname") == "Wren"; }, "Wren's card");
   player->WaitUntil(ShowsTheCharacter, "Wren's soldier");
   EXPECT_FALSE(Driver::Sees("Edit"));
   for (const char* tab : kTabs) {
@@ -72,7 +74,7 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   }
   // The day Wren joined, as a date.
   player->Tap("StatsTab");
-  player->WaitUntil([] { return std::regex_match(TextOf("Created/Value"), std::regex(R"(\d\d\.\d\d\.\d\d)")); },
+  player->WaitUntil([] { return std::regex_match(CurrentText("Created/Value"), std::regex(R"(\d\d\.\d\d\.\d\d)")); },
                     "Wren's first day");
   // Each piece of Wren's equipment is shown with its picture.
   player->Tap("EquipmentTab");
@@ -109,7 +111,7 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   player->Tap("Rating");
   player->Tap("solo_1");
   player->Wait("InviteFriend");
-  player->WaitUntil([] { return Contains(TextOf("Card/Who/Names/Nickname"), "NightOwl"); }, "the leader's card");
+  player->WaitUntil([] { return Contains(CurrentText("Card/Who/Names/Nickname"), "NightOwl"); }, "the leader's card");
   player->Tap("Back");
   player->Wait("solo_1");
 
@@ -164,13 +166,14 @@ TEST_F(Profiles, APlayerEditsNicknameAvatarAndFlagAndSeesThemAfterReopening) {
   Picture("profile_edit");
   player->Tap("SavePlayer");
   player->WaitUntilGone("SavePlayer");
-  player->WaitUntil([] { return TextOf("Card/Who/Names/Nickname") == "Kestrel"; }, "the new nickname on the card");
+  player->WaitUntil([] { return CurrentText("Card/Who/Names/Nickname") == "Kestrel"; }, "the new nickname on the card");
   player->Tap("Back");
   WaitForMenu();
 
   player->Tap("PlayerCard");
   player->Wait("Edit");
-  player->WaitUntil([] { return TextOf("Card/Who/Names/Nickname") == "Kestrel"; }, "the new nickname after reopening");
+  player->WaitUntil([] { return CurrentText("Card/Who/Names/Nickname") == "Kestrel"; },
+                    "the new nickname after reopening");
   // The menu also sends "user.update", with other fields.
   std::vector<Json> sent;
   for (const Json& update : Server().Requests("user.update")) {

@@ -8,7 +8,6 @@
 #include "engine/platform/outside/link_opener.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls/toggle.h"
-#include "engine/ui/text/text.h"
 #include "journeys/journey.h"
 #include "network/stats/typed_client_stats.h"
 #include "social/chat/settings_chat_chanel.h"
@@ -60,11 +59,11 @@ TEST_F(SettingsJourney, EveryChoiceTakesEffectAndOutlivesARestart) {
   WaitForMenu();
   EXPECT_EQ(Terms::Language(), "Russian");
   OpenSettings();
-  EXPECT_EQ(player->Wait("MusicVolume/Value")->GetComponent<Text>()->GetText(), "0%");
+  EXPECT_EQ(TextOf("MusicVolume/Value"), "0%");
   EXPECT_FLOAT_EQ(SavedSettings::Instance()->sensitivityZoom2, SavedSettings::kSensitivityZoomMax);
   EXPECT_TRUE(IsOn("Fps60"));
   player->Tap("GeneralTab");
-  EXPECT_EQ(player->Wait("ChatRegion/Regions/Caption")->GetComponent<Text>()->GetText(), "German");
+  EXPECT_EQ(TextOf("ChatRegion/Regions/Caption"), "German");
   player->Tap("NoticeTab");
   EXPECT_FALSE(IsOn("NotifyGameEvents"));
   EXPECT_TRUE(IsOn("NotifyDailyAward"));
@@ -76,12 +75,12 @@ TEST_F(SettingsJourney, EveryChoiceTakesEffectAndOutlivesARestart) {
 
   // Each language keeps its own name in either language, and the way back is as short.
   player->Tap("GeneralTab");
-  EXPECT_EQ(player->Wait("Languages/Caption")->GetComponent<Text>()->GetText(), "Русский");
+  EXPECT_EQ(TextOf("Languages/Caption"), "Русский");
   player->Tap("Languages");
   player->Tap("English");
   player->WaitForText("Language");
   EXPECT_EQ(Terms::Language(), "English");
-  EXPECT_EQ(player->Wait("Languages/Caption")->GetComponent<Text>()->GetText(), "English");
+  EXPECT_EQ(TextOf("Languages/Caption"), "English");
 }
 
 TEST_F(SettingsJourney, TheServicesHearOfTheGameAndSupportGetsItsReport) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/text/text.h"
 #include "journeys/journey.h"
 #include "shop_tools/shop/shop_content.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
@@ -17,7 +16,6 @@ class Shopping : public Journey {
     player->Wait("gold_rush");
   }
 
-  String TextOf(std::string_view name) { return player->Wait(name)->GetComponent<Text>()->GetText(); }
   void WaitForValue(std::string_view name, std::string_view text) {
     player->WaitUntil([&] { return Driver::Sees(name) && TextOf(name) == text; },
                       fmt::format("{} to read {}", name, text));

@@ -3,7 +3,6 @@
 #include "core/components/screen_fitting.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/text/text.h"
 #include "journeys/journey.h"
 #include "support/find_components.h"
 #include "ui/widgets/backgrounds.h"
@@ -29,10 +28,10 @@ TEST_F(Journey, APromotionInTheGalleryNamesTheRankAndItsPlaceInTheTranslatedLine
   EXPECT_FALSE(drive::Driver::Sees("RankNumber"));
   player->Tap("Promote");
   player->WaitForText("Rank 20 of 20");
-  EXPECT_EQ(player->Wait("RankNumber")->GetComponent<Text>()->GetText(), "Rank 20");
+  EXPECT_EQ(TextOf("RankNumber"), "Rank 20");
   player->Tap("Demote");
   player->WaitForText("Rank 1 of 20");
-  EXPECT_EQ(player->Wait("RankNumber")->GetComponent<Text>()->GetText(), "Rank 1");
+  EXPECT_EQ(TextOf("RankNumber"), "Rank 1");
 }
 
 TEST_F(Journey, TheFadedPictureOfTheGalleryStaysInSightThroughItsCurve) {
@@ -84,9 +83,7 @@ TEST_F(Journey, TheMotionPagePlaysItsAnimationsInTurnAndItsMomentsPass) {
 TEST_F(Journey, TheGalleryPassesValuesOnInTheirOtherForms) {
   LaunchScene("WidgetGallery");
   player->Tap("ConvertersTab");
-  const auto shown = [&](const char* stat) {
-    return player->Wait(fmt::format("{}/Value", stat))->GetComponent<Text>()->GetText();
-  };
+  const auto shown = [&](const char* stat) { return TextOf(fmt::format("{}/Value", stat)); };
   // The slider's ends: a share, the same on a scale of a hundred, and a scale that only its middle half moves.
   for (const auto& [drag, fraction, percent, middle] :
        {std::tuple{-2000.0f, "0.00", "0", "0.0"}, std::tuple{2000.0f, "1.00", "100", "10.0"}}) {
@@ -97,7 +94,7 @@ TEST_F(Journey, TheGalleryPassesValuesOnInTheirOtherForms) {
   }
 
   player->Tap("ManyLetters");
-  EXPECT_EQ(player->Wait("Unread/Count")->GetComponent<Text>()->GetText(), "12");
+  EXPECT_EQ(TextOf("Unread/Count"), "12");
   EXPECT_THAT(player->Texts(), Contains("New letters"));
   EXPECT_FALSE(drive::Driver::Sees("AllRead"));
   player->Tap("NoMail");

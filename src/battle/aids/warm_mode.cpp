@@ -2,6 +2,7 @@
 
 #include "battle/aids/warm_mode_highlight.h"
 #include "engine/base/core/log.h"
+#include "engine/base/text/numbers.h"
 #include "engine/scene/world.h"
 #include "network/stats/typed_client_stats.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 /// The scan, search and camouflage values are milliseconds.
 constexpr float kPointsPerSecond = 1000;
-
-const char* Spelled(bool flag) { return flag ? "True" : "False"; }
 
 }  // namespace
 
@@ -96,7 +95,8 @@ float WarmMode::GetRevealDelay(const String& playerId) const {
   const Ref<ConnectedPlayer> enemy = status->GetPlayerById(playerId);
   if (!me || !enemy) return defaultScanTime;
   if (!me->playerState || !enemy->playerState) {
-    Log::Error("playerState is null. me ? {}, player ? {}", Spelled(!me->playerState), Spelled(!enemy->playerState));
+    Log::Error("playerState is null. me ? {}, player ? {}", FormatBool(!me->playerState),
+               FormatBool(!enemy->playerState));
     return defaultScanTime;
   }
   const float cover = static_cast<float>(enemy->playerState->camo) - static_cast<float>(me->playerState->search);

@@ -1,6 +1,7 @@
 #include "shop_tools/analytics/analytics_back_ends.h"
 
 #include "engine/base/core/log.h"
+#include "engine/base/text/numbers.h"
 #include "engine/platform/outside/analytics_sink.h"
 #include "engine/reflect/json_mapping.h"
 #include "engine/reflect/reflect.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr std::string_view kSdk = "sdk";
 constexpr std::string_view kTracker = "tracker";
 constexpr std::string_view kEngine = "engine";
-
-const char* Text(bool value) { return value ? "True" : "False"; }
 
 Json Event(const String& eventName, Json parameters) {
   Json event{{"name", eventName}};
@@ -80,7 +79,7 @@ void SdkAnalyticsImpl::SendParamEvent(const String& eventName, const String& par
 }
 
 void SdkAnalyticsImpl::SendParamEvent(const String& eventName, const String& parameter, bool value) {
-  Custom(eventName, {{parameter, Text(value)}});
+  Custom(eventName, {{parameter, FormatBool(value)}});
 }
 
 void SdkAnalyticsImpl::SendParamEvent(const String& eventName, const String& parameter, const String& value) {
@@ -125,7 +124,7 @@ void AttributionAnalyticsImpl::SendParamEvent(const String& eventName, const Str
 }
 
 void AttributionAnalyticsImpl::SendParamEvent(const String& eventName, const String& parameter, bool value) {
-  Track(eventName, {{parameter, Text(value)}});
+  Track(eventName, {{parameter, FormatBool(value)}});
 }
 
 void AttributionAnalyticsImpl::SendParamEvent(const String& eventName, const String& parameter, const String& value) {

@@ -1,6 +1,7 @@
 #include "shop_tools/support/crash_report_events.h"
 
 #include "core/settings/cloud_utils.h"
+#include "engine/base/text/numbers.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
@@ -14,8 +15,6 @@ namespace {
 
 /// Where a machine's owner may name an endpoint that the scene leaves empty.
 constexpr std::string_view kEndpointKey = "CrashReportEvents.apiKey";
-
-const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
@@ -63,11 +62,11 @@ void CrashReportEvents::BuildTags() {
   }
   m_tags["BundleIdentifier"] = device.applicationIdentifier;
   m_tags["TarvilVersion"] = std::string(CloudUtils::GetCloudBuildManifest()->engineVersion);
-  m_tags["SupportsGyroscope"] = TrueOrFalse(device.supportsGyroscope);
-  m_tags["SupportsLocationService"] = TrueOrFalse(device.supportsLocationService);
-  m_tags["SupportsVibration"] = TrueOrFalse(device.supportsVibration);
+  m_tags["SupportsGyroscope"] = FormatBool(device.supportsGyroscope);
+  m_tags["SupportsLocationService"] = FormatBool(device.supportsLocationService);
+  m_tags["SupportsVibration"] = FormatBool(device.supportsVibration);
   m_tags["Locale"] = device.systemLanguage;
-  m_tags["IsDebug"] = TrueOrFalse(device.isDebugBuild);
+  m_tags["IsDebug"] = FormatBool(device.isDebugBuild);
 }
 
 // The log is written from every thread; the tags and the scene belong to the main one.

@@ -7,6 +7,7 @@
 #include "engine/assets/terms.h"
 #include "engine/async/time.h"
 #include "engine/base/core/log.h"
+#include "engine/base/text/numbers.h"
 #include "engine/base/text/text.h"
 #include "engine/base/time/date_time.h"
 #include "engine/platform/device.h"
@@ -20,12 +21,6 @@ TARVIL_REFLECT(SendReportWindow, Component) {
   TARVIL_FIELDS(modalWindow, textMessage, emailFeedBack);
   TARVIL_METHODS(ShowWindow, OnSendEmail, OnSendErrorReport);
 }
-
-namespace {
-
-const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
-
-}  // namespace
 
 String SendReportWindow::GetInfo(bool withMessage) {
   const Device& device = Device::Current();
@@ -52,7 +47,7 @@ String SendReportWindow::GetInfo(bool withMessage) {
       [&] { return "System language: " + device.systemLanguage; },
       [] { return "Localization current language: " + std::string(Terms::Language()); },
       [] { return "Realtime since startup: " + std::to_string(static_cast<int64_t>(Time::UnscaledNow())); },
-      [&] { return std::string("IsDebug: ") + TrueOrFalse(device.isDebugBuild); },
+      [&] { return std::string("IsDebug: ") + FormatBool(device.isDebugBuild); },
       [] { return ""; },
   };
   std::string report;

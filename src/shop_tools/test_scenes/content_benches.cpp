@@ -6,6 +6,7 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/async/waits.h"
 #include "engine/base/core/log.h"
+#include "engine/base/text/numbers.h"
 #include "engine/reflect/reflect.h"
 #include "ui/scenes/interstitial/load_scene.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
@@ -90,7 +91,7 @@ void TestSceneLoadAssetBundle::OnCreate() { content::AssetBundlesManager::Init()
 
 void TestSceneLoadAssetBundle::CheckSceneLoad() const {
   const bool sceneIsLoad = ui::PreloadSceneDispatcher::IsSceneCanLoad(scene.ScenePath());
-  Log::Error("sceneIsLoad = {}", sceneIsLoad ? "True" : "False");
+  Log::Error("sceneIsLoad = {}", FormatBool(sceneIsLoad));
   if (sceneIsLoad) ui::Scenes().LoadGameScene(scene.ScenePath());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/services/services.h"
 #include "engine/base/core/log.h"
+#include "engine/base/text/numbers.h"
 #include "engine/reflect/reflect.h"
 #include "network/protocol/account_api.h"
 #include "network/protocol/battle_api.h"
@@ -105,7 +106,7 @@ void TestReconnect::SendToServer() const {
 }
 
 void PlatformSignInTest::CallbackAuthenticate(bool success, const String& message) const {
-  const std::string line = fmt::format("auth={}, message={}", success ? "True" : "False", message);
+  const std::string line = fmt::format("auth={}, message={}", FormatBool(success), message);
   Log::Info("{}", line);
   onLogMessage.Invoke(line);
 }

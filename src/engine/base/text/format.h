@@ -19,7 +19,7 @@ class FormatArg {
   FormatArg(std::nullptr_t) {}
   template <std::integral T>
   FormatArg(T number) : value(static_cast<int64_t>(number)) {
-    if constexpr (std::same_as<T, bool>) value = number ? "True" : "False";
+    if constexpr (std::same_as<T, bool>) value = FormatBool(number);
     if constexpr (std::same_as<T, char>) value = std::string(1, number);
   }
   template <std::floating_point T>

@@ -286,4 +286,6 @@ std::optional<bool> ParseBool(std::string_view text) {
   return std::nullopt;
 }
 
+const char* FormatBool(bool value) { return value ? "True" : "False"; }
+
 }  // namespace tarvil::inline engine

@@ -25,5 +25,7 @@ std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 /// "True" or "False" in any letter case.
 std::optional<bool> ParseBool(std::string_view text);
+/// "True" or "False", as `ParseBool` reads them back.
+const char* FormatBool(bool value);
 
 }  // namespace tarvil::inline engine
