@@ -26,24 +26,24 @@ std::vector<uint8_t> SoundCard::ConvertPlain(const std::string& wav) {
   int rate = 0, channels = 0;
   uint16_t format = 0;
   if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec source{};
   uint8_t* samples = nullptr;
   uint32_t length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &samples, &length)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &source, &samples, &length)) {
     return {};
   }
   const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(samples, SDL_FreeWAV);
   const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format, static_cast<uint8_t>(channels), rate),
+      SDL_NewAudioStream(source.format, source.channels, source.freq, format, static_cast<uint8_t>(channels), rate),
       SDL_FreeAudioStream);
   if (!stream) return {};
 
-  const size_t inFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  const size_t inFrame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
   const size_t outFrame = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
-  const size_t wholeBytes = length / inFrame * static_cast<size_t>(rate) / static_cast<size_t>(spec.freq) * outFrame;
+  const size_t wholeBytes = length / inFrame * static_cast<size_t>(rate) / static_cast<size_t>(source.freq) * outFrame;
   // The stream holds the last frames back for its filter, and its flush drops them; silence after the end brings them.
-  const std::vector<uint8_t> silence(static_cast<size_t>(spec.freq) / kSilenceParts * inFrame,
-                                     spec.format == AUDIO_U8 ? kUnsignedSilence : 0);
+  const std::vector<uint8_t> silence(static_cast<size_t>(source.freq) / kSilenceParts * inFrame,
+                                     source.format == AUDIO_U8 ? kUnsignedSilence : 0);
   std::vector<uint8_t> converted;
   converted.reserve(wholeBytes + (static_cast<size_t>(rate) / kSilenceParts + kSpareFrames) * outFrame);
   const auto take = [&] {
