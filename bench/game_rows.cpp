@@ -1,7 +1,6 @@
 #include "bench/game_rows.h"
 
 #include <GLES3/gl3.h>
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -44,7 +43,8 @@ using namespace std::chrono_literals;
 
 constexpr int kMeasuredFrames = 240;
 constexpr int kHiddenObjects = 10'000;
-constexpr float kFrameSeconds = 1 / 60.0f;
+/// Frames come at the game's default frame rate, as the player's window runs them.
+const float kFrameSeconds = 1.0f / static_cast<float>(SavedSettings{}.frameRate);
 
 void Say(std::string_view name, double value) {
   fmt::print("figure {} {}\n", name, value);
@@ -62,29 +62,31 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-/// One frame of the world as the window would run it, drawn. Returns its main-thread seconds.
-double Frame() {
+/// Sleeps until the next frame is due, counted from when the last one was, as the window's loop does.
+void WaitForFrame() {
+  static auto due = Clock::now();
+  due = std::max(due + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds)),
+                 Clock::now());
+  std::this_thread::sleep_until(due);
+}
+
+/// One frame of the world as the window would run it, drawn and finished on the device (the window out of sight has
+/// nothing to swap; without it the device would pile up every frame's work). Returns its main-thread seconds, with
+/// the finish when `finished`.
+double Frame(bool finished = false) {
+  WaitForFrame();
   RenderSystem::Get().drawsFrames = true;
   const auto start = Clock::now();
   World::Current().Step(kFrameSeconds);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  // What the headless window does in place of a swap; without it the device would pile up every frame's work.
+  const double stepped = std::chrono::duration<double>(Clock::now() - start).count();
   glFinish();
-  std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
-  return seconds;
+  return finished ? std::chrono::duration<double>(Clock::now() - start).count() : stepped;
 }
 
 /// The median main-thread time of frames that are drawn and finished on the device, to set beside a bare draw.
 double FinishedFrames(int count = kMeasuredFrames) {
   std::vector<double> seconds;
-  for (int frame = 0; frame < count; ++frame) {
-    RenderSystem::Get().drawsFrames = true;
-    const auto start = Clock::now();
-    World::Current().Step(kFrameSeconds);
-    glFinish();
-    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
-  }
+  for (int frame = 0; frame < count; ++frame) seconds.push_back(Frame(true));
   return Median(seconds);
 }
 
@@ -123,9 +125,8 @@ class Game {
     line.insert(line.end(), arguments.begin(), arguments.end());
     auto parsed = app::LaunchOptions::Parse(line);
     if (!std::holds_alternative<app::LaunchOptions>(parsed)) throw std::runtime_error("bad options for the game");
-    auto options = std::get<app::LaunchOptions>(std::move(parsed));
-    options.headless = true;
-    application = app::Launch(options);
+    // As the player's program runs: the sound card open, and every frame drawn.
+    application = app::Launch(std::get<app::LaunchOptions>(parsed));
     player.emplace(*application);
   }
 
@@ -191,122 +192,6 @@ class Game {
  private:
   std::unique_ptr<Application> application;
 };
-
-/// A bare 1280x720 window with a GLES 3 context, and nothing of the game: the floor that the game's rows stand on.
-class BareWindow {
- public:
-  static constexpr int kWidth = 1280, kHeight = 720;
-
-  BareWindow() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window =
-        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    if (!window) throw std::runtime_error(SDL_GetError());
-    context = SDL_GL_CreateContext(window);
-    if (!context) throw std::runtime_error(SDL_GetError());
-  }
-  BareWindow(const BareWindow&) = delete;
-  BareWindow& operator=(const BareWindow&) = delete;
-  ~BareWindow() {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
-
-  SDL_Window* window = nullptr;
-
- private:
-  SDL_GLContext context = nullptr;
-};
-
-int RunBare() {
-  const BareWindow bare;
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  SDL_GL_SwapWindow(bare.window);
-  fmt::print("ready\n");
-  Say("peakBytes", PeakBytes());
-  return 0;
-}
-
-GLuint CompileShader(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint compiled = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (!compiled) throw std::runtime_error("a bare shader does not compile");
-  return shader;
-}
-
-/// The floor of the battle frame: one textured draw of `triangles` triangles that together cover the whole 1280x720
-/// screen once, drawn and finished.
-int RunBareDraw(std::span<const char* const> arguments) {
-  if (arguments.empty()) throw std::runtime_error("bare-draw needs a count of triangles");
-  const int triangles = std::max(2, std::stoi(arguments[0]));
-  const BareWindow bare;
-
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, CompileShader(GL_VERTEX_SHADER, R"(#version 300 es
-    layout(location = 0) in vec2 position;
-    out vec2 uv;
-    void main() { uv = position * 0.5 + 0.5; gl_Position = vec4(position, 0.0, 1.0); })"));
-  glAttachShader(program, CompileShader(GL_FRAGMENT_SHADER, R"(#version 300 es
-    precision mediump float;
-    in vec2 uv;
-    uniform sampler2D picture;
-    out vec4 color;
-    void main() { color = texture(picture, uv); })"));
-  glLinkProgram(program);
-  glUseProgram(program);
-
-  constexpr int kSide = 256;
-  std::vector<uint32_t> pixels(kSide * kSide);
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint32_t>(i * 2654435761u) | 0xFF000000u;
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-
-  // A grid of quads, two triangles each, as near square as the count allows.
-  const int quads = triangles / 2;
-  const int columns = std::max(1, static_cast<int>(std::lround(std::sqrt(quads * 16.0 / 9.0))));
-  const int rows = (quads + columns - 1) / columns;
-  std::vector<float> vertices;
-  for (int quad = 0; quad < quads; ++quad) {
-    const float x0 = -1 + 2.0f * static_cast<float>(quad % columns) / static_cast<float>(columns);
-    const float y0 = -1 + 2.0f * static_cast<float>(quad / columns) / static_cast<float>(rows);
-    const float x1 = x0 + 2.0f / static_cast<float>(columns), y1 = y0 + 2.0f / static_cast<float>(rows);
-    vertices.insert(vertices.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
-  }
-  GLuint array = 0, buffer = 0;
-  glGenVertexArrays(1, &array);
-  glBindVertexArray(array);
-  glGenBuffers(1, &buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-               GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glViewport(0, 0, BareWindow::kWidth, BareWindow::kHeight);
-
-  std::vector<double> seconds;
-  for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-    const auto start = Clock::now();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDrawArrays(GL_TRIANGLES, 0, quads * 6);
-    glFinish();
-    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  Say("bareDraw", Median(seconds));
-  return 0;
-}
 
 int RunFirst(std::span<const char* const> arguments) {
   Game game(arguments);
@@ -506,14 +391,20 @@ int RunBattle(std::span<const char* const> arguments) {
   game.DismissPopUps();
   game.EnterBattle("summit");
   game.player->Sleep(3);
-  const auto others = World::Current().FindComponent<battle::AnotherPlayerManager>();
-  Say("players", others ? others->GetAllPlayers().Count() + 1 : 0);
+  // The fewest that were in it whenever they were counted: the rows stand for a battle of ten all through.
+  int players = std::numeric_limits<int>::max();
+  const auto countPlayers = [&] {
+    const auto others = World::Current().FindComponent<battle::AnotherPlayerManager>();
+    players = std::min(players, others ? others->GetAllPlayers().Count() + 1 : 0);
+  };
+  countPlayers();
   Say("drawBattleHip", DrawCalls());
   const FrameFigures hip = MeasureFrames();
   Say("frameBattleHip", hip.medianSeconds);
   Say("allocBattle", hip.medianAllocations);
   Say("allocBattleMost", hip.mostAllocations);
   Say("trianglesHip", RenderSystem::Get().Stats().triangles);
+  countPlayers();
 
   game.player->Tap("Zoom");
   game.player->Sleep(1);
@@ -523,10 +414,13 @@ int RunBattle(std::span<const char* const> arguments) {
   Say("frameBattleScope", scope.medianSeconds);
   Say("allocBattleScope", scope.medianAllocations);
   Say("finishedScope", FinishedFrames());
+  countPlayers();
   game.player->Tap("Zoom");
   game.player->Sleep(1);
   Say("finishedHip", FinishedFrames());
   Say("peakBytes", PeakBytes());
+  countPlayers();
+  Say("players", players);
   return 0;
 }
 
@@ -625,13 +519,11 @@ double PrescribedStartSeconds() {
 int RunChildKind(std::string_view kind, std::span<const char* const> arguments) {
   int status = 2;
   try {
-    if (kind == "bare") status = RunBare();
     if (kind == "first") status = RunFirst(arguments);
     if (kind == "menu") status = RunMenu(arguments);
     if (kind == "battle") status = RunBattle(arguments);
     if (kind == "wire") status = RunWire(arguments);
     if (kind == "download") status = RunDownload(arguments);
-    if (kind == "bare-draw") status = RunBareDraw(arguments);
   } catch (const std::exception& error) {
     fmt::print("{} failed: {}\n", kind, error.what());
     status = 1;

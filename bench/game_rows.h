@@ -23,8 +23,8 @@ constexpr int kPrescribedStartFrames = 7;
 /// default frame rate.
 double PrescribedStartSeconds();
 
-/// The body of a child process: "bare" opens a window with a context and nothing else; "first" signs up a new player
-/// and downloads what the battles need; "menu" and "battle" measure the game there.
+/// The body of a child process, which runs the game as the player's program does: "first" signs up a new player and
+/// downloads what the battles need; "menu", "battle", "wire" and "download" measure the game there.
 int RunChildKind(std::string_view kind, std::span<const char* const> arguments);
 
 /// Fills `contentFolder` with the stand-in's content and a bundle of `kBigBundleBytes` pseudo-random bytes named

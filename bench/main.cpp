@@ -7,10 +7,11 @@
 //                               asked for
 //
 // The game runs in child processes of this program (`--child KIND`), so that each has its own peak of memory and its
-// own start. They answer in lines of "figure NAME VALUE".
+// own start, and the floor of the window in `tarvil-bare-window`. They answer in lines of "figure NAME VALUE".
 
 #include <charconv>
 
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include "bench/game_rows.h"
@@ -28,9 +29,9 @@ using Clock = std::chrono::steady_clock;
 /// What a child printed, by name.
 using Figures = std::map<std::string, double>;
 
-Figures RunChild(const std::vector<std::string>& arguments, double* secondsToReady = nullptr) {
-  std::vector<std::string> command = {ProgramFolder() / "tarvil-bench", "--child"};
-  command.insert(command.end(), arguments.begin(), arguments.end());
+/// Runs `command` (its program in this program's folder) until it is done, and reads what it printed.
+Figures Run(std::vector<std::string> command, double* secondsToReady = nullptr) {
+  command.front() = ProgramFolder() / command.front();
   const auto start = Clock::now();
   const ChildProcess child(std::move(command));
   Figures figures;
@@ -52,9 +53,46 @@ Figures RunChild(const std::vector<std::string>& arguments, double* secondsToRea
   return figures;
 }
 
+Figures RunChild(const std::vector<std::string>& arguments, double* secondsToReady = nullptr) {
+  std::vector<std::string> command = {"tarvil-bench", "--child"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return Run(std::move(command), secondsToReady);
+}
+
+/// The bare window, with `arguments`.
+Figures RunBare(std::vector<std::string> arguments, double* secondsToReady = nullptr) {
+  arguments.insert(arguments.begin(), "tarvil-bare-window");
+  return Run(std::move(arguments), secondsToReady);
+}
+
 double Get(const Figures& figures, const std::string& name) {
   const auto found = figures.find(name);
   return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+}
+
+/// The children's window is kept out of sight, as the bare window's is. Their sound goes to the machine's card, or
+/// where it has none, to SDL's driver that plays to nobody, so that the game opens and feeds it as on a phone.
+void ChooseDrivers() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (std::getenv("SDL_AUDIODRIVER")) return;
+  bool opens = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (opens) {
+    SDL_AudioSpec wanted{.freq = 48000, .format = AUDIO_S16SYS, .channels = 2, .samples = 1024};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    opens = device != 0;
+    if (opens) SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (!opens) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  fmt::print("(the game's sound goes to {})\n", opens ? "the sound card" : "no card: SDL's dummy driver");
+}
+
+/// A battle of fewer than ten gives no figures, so that its rows miss.
+Figures TenPlayersOnly(Figures battle) {
+  constexpr int kPlayers = 10;
+  if (battle.contains("players") && battle.at("players") >= kPlayers) return battle;
+  fmt::print(stderr, "  the battle had {} players, not {}\n", Get(battle, "players"), kPlayers);
+  return {{"players", Get(battle, "players")}};
 }
 
 int RunParent(const std::string& only) {
@@ -65,10 +103,11 @@ int RunParent(const std::string& only) {
   }
   fmt::print("(the rebuild rows run only on their own: tarvil-bench --only {})\n", kRebuildRows);
   constexpr double kMiB = 1024.0 * 1024.0;
+  ChooseDrivers();
 
   // The bare window is the floor of the start and of the memory.
   double bareStart = std::numeric_limits<double>::quiet_NaN();
-  const Figures bare = RunChild({"bare"}, &bareStart);
+  const Figures bare = RunBare({}, &bareStart);
   const double bareBytes = Get(bare, "peakBytes");
 
   // The download row's bundle is served with the rest of the content, from a folder of its own.
@@ -113,9 +152,9 @@ int RunParent(const std::string& only) {
     AddDownloadRows(table, child("download"), bare);
   }
 
-  // The bots hold their fire, so that the battle goes on with all ten in it.
-  server.Control({{"holdFire", true}});
-  const Figures battle = child("battle");
+  // The bots shoot, and miss, so that the battle goes on with all ten in it.
+  server.Control({{"missFire", true}});
+  const Figures battle = TenPlayersOnly(child("battle"));
   table.Add({.name = "peak memory over the bare window: battle",
              .figure = (Get(battle, "peakBytes") - bareBytes) / kMiB,
              .floor = bareBytes / kMiB,
@@ -127,7 +166,7 @@ int RunParent(const std::string& only) {
     const auto bareDraw = [&](const char* triangles) {
       const double count = Get(battle, triangles);
       if (std::isnan(count)) return std::numeric_limits<double>::quiet_NaN();
-      return Get(RunChild({"bare-draw", fmt::format("{:.0f}", count)}), "bareDraw");
+      return Get(RunBare({fmt::format("{:.0f}", count)}), "bareDraw");
     };
     AddBattleFrameRow(table, battle, bareDraw("trianglesHip"), bareDraw("trianglesScope"));
   }

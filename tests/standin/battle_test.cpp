@@ -116,6 +116,27 @@ TEST_F(Battles, BotsAreDangerousButLoseToASteadyShot) {
   EXPECT_LE(steadyDeaths, 8 * 4);
 }
 
+TEST_F(Battles, BotsHoldOrMissTheirFireWhenTold) {
+  struct Case {
+    const char* order;
+    bool shots;
+  };
+  TestClient ann = Enter("Ann");
+  for (const Case& one : {Case{"holdFire", false}, Case{"missFire", true}}) {
+    SCOPED_TRACE(one.order);
+    server->Control({{one.order, true}});
+    TestClient game = Fight(ann);
+    Pass(60);
+    const std::vector<Json> shots = game.Events("event.game.playerShot");
+    EXPECT_EQ(!shots.empty(), one.shots);
+    EXPECT_TRUE(std::ranges::none_of(shots, [](const Json& shot) { return shot["isHit"].AsBool(); }));
+    EXPECT_TRUE(game.Events("event.game.kill").empty());
+    EXPECT_EQ(StatOf(game, ann.Uuid(), "currentHp"), StatOf(game, ann.Uuid(), "maxHP"));
+    game.Do("game.leave");
+    server->Control({{one.order, false}});
+  }
+}
+
 TEST_F(Battles, BoostersPickupsAndPaidRespawn) {
   TestClient ann = Enter("Ann");
   TestClient game = Fight(ann);

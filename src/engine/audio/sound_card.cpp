@@ -13,8 +13,55 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
+/// A sound is converted a piece at a time, so that the work takes no more memory than the result.
+constexpr size_t kPieceBytes = 64 * 1024;
+/// A tenth of a second.
+constexpr size_t kSilenceParts = 10;
+constexpr size_t kSpareFrames = 64;
+constexpr uint8_t kUnsignedSilence = 0x80;
 
 }  // namespace
+
+std::vector<uint8_t> SoundCard::ConvertPlain(const std::string& wav) {
+  int rate = 0, channels = 0;
+  uint16_t format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
+  SDL_AudioSpec source{};
+  uint8_t* samples = nullptr;
+  uint32_t length = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &source, &samples, &length)) {
+    return {};
+  }
+  const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(samples, SDL_FreeWAV);
+  const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
+      SDL_NewAudioStream(source.format, source.channels, source.freq, format, static_cast<uint8_t>(channels), rate),
+      SDL_FreeAudioStream);
+  if (!stream) return {};
+
+  const size_t inFrame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
+  const size_t outFrame = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
+  const size_t wholeBytes = length / inFrame * static_cast<size_t>(rate) / static_cast<size_t>(source.freq) * outFrame;
+  // The stream holds the last frames back for its filter, and its flush drops them; silence after the end brings them.
+  const std::vector<uint8_t> silence(static_cast<size_t>(source.freq) / kSilenceParts * inFrame,
+                                     source.format == AUDIO_U8 ? kUnsignedSilence : 0);
+  std::vector<uint8_t> converted;
+  converted.reserve(wholeBytes + (static_cast<size_t>(rate) / kSilenceParts + kSpareFrames) * outFrame);
+  const auto take = [&] {
+    const size_t had = converted.size();
+    converted.resize(had + static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
+    const int got = SDL_AudioStreamGet(stream.get(), converted.data() + had, static_cast<int>(converted.size() - had));
+    converted.resize(had + static_cast<size_t>(std::max(got, 0)));
+  };
+  for (size_t at = 0; at < length; at += kPieceBytes) {
+    const auto piece = static_cast<int>(std::min<size_t>(kPieceBytes, length - at));
+    if (SDL_AudioStreamPut(stream.get(), samples + at, piece) != 0) return {};
+    take();
+  }
+  if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0) return {};
+  take();
+  converted.resize(std::min(converted.size(), wholeBytes));
+  return converted;
+}
 
 std::unique_ptr<SoundCard> SoundCard::Open(int channelCount) {
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
@@ -47,9 +94,12 @@ Mix_Chunk* SoundCard::ChunkOf(const Ref<AudioClip>& clip) {
 
   // Those that only this list still holds went with their bundle.
   std::erase_if(converted, [](const Converted& entry) { return entry.clip.Shared().use_count() == 1; });
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1);
+  std::vector<uint8_t> samples = ConvertPlain(clip->Wav());
+  Mix_Chunk* chunk =
+      samples.empty() ? Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1)
+                      : Mix_QuickLoad_RAW(samples.data(), static_cast<uint32_t>(samples.size()));
   if (!chunk) Log::Error("Cannot play {}: {}", clip->name, Mix_GetError());
-  converted.push_back({clip, {chunk, Mix_FreeChunk}});
+  converted.push_back({clip, std::move(samples), {chunk, Mix_FreeChunk}});
   return chunk;
 }
 

@@ -21,10 +21,16 @@ class SoundCard {
   void SetVolume(int channel, float volume);
   void SetPaused(bool paused);
 
+  /// A plain sound in the format of the card that is open, converted a piece at a time so that the work takes no more
+  /// memory than the result. Empty where it is of another kind, or no card is open.
+  static std::vector<uint8_t> ConvertPlain(const std::string& wav);
+
  private:
   /// A clip in the device's format.
   struct Converted {
     Ref<AudioClip> clip;
+    /// The chunk's samples, where they are ours rather than the mixer's.
+    std::vector<uint8_t> samples;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
   };
 

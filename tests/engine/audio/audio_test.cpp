@@ -1,8 +1,11 @@
 #include <cstdlib>
 
+#include <SDL_mixer.h>
+
 #include "engine/assets/archive.h"
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sound_card.h"
 #include "support/log_capture.h"
 #include "support/world_test.h"
 
@@ -63,6 +66,23 @@ TEST_P(Sounding, ShortSoundsOverlapAndNeverCutTheMusic) {
 
   for (int i = 0; i < 50; ++i) source->PlayOneShot(source->GetClip());
   EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST(SoundCards, APlainSoundIsConvertedWholeToTheCardsFormat) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(SoundCard::ConvertPlain(kOneSecondWav).empty()) << "no card is open";
+  const auto card = SoundCard::Open(2);
+  ASSERT_TRUE(card);
+  int rate = 0, channels = 0;
+  uint16_t format = 0;
+  ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+  ASSERT_EQ(format, AUDIO_S16SYS);
+
+  const std::vector<uint8_t> samples = SoundCard::ConvertPlain(kOneSecondWav);
+  const auto frames = static_cast<int>(samples.size()) / (2 * channels);
+  EXPECT_NEAR(frames, rate, rate / 100);
+  EXPECT_TRUE(std::ranges::all_of(samples, [](uint8_t byte) { return byte == 0; })) << "8-bit silence stays silent";
+  EXPECT_TRUE(SoundCard::ConvertPlain("RIFF, but no sound").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, Sounding, testing::Values("dummy", "absent"),

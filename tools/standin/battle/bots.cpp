@@ -25,7 +25,8 @@ void Battle::PlayBot(Fighter& bot) {
 
     // A bot's first shot at a person misses: the tracer gives it away, and the person gets to answer.
     const bool isWarning = std::exchange(bot.target, target->id) != target->id && target->person;
-    const bool hits = !isWarning && realm.Chance(skill.hitChance * (100 - target->values.botInvis) / 100);
+    const bool hits =
+        !isWarning && !realm.botsMiss && realm.Chance(skill.hitChance * (100 - target->values.botInvis) / 100);
     Shoot(bot, hits ? target : nullptr, realm.Chance(kHeadshotChance));
     if (bot.outcome.shots % bot.values.ammo == 0) Broadcast("event.game.reload", {{"playerID", bot.id}});
   });

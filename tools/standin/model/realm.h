@@ -44,6 +44,8 @@ class Realm {
   std::map<std::string, Json> toldStats;
   std::map<std::string, std::shared_ptr<Battle>> battles;
   bool botsHoldFire = false;
+  /// Bots shoot as ever, but every shot misses.
+  bool botsMiss = false;
   std::map<int, std::shared_ptr<Tournament>> tournaments;
 
   double Now() const { return now; }

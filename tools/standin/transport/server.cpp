@@ -245,6 +245,8 @@ Json Server::Control(const Json& order) {
       for (const Player* player : realm.ConnectedPlayers()) SendSystemMessage(realm, *player, value.AsText());
     } else if (verb == "holdFire") {
       realm.botsHoldFire = value.BoolOr(false);
+    } else if (verb == "missFire") {
+      realm.botsMiss = value.BoolOr(false);
     } else if (verb == "ambush" || verb == "wound") {
       for (const auto& [uuid, battle] : realm.battles) battle->Ambush(verb == "ambush");
     } else if (verb == "pickup") {

@@ -69,6 +69,7 @@ Window::Window(const WindowOptions& options)
       window(OpenWindow(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
   if (!context) Fail("Cannot start OpenGL ES 3");
+  offscreen = SDL_GetCurrentVideoDriver() == kNoDisplayDriver;
 }
 
 Window::~Window() = default;
@@ -195,7 +196,7 @@ void Window::ApplySettings() {
 
 void Window::Present() {
   // With nothing to swap, the work would pile up unfinished.
-  if (headless) return glFinish();
+  if (offscreen) return glFinish();
   SDL_GL_SwapWindow(window.get());
 }
 

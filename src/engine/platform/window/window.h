@@ -61,6 +61,8 @@ class Window {
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
+  /// Out of sight, by choice or for want of a display, so that a swap shows nothing and waits for nothing.
+  bool offscreen = false;
   bool minimized = false;
   int swapInterval = -1;
   Vector2 mouse;
