@@ -5,12 +5,12 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/json.hpp>
-#include <sys/resource.h>
 
 #include "allocation_support/allocation_count.h"
 #include "app/launch.h"
 #include "battle/matchmaking/battle_query_ui.h"
 #include "battle/others/another_player_manager.h"
+#include "bench/child_report.h"
 #include "content/download/bundle_list.h"
 #include "content/download/download_assets_service.h"
 #include "core/game_state/lobby_authorization_service.h"
@@ -45,22 +45,6 @@ constexpr int kMeasuredFrames = 240;
 constexpr int kHiddenObjects = 10'000;
 /// Frames come at the game's default frame rate, as the player's window runs them.
 const float kFrameSeconds = 1.0f / static_cast<float>(SavedSettings{}.frameRate);
-
-void Say(std::string_view name, double value) {
-  fmt::print("figure {} {}\n", name, value);
-  std::fflush(stdout);
-}
-
-double PeakBytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) * 1024;
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 /// Sleeps until the next frame is due, counted from when the last one was, as the window's loop does.
 void WaitForFrame() {

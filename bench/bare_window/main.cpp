@@ -17,30 +17,18 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <sys/resource.h>
+
+#include "bench/child_report.h"
 
 namespace {
 
+using tarvil::bench::Median;
+using tarvil::bench::PeakBytes;
+using tarvil::bench::Say;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kMeasuredFrames = 240;
-
-void Say(const char* name, double value) {
-  std::printf("figure %s %.9g\n", name, value);
-  std::fflush(stdout);
-}
-
-double PeakBytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) * 1024;
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 /// The window as the game asks for it: an OpenGL ES 3 context with a depth buffer, out of sight.
 class BareWindow {
