@@ -100,11 +100,17 @@ class TrampolineExecutor {
     return asio::query(inner, property);
   }
   template <class Property>
+    requires(!std::is_same_v<Property, asio::execution::outstanding_work_t::tracked_t>)
   auto require(const Property& property) const
       -> TrampolineExecutor<std::decay_t<decltype(asio::require(std::declval<const Inner&>(), property))>> {
     return {asio::require(inner, property), trampoline};
   }
+  /// The session keeps its context running until it ends, so the steps of its reads need not count as its work: a
+  /// count would be two atomic changes for every copy of the executor, several times for every message. So it can
+  /// only be preferred, not required.
+  TrampolineExecutor prefer(const asio::execution::outstanding_work_t::tracked_t&) const { return *this; }
   template <class Property>
+    requires(!std::is_same_v<Property, asio::execution::outstanding_work_t::tracked_t>)
   auto prefer(const Property& property) const
       -> TrampolineExecutor<std::decay_t<decltype(asio::prefer(std::declval<const Inner&>(), property))>> {
     return {asio::prefer(inner, property), trampoline};
