@@ -1,11 +1,11 @@
 #include "engine/platform/outside/push_provider.h"
 
-#include "engine/base/core/errors.h"
+#include "engine/base/core/workers.h"
 
 namespace tarvil::inline engine {
 
 void LocalPushProvider::CheckDependencies(TextHandler onStatus) {
-  check = std::jthread([onStatus = std::move(onStatus), status = status] { Guarded([&] { onStatus(status); }); });
+  Workers::Shared().Post([onStatus = std::move(onStatus), status = status] { onStatus(status); });
 }
 
 void LocalPushProvider::Listen(TextHandler onToken, MessageHandler onMessage) {

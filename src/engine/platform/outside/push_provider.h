@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/outside/outside_service.h"
@@ -61,7 +60,6 @@ class LocalPushProvider : public PushProvider {
   std::string token;
   TextHandler onToken;
   MessageHandler onMessage;
-  std::jthread check;
 };
 
 }  // namespace tarvil::inline engine
