@@ -87,7 +87,11 @@ SoundCard::~SoundCard() {
 void SoundCard::Play(int channel, const Ref<AudioClip>& clip, bool loop) {
   ForgetWaiting(channel);
   const bool isKnown = std::ranges::find(converted, clip, &Converted::clip) != converted.end();
-  if (!isKnown && clip->GetLength() >= kLongSeconds) return Prepare(channel, clip, loop);
+  if (!isKnown && clip->GetLength() >= kLongSeconds) {
+    // What the channel played gives way now, as it would to a clip that starts at once.
+    Mix_HaltChannel(channel);
+    return Prepare(channel, clip, loop);
+  }
   if (Mix_Chunk* chunk = ChunkOf(clip)) Mix_PlayChannel(channel, chunk, loop ? kForever : 0);
 }
 
@@ -130,8 +134,8 @@ void SoundCard::StartPrepared() {
     Preparing done = std::move(waiting);
     preparing.erase(preparing.begin() + static_cast<ptrdiff_t>(i));
     Mix_Chunk* chunk = Keep(done.clip, std::move(done.samples->bytes));
-    for (const auto& start : chunk ? done.starts : std::vector<Preparing::Start>{}) {
-      Mix_PlayChannel(start.channel, chunk, start.loop ? kForever : 0);
+    for (const Preparing::Start& start : done.starts) {
+      if (chunk) Mix_PlayChannel(start.channel, chunk, start.loop ? kForever : 0);
     }
   }
 }
