@@ -17,6 +17,7 @@
 #include "shop_tools/support/model/crash_report_settings_service.h"
 #include "support/log_capture.h"
 #include "support/test_http_server.h"
+#include "ui/scenes/loading_screen.h"
 
 namespace tarvil::app {
 namespace {
@@ -170,6 +171,17 @@ TEST_F(SignIn, TheLobbysAccountTakesAPlayerWhoseRecordWasLostToTheMenu) {
   Push("event.account_info", R"({"yourUUID": "me", "stats": [{"stat": "nickname", "value": "Hawk"}]})");
   EXPECT_FALSE(IsCreatingPlayer());
   EXPECT_TRUE(log.Contains("The lobby knows the player whom the login reply did not"));
+}
+
+TEST_F(SignIn, TheNewPlayersFormTakesTheSignInStatusAway) {
+  const Handle<Text> status = ComponentOn<ui::UiLoadBackground>("LoadingView")->loadingLabel;
+  ASSERT_TRUE(status->sceneObject->IsActiveInHierarchy());
+  servers.Reply("auth.login.uuid", kWelcome);
+  registration->StartAuthReg();
+  Settle();
+  ASSERT_TRUE(IsCreatingPlayer());
+  StepFor(1);
+  EXPECT_FALSE(status->sceneObject->IsActiveInHierarchy());
 }
 
 TEST_F(SignIn, AnUnreadableAccountOfAPlayerWhoseRecordWasLostLeadsToASignInAgain) {

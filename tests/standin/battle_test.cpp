@@ -219,6 +219,13 @@ TEST_F(Battles, ATournamentIsWonOverTwoTours) {
     const Json result = ann.Last(kind + "_tournament_result");
     EXPECT_EQ(result["position"], Json(1));
     EXPECT_EQ(ann.Do("reward.accept", {{"id", result["reward"]["id"]}})["type"], Json("crystals"));
+
+    // Whoever comes back later still hears how it ended, and his own place in it.
+    ann.Disconnect();
+    const Json previous = Enter("Ann").Last(kind + "_tournament_previous_result");
+    EXPECT_EQ(previous["position"], Json(1));
+    EXPECT_EQ(previous["winner"], ann.Last(kind + "_tournament_previous_result")["winner"]);
+    EXPECT_FALSE(Enter("Bob").Last(kind + "_tournament_previous_result").Has("position"));
   }
 }
 

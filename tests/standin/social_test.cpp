@@ -68,6 +68,17 @@ TEST_F(Social, AClanChecksRightsAndDissolvesWithItsLeader) {
   EXPECT_TRUE(First(ann.Do("user.clan_history", {{"userUuid", ann.Uuid()}})["list"])["exitDate"].IsInteger());
 }
 
+TEST_F(Social, ANewClanIsNamedInItsFoundersLanguage) {
+  for (const auto& [nickname, later, name] :
+       {std::tuple{"Ivan", "", "Клан Ivan"}, {"Olga", "English", "Olga's clan"}}) {
+    TestClient founder(*server, LogIn(nickname)["authInfo"]["authURL"].AsText());
+    founder.Do("user.create", {{"nickname", nickname}, {"avatar", "male1"}, {"flag", "ru"}, {"lang", "ru"}});
+    if (*later) founder.Do("user.update", {{"lang", later}});
+    founder.Do("clan.create");
+    EXPECT_EQ(First(founder.Last("clan_crud")["list"])["name"], Json(name));
+  }
+}
+
 TEST_F(Social, AGroupsEmblemIsAnAvatar) {
   TestClient ann = Enter("Ann");
   const Json rating = ann.Do("rating.group.total");

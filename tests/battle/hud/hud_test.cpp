@@ -5,6 +5,7 @@
 #include "battle/hud/bearings.h"
 #include "battle/hud/feed/battle_log_manager.h"
 #include "battle/hud/finish_battle_timer.h"
+#include "battle/hud/scores/stats_tables.h"
 #include "battle/hud/send_api_command_queue_ui.h"
 #include "core/settings/saved_settings.h"
 #include "engine/render/overlay.h"
@@ -92,6 +93,32 @@ TEST_F(Hud, TabTogglesTheScoresAsItGoesDown) {
   EXPECT_FALSE(Shows("Scoreboard"));
   input.KeyUp("Tab");
   EXPECT_FALSE(Shows("Scoreboard"));
+}
+
+TEST_F(Hud, TheSoloBoardIsAsLongAsItsRows) {
+  OpenScores();
+  for (const size_t count : {2u, 6u, 10u}) {
+    SCOPED_TRACE(count);
+    constexpr std::array kIds = {"me", "a", "b", "c", "d", "e", "f", "g", "h", "i"};
+    std::vector<Fighter> fighters;
+    for (size_t index = 0; index < count; ++index) fighters.push_back({kIds.at(index), 0, static_cast<int>(index)});
+    Status("solo", fighters);
+    Step();
+
+    float top = kInfinity, bottom = -kInfinity;
+    const auto rows = ObjectNamed("Everybody")->GetComponentsInChildren<PlayerStatsRow>();
+    ASSERT_EQ(rows.size(), count);
+    for (const auto& row : rows) {
+      const Rect rect = row->sceneObject->GetComponent<RectTransform>()->ScreenRect();
+      top = std::min(top, rect.min.y);
+      bottom = std::max(bottom, rect.Max().y);
+    }
+    const Rect board = ComponentOn<RectTransform>("Scoreboard")->ScreenRect();
+    const float rowHeight = (bottom - top) / static_cast<float>(count);
+    EXPECT_LE(board.min.y, top);
+    EXPECT_GE(board.Max().y, bottom);
+    EXPECT_LT(board.size.y - (bottom - top), 2 * rowHeight) << "the heading and the margins, and no more";
+  }
 }
 
 TEST_F(Hud, TheTeamTablePutsTheOwnTeamFirstAndMarksTheLeader) {

@@ -89,6 +89,7 @@ Json CreatePlayer(const Call& call) {
   player.avatar = avatar;
   player.gender = ChoiceOr(data["gender"], "male");
   player.flag = ChoiceOr(data["flag"], "flags_96");
+  player.lang = data["lang"].TextOr("");
   player.career.created = realm.EpochSeconds();
   TurnDay(realm, player);
   WelcomeNewcomer(realm, player);

@@ -93,6 +93,7 @@ void Realm::Dismiss(const std::shared_ptr<Peer>& peer, std::string_view event, c
 void Realm::Stop() {
   timers.clear();
   tournaments.clear();
+  lastTournaments = {};
   battles.clear();
   lobbyPeers.clear();
 }

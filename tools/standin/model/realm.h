@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "standin/model/helpers.h"
@@ -47,6 +49,13 @@ class Realm {
   /// Bots shoot as ever, but every shot misses.
   bool botsMiss = false;
   std::map<int, std::shared_ptr<Tournament>> tournaments;
+  /// How a tournament ended: its winner's card, and the place of every player who took part.
+  struct TournamentOutcome {
+    Json winner;
+    std::map<std::string, int> positions;
+  };
+  /// The last to end of each kind, solo first, so that a player who was away hears of it when he comes back.
+  std::array<std::optional<TournamentOutcome>, 2> lastTournaments;
 
   double Now() const { return now; }
   int64_t EpochSeconds() const { return static_cast<int64_t>(now); }
@@ -88,7 +97,7 @@ class Realm {
   /// Sends a last event, and closes when the client has had time to handle it.
   void Dismiss(const std::shared_ptr<Peer>& peer, std::string_view event, const Json& data);
 
-  /// Forgets all that is not saved: connections, battles, tournaments and timers.
+  /// Forgets all that is not saved: connections, battles, tournaments and how they ended, and timers.
   void Stop();
   /// Writes the state if it has changed.
   void Save();

@@ -133,7 +133,7 @@ struct Player {
   std::string avatar;
   std::string flag;
   int regionId = 1;
-  /// The language the client shows, by its English name.
+  /// The language the client shows: its code at sign-up, its English name once changed in the settings.
   std::string lang;
   Json settings;
   std::string tutorial;
@@ -165,6 +165,7 @@ struct Player {
   std::vector<Stay> groupStays;
 
   bool IsCreated() const { return !nickname.empty(); }
+  bool SpeaksRussian() const { return lang == "ru" || lang == "Russian"; }
 };
 STANDIN_FIELDS(Player, uuid, token, identities, resident, shownOnline, nickname, gender, avatar, flag, regionId,
                settings, tutorial, repPoints, gold, crystals, boosters, insignias, avatars, rifles, armors, rewards,

@@ -34,6 +34,12 @@ Band Edited(const Call& call, const Bands& bands, const Band& band, const char* 
   return edited;
 }
 
+/// In the player's language, as the client would name it.
+std::string DefaultName(const BandKind& kind, const Player& founder) {
+  if (!founder.SpeaksRussian()) return fmt::format("{}'s {}", founder.nickname, kind.word);
+  return fmt::format("{} {}", kind.bands == &State::clans ? "Клан" : "Группа", founder.nickname);
+}
+
 void Record(Realm& realm, Band& band, BandEvent event, const std::string& uuid) {
   band.history.push_back({event, uuid, realm.EpochSeconds()});
 }
@@ -138,7 +144,7 @@ void BandKind::Create(const Call& call, const char* rankKey, const char* entryKe
   Realm& realm = call.realm;
   Bands& all = realm.state.*bands;
   Require(!Of(realm, call.player), "Leave the one you are in first.");
-  Band draft{.name = fmt::format("{}'s {}", call.player.nickname, word), .emblem = realm.Pick(Emblems(realm.world))};
+  Band draft{.name = DefaultName(*this, call.player), .emblem = realm.Pick(Emblems(realm.world))};
   for (int number = 2; IsNameTaken(all, draft.name, nullptr); ++number) {
     draft.name = fmt::format("{} {}", call.player.nickname, number);
   }

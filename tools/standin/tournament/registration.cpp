@@ -74,13 +74,20 @@ void PushTables(Realm& realm, const Player& player, bool ofGroups) {
   realm.Push(player.uuid, table + "_tour", ListOf(tours));
 }
 
-/// Until the player has seen one end, the last winners are taken to be last week's best.
-void PushPreviousWinners(Realm& realm, const Player& player) {
+/// The winner of the last tournament of each kind, with the player's place when he took part. Until one has ended,
+/// its winner is taken to be last week's best.
+void PushPreviousResults(Realm& realm, const Player& player) {
   const auto players = realm.CreatedPlayers();
   const Player* best = std::ranges::max(players, {}, [](const Player* one) { return one->lastWeek.tournament; });
-  realm.Push(player.uuid, "solo_tournament_previous_result", {{"winner", realm.Card(*best)}});
-  if (const Band* group = kGroups.Of(realm, *best)) {
-    realm.Push(player.uuid, "group_tournament_previous_result", {{"winner", group->ShortRecord()}});
+  const Band* bestGroup = kGroups.Of(realm, *best);
+  const std::array<Json, 2> lastWeeks = {realm.Card(*best), bestGroup ? bestGroup->ShortRecord() : Json()};
+  for (const bool ofGroups : {false, true}) {
+    const auto& last = realm.lastTournaments.at(ofGroups);
+    const Json& winner = last ? last->winner : lastWeeks.at(ofGroups);
+    if (winner.IsNull()) continue;
+    Json result = {{"winner", winner}};
+    if (last && last->positions.contains(player.uuid)) result["position"] = last->positions.at(player.uuid);
+    realm.Push(player.uuid, ofGroups ? "group_tournament_previous_result" : "solo_tournament_previous_result", result);
   }
 }
 
@@ -94,7 +101,7 @@ void OpenTournaments(Realm& realm) {
 void PushTournaments(Realm& realm, const Player& player) {
   PushSoloTerms(realm, player);
   realm.Push(player.uuid, "group_tournament_info", {{"crystalsCost", realm.world.rules.groupTournament.crystalsCost}});
-  PushPreviousWinners(realm, player);
+  PushPreviousResults(realm, player);
   PushTables(realm, player, false);
   PushTables(realm, player, true);
 }

@@ -196,7 +196,9 @@ void Tournament::Finish() {
   state = State::done;
   PushRow();
   if (const Entrant* winner = FindBy(entrants, &Entrant::position, 1)) {
+    auto& outcome = realm.lastTournaments.at(ofGroups).emplace(Realm::TournamentOutcome{.winner = winner->card});
     for (const Entrant& entrant : entrants) {
+      for (const std::string& uuid : entrant.players) outcome.positions[uuid] = entrant.position;
       PushTo(entrant, "{}_tournament_previous_result", {{"position", entrant.position}, {"winner", winner->card}});
     }
   }
