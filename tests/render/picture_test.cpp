@@ -171,6 +171,53 @@ TEST_F(Picture, OnlyWhatIsInViewAndInTheMaskIsDrawn) {
   EXPECT_EQ(RenderSystem::Get().Stats().drawCalls, 1);
 }
 
+TEST_F(Picture, SmallMeshesOfOneMaterialAreDrawnTogetherAndLookAsEachAlone) {
+  const auto sun = Spawn<Light>();
+  sun->color = {0.8f, 0.6f, 0};
+  sun->ambient = Color{0, 0, 0.3f};
+  sun->sceneObject->SetEulerAngles({20, 60, 0});
+  // Lit, so that a part turned wrongly or a normal left in its mesh shows in its shade.
+  const auto paint = MakeRef<Material>();
+  paint->gloss = 0;
+  const auto part = [&](Vector3 position, Vector3 scale, Vector3 angles, const Ref<Mesh>& mesh) {
+    const auto renderer = Spawn<MeshRenderer>(position);
+    renderer->sceneObject->SetLocalScale(scale);
+    renderer->sceneObject->SetLocalEulerAngles(angles);
+    renderer->mesh = mesh;
+    renderer->material = paint;
+    return renderer;
+  };
+  const std::vector<Handle<MeshRenderer>> parts = {
+      part({-2.5f, 2, 5}, Vector3(1.5f), {30, 40, 0}, Mesh::Box()),
+      part({2.5f, 2, 5}, {2, 1, 1.5f}, {-20, 10, 15}, Mesh::Box()),
+      part({-2.5f, -2, 5}, {-1.5f, 1.5f, 1.5f}, {0, 35, 0}, Mesh::Box()),
+      part({2.5f, -2, 5}, {1.5f, -1.5f, 1.5f}, {10, -30, 0}, Mesh::Box()),
+      // Turned away, so that only its back would show.
+      part({0, 0, 5}, Vector3(1.5f), {0, 180, 0}, Mesh::Quad()),
+  };
+  const std::array<glm::ivec2, 6> probes = {{{25, 70}, {75, 70}, {25, 30}, {75, 30}, {50, 50}, {20, 50}}};
+  const auto look = [&] {
+    const Bitmap picture = RenderSystem::Get().Capture();
+    std::vector<Color32> seen;
+    for (const glm::ivec2& at : probes) seen.push_back(picture.At(at.x, at.y));
+    return seen;
+  };
+
+  const std::vector<Color32> together = look();
+  // The plain ones in one draw, the mirrored ones in another.
+  EXPECT_EQ(RenderSystem::Get().Stats().drawCalls, 2);
+  for (size_t i = 0; i < 4; ++i) EXPECT_NE(together[i], together[5]) << i;
+  EXPECT_EQ(together[4], together[5]);
+
+  for (const auto& renderer : parts) renderer->material = paint->Copy();
+  const std::vector<Color32> alone = look();
+  EXPECT_EQ(RenderSystem::Get().Stats().drawCalls, 5);
+  for (size_t i = 0; i < probes.size(); ++i) {
+    const Color32 a = together[i], b = alone[i];
+    EXPECT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1) << i;
+  }
+}
+
 TEST_F(Picture, TheSunLightsItsLayersAndDistanceHazes) {
   const auto card = Card({0, 0, 5}, 4, Color());
   card->material->shader = Shader::Lit;

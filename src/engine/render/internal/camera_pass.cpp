@@ -8,6 +8,9 @@ namespace tarvil::inline engine {
 namespace {
 
 constexpr float kLeastRenderScale = 0.05f;
+/// A mesh is gathered when it uses no more corners than this; a larger one is drawn from its own buffer, where its
+/// corners need not be placed anew each frame.
+constexpr uint32_t kMostGatheredCorners = 2048;
 
 const Light* LightOf(Layer layer) {
   for (const Light* light : Stage::Current().lights | std::views::reverse) {
@@ -33,6 +36,10 @@ CameraPass::CameraPass(FrameStats& stats) : stats(stats) {
   glBindVertexArray(effectArray);
   glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
   GpuMesh::DescribeVertices();
+  glBindVertexArray(gatheredArray);
+  glBindBuffer(GL_ARRAY_BUFFER, gatheredVertexBuffer);
+  GpuMesh::DescribeVertices();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gatheredIndexBuffer);
 }
 
 void CameraPass::Draw(const Handle<Camera>& camera, RenderTexture* screen) {
@@ -117,6 +124,7 @@ void CameraPass::Collect(const Camera& camera) {
   }
   if (!effectCorners.empty()) Stream<MeshVertex>(GL_ARRAY_BUFFER, effectBuffer, effectCorners);
   SortSolid();
+  GatherSolid();
   std::ranges::sort(blended, {}, [](const Item& item) { return std::pair(-item.distance, item.first); });
 }
 
@@ -127,6 +135,67 @@ void CameraPass::SortSolid() {
     if (solid[i].Likeness() == solid[i - 1].Likeness()) solid[i].distance = solid[i - 1].distance;
   }
   std::ranges::sort(solid, {}, [](const Item& item) { return std::tuple(item.distance, item.first, item.Likeness()); });
+}
+
+bool CameraPass::CanGather(size_t index) const {
+  const Item& item = solid[index];
+  if (!item.mesh || item.count > kMostGatheredCorners) return false;
+  const auto isCopy = [&](size_t other) { return other < solid.size() && solid[other].Likeness() == item.Likeness(); };
+  if ((index > 0 && isCopy(index - 1)) || isCopy(index + 1)) return false;
+  const auto [least, most] = std::ranges::minmax(item.mesh->Indices().subspan(item.first, item.count));
+  return most - least < kMostGatheredCorners;
+}
+
+void CameraPass::GatherSolid() {
+  gatherable.clear();
+  gatheredCorners.clear();
+  gatheredIndices.clear();
+  for (size_t i = 0; i < solid.size(); ++i) {
+    if (CanGather(i)) gatherable.push_back(static_cast<uint32_t>(i));
+  }
+  // Kin together, each kin in the order of drawing, so that the first of them is where they are all drawn. Solid
+  // things cover one another by their depth, so the order among them changes nothing that shows.
+  std::ranges::sort(gatherable, {}, [&](uint32_t i) { return std::tuple(solid[i].Kinship(), i); });
+  bool gathers = false;
+  for (auto kin = gatherable.begin(); kin != gatherable.end();) {
+    const auto end =
+        std::find_if(kin, gatherable.end(), [&](uint32_t i) { return solid[i].Kinship() != solid[*kin].Kinship(); });
+    if (end - kin > 1) {
+      Item gathered = solid[*kin];
+      gathered.mesh = nullptr;
+      gathered.isGathered = true;
+      gathered.first = static_cast<uint32_t>(gatheredIndices.size());
+      for (const uint32_t i : std::span(kin, end)) {
+        AddGathered(solid[i]);
+        solid[i].count = 0;
+      }
+      gathered.count = static_cast<uint32_t>(gatheredIndices.size()) - gathered.first;
+      solid[*kin] = gathered;
+      gathers = true;
+    }
+    kin = end;
+  }
+  if (!gathers) return;
+  std::erase_if(solid, [](const Item& item) { return item.count == 0; });
+  glBindVertexArray(gatheredArray);
+  Stream<MeshVertex>(GL_ARRAY_BUFFER, gatheredVertexBuffer, gatheredCorners);
+  Stream<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, gatheredIndexBuffer, gatheredIndices);
+}
+
+void CameraPass::AddGathered(const Item& item) {
+  const auto indices = item.mesh->Indices().subspan(item.first, item.count);
+  const auto [least, most] = std::ranges::minmax(indices);
+  const Matrix4 toWorld = item.object->LocalToWorld();
+  // As the shader turns the normals of a mesh drawn on its own.
+  const glm::mat3 axes(toWorld);
+  glm::mat3 normalToWorld(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+  if (item.isMirrored) normalToWorld = -normalToWorld;
+  const auto base = static_cast<uint32_t>(gatheredCorners.size());
+  for (const MeshVertex& corner : item.mesh->Vertices().subspan(least, most - least + 1)) {
+    gatheredCorners.push_back(
+        {Vector3(toWorld * Vector4(corner.position, 1)), normalToWorld * corner.normal, corner.uv, corner.color});
+  }
+  for (const uint32_t index : indices) gatheredIndices.push_back(base + index - least);
 }
 
 void CameraPass::CollectMesh(const MeshRenderer& renderer, const Frustum& frustum) {
@@ -189,11 +258,16 @@ void CameraPass::DrawCopies(std::span<const Item> copies) {
   std::ranges::transform(copies, places.begin(),
                          [](const Item& copy) { return copy.mesh ? copy.object->LocalToWorld() : Matrix4(1); });
   const auto meshSubject = copies.size() > 1 ? Copies : Mesh;
-  shader.Apply(*item.material, LightOf(item.object->layer), item.mesh ? meshSubject : Effect);
+  shader.Apply(*item.material, LightOf(item.object->layer), item.mesh || item.isGathered ? meshSubject : Effect);
   shader.Place(std::span(places).first(copies.size()));
   if (item.mesh) {
     GpuMesh::Bind(*item.mesh);
     DrawIndexed(item.first, item.count, copies.size());
+  } else if (item.isGathered) {
+    // Its corners are in the world already, and turned as their objects turn them.
+    if (item.isMirrored) glFrontFace(GL_CCW);
+    glBindVertexArray(gatheredArray);
+    DrawIndexed(item.first, item.count);
   } else {
     glBindVertexArray(effectArray);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.first), static_cast<GLsizei>(item.count));
