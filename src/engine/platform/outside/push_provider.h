@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ class LocalPushProvider : public PushProvider {
     bool operator==(const TopicRequest&) const = default;
   };
 
+  ~LocalPushProvider() override;
+
   void CheckDependencies(TextHandler onStatus) override;
   void Listen(TextHandler onToken, MessageHandler onMessage) override;
   void Subscribe(const std::string& topic) override { topicRequests.push_back({topic, true}); }
@@ -60,6 +63,7 @@ class LocalPushProvider : public PushProvider {
   std::string token;
   TextHandler onToken;
   MessageHandler onMessage;
+  std::future<void> check;
 };
 
 }  // namespace tarvil::inline engine
