@@ -107,6 +107,23 @@ TEST_F(Picture, ALargeTextureFollowsRegionsThatSpanSeveralBandsOfRows) {
   EXPECT_THAT(At(50, 90), Looks(kBlue));
 }
 
+TEST_F(Picture, ACoverageTextureShowsItsAlphaInTheColourItIsDrawnWith) {
+  // Rows of ten bytes on the device, which no alignment of four lines up.
+  Bitmap coverage(10, 10, Color32{255, 255, 255, 0});
+  for (int y = 0; y < 10; ++y) std::ranges::fill(coverage.Row(y).subspan(5), Color32{});
+  const auto texture = MakeRef<Texture>(std::move(coverage));
+  texture->isCoverage = true;
+  Panel(0, {{0, 0}, {100, 100}}, kBlue);
+  Panel(1, {{0, 0}, {100, 100}}, kRed, texture);
+  EXPECT_THAT(At(10, 50), Looks(kBlue));
+  EXPECT_THAT(At(90, 50), Looks(kRed));
+
+  texture->SetRegion(0, 0, Bitmap(3, 3, Color32{255, 255, 255, 128}));
+  EXPECT_THAT(At(10, 10), Looks(Color{0.5f, 0, 0.5f}));
+  EXPECT_THAT(At(10, 90), Looks(kBlue));
+  EXPECT_THAT(At(90, 10), Looks(kRed));
+}
+
 TEST_F(Picture, ADecodedPictureIsReadAgainFromItsFileWhenItGoesToTheDevice) {
   Bitmap picture(10, 10, Color32::Of(kRed));
   for (int y = 0; y < 10; ++y) std::ranges::fill(picture.Row(y).subspan(5), Color32::Of(kBlue));

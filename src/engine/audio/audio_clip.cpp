@@ -70,8 +70,12 @@ AudioClip::AudioClip(std::string_view start, Reader reader) {
 }
 
 const std::string& AudioClip::Wav() const {
-  if (read) wav = std::exchange(read, nullptr)();
+  if (read && wav.empty()) wav = read();
   return wav;
+}
+
+void AudioClip::ReleaseWav() const {
+  if (read) std::string().swap(wav);
 }
 
 void AudioClip::Measure() {

@@ -22,6 +22,8 @@ class AudioClip : public Asset {
   /// In seconds.
   float GetLength() const { return length; }
   const std::string& Wav() const;
+  /// Lets go of the file's bytes, once what plays has been made from them, when they can be read again.
+  void ReleaseWav() const;
 
  private:
   void Measure();

@@ -157,6 +157,8 @@ Mix_Chunk* SoundCard::Keep(const Ref<AudioClip>& clip, std::vector<uint8_t> samp
       samples.empty() ? Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1)
                       : Mix_QuickLoad_RAW(samples.data(), static_cast<uint32_t>(samples.size()));
   if (!chunk) Log::Error("Cannot play {}: {}", clip->name, Mix_GetError());
+  // Either way the chunk holds samples of its own.
+  clip->ReleaseWav();
   converted.push_back({clip, std::move(samples), {chunk, Mix_FreeChunk}});
   return chunk;
 }

@@ -43,6 +43,9 @@ class Texture : public Asset {
   /// For the interface and for effects. A mesh always repeats its texture.
   TextureWrap wrap = TextureWrap::Clamp;
   bool mipmaps = false;
+  /// Every pixel is white and only its alpha counts, so that the device keeps one byte of each instead of four. Only
+  /// for a texture without mipmaps.
+  bool isCoverage = false;
 
  private:
   friend class RenderTexture;

@@ -173,6 +173,10 @@ TEST_F(PackedClips, APlainSoundIsMeasuredFromItsHeaderAndReadWhenFirstPlayed) {
     EXPECT_EQ(clip->Wav().size(), archive->ReadStart(entry, SIZE_MAX).size()) << name;
     clip->Wav();
     EXPECT_EQ(archive->wholeReads[entry], 1) << name;
+    // Once what plays is made, the bytes go, and come again from the bundle when asked for.
+    clip->ReleaseWav();
+    EXPECT_EQ(clip->Wav().size(), archive->ReadStart(entry, SIZE_MAX).size()) << name;
+    EXPECT_EQ(archive->wholeReads[entry], 2) << name;
   }
 }
 

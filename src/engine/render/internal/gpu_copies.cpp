@@ -4,12 +4,17 @@
 
 #include "engine/base/core/workers.h"
 
+#include <malloc.h>
+
 namespace tarvil::inline engine {
 namespace {
 
 uint8_t Scaled(uint8_t part, uint8_t alpha) { return static_cast<uint8_t>((part * alpha + 127) / 255); }
 
 uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) { return static_cast<uint8_t>((a + b + c + d + 2) / 4); }
+
+/// Pixels sent to the device at once.
+constexpr size_t kBandPixels = 64 * 1024;
 
 }  // namespace
 
@@ -38,6 +43,8 @@ GpuTexture& GpuTexture::Refreshed(Texture& texture) {
     texture.RestorePixels();
     if (copy->levels > 1) {
       SendWithMipmaps(texture.pixels);
+    } else if (copy->isCoverage) {
+      SendCoverageRows(texture.pixels, texture.staleFrom, texture.staleTo);
     } else {
       SendRows(texture.pixels, texture.staleFrom, texture.staleTo);
     }
@@ -77,6 +84,9 @@ void GpuTexture::Send(std::vector<Texture*>& textures) {
   }
   for (Texture* texture : textures) Refreshed(*texture);
   glBindTexture(GL_TEXTURE_2D, 0);
+  // The decoded pictures are let go; the memory they took goes back to the system rather than waiting in the heaps of
+  // the threads that decoded them.
+  if (!reading.empty()) malloc_trim(0);
 }
 
 void GpuTexture::SendChanges() {
@@ -95,6 +105,12 @@ void GpuTexture::Allocate(const Texture& texture) {
     levels = 1;
     for (glm::ivec2 level = size; level != glm::ivec2(1); level = MipmapLevelSize(level)) ++levels;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  } else if (texture.isCoverage) {
+    // One byte of each pixel, read back as white with that alpha multiplied in.
+    isCoverage = true;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    for (const GLenum part : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, part, GL_RED);
   } else {
     // A render texture that no camera has drawn into yet must show nothing.
     const Bitmap blank = texture.HasPixels() ? Bitmap() : Bitmap(size.x, size.y);
@@ -106,7 +122,6 @@ void GpuTexture::Allocate(const Texture& texture) {
 void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow, const BandSent& sent) {
   // The rows go in bands through one buffer, so that a large texture costs no copy of its own size. A band holds an
   // even number of rows, so that each pair of rows that makes a row of the next smaller level lies in one band.
-  constexpr size_t kBandPixels = 64 * 1024;
   const size_t width = pixels.Width();
   if (width == 0) return;
   const int bandRows = static_cast<int>(std::max<size_t>(2, kBandPixels / width / 2 * 2));
@@ -122,6 +137,22 @@ void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow, const Ba
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, weighted.data());
     if (sent) sent(row, rows, weighted);
   }
+}
+
+void GpuTexture::SendCoverageRows(const Bitmap& pixels, int fromRow, int toRow) {
+  const size_t width = pixels.Width();
+  if (width == 0) return;
+  const int bandRows = static_cast<int>(std::max<size_t>(1, kBandPixels / width));
+  thread_local std::vector<uint8_t> alphas;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int row = fromRow; row < toRow; row += bandRows) {
+    const int rows = std::min(bandRows, toRow - row);
+    const auto band = pixels.Pixels().subspan(row * width, rows * width);
+    alphas.resize(band.size());
+    std::ranges::transform(band, alphas.begin(), &Color32::a);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.Width(), rows, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void GpuTexture::SendWithMipmaps(const Bitmap& pixels) {

@@ -35,6 +35,8 @@ class GpuTexture : public GpuCopy {
   /// Each band of rows as it went, with its alpha multiplied in: first row, count, pixels.
   using BandSent = std::function<void(int, int, std::span<const Color32>)>;
   static void SendRows(const Bitmap& pixels, int fromRow, int toRow, const BandSent& sent = {});
+  /// Only the alpha of the rows, for a texture of coverage.
+  static void SendCoverageRows(const Bitmap& pixels, int fromRow, int toRow);
   /// All of it, and every smaller level down to a single pixel, into storage made for them all.
   static void SendWithMipmaps(const Bitmap& pixels);
 
@@ -44,6 +46,7 @@ class GpuTexture : public GpuCopy {
   glm::ivec2 size{0};
   /// More than one for a picture with mipmaps.
   int levels = 1;
+  bool isCoverage = false;
   std::optional<TextureWrap> wrap;
 };
 

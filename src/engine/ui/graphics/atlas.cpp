@@ -22,7 +22,11 @@ float CornerCoverage(float distance, float radius, float rim, float blur) {
 
 }  // namespace
 
-Atlas::Atlas() : texture(MakeRef<Texture>(Bitmap(kFirstSide, kFirstSide))) { Restart(); }
+// Its glyphs and corners are white, with their coverage in the alpha.
+Atlas::Atlas() : texture(MakeRef<Texture>(Bitmap(kFirstSide, kFirstSide))) {
+  texture->isCoverage = true;
+  Restart();
+}
 
 Vector2 Atlas::WhiteUv() { return Vector2(kWhiteSide * 0.5f / static_cast<float>(Get().texture->Width())); }
 
