@@ -32,17 +32,121 @@ constexpr int kSecurePort = 443;
 constexpr size_t kReadSize = 64 * 1024;
 constexpr size_t kReadAheadSize = 64 * 1024;
 
+/// Runs the work that the reading of messages hands itself on the socket's thread, one piece after the other, instead
+/// of through the context's queue. There each piece would cost a look at the system's events and two locks, for every
+/// message of a stream of small ones; here it costs a place in a list.
+class Trampoline {
+ public:
+  explicit Trampoline(asio::io_context& io) : io(io) {}
+  Trampoline(const Trampoline&) = delete;
+  Trampoline& operator=(const Trampoline&) = delete;
+
+  /// Whether this thread is running the list's work now, so that more may join it.
+  bool IsRunning() const { return running == this; }
+  template <class Function>
+  void Add(Function&& function) {
+    waiting.emplace_back(std::forward<Function>(function), std::allocator<void>());
+  }
+  /// Runs `first` and then what it and the rest add, until the list is empty or the context has stopped. After a
+  /// long run the rest goes back to the context's queue, so that writes and timers get their turn.
+  template <class Function>
+  void RunFrom(Function&& first) {
+    const Running scope(*this);
+    std::forward<Function>(first)();
+    RunWaiting();
+  }
+
+ private:
+  static constexpr int kMostInARow = 512;
+
+  struct Running {
+    explicit Running(Trampoline& trampoline) : previous(std::exchange(running, &trampoline)) {}
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running() { running = previous; }
+    Trampoline* previous;
+  };
+
+  void RunWaiting() {
+    for (int ran = 0; !waiting.empty() && !io.stopped(); ++ran) {
+      if (ran == kMostInARow) {
+        return asio::post(io, [this] {
+          const Running scope(*this);
+          RunWaiting();
+        });
+      }
+      asio::detail::executor_function next = std::move(waiting.front());
+      waiting.pop_front();
+      next();
+    }
+  }
+
+  static thread_local Trampoline* running;
+  asio::io_context& io;
+  std::deque<asio::detail::executor_function> waiting;
+};
+
+thread_local Trampoline* Trampoline::running = nullptr;
+
+/// The context's executor, except that what is handed to it while its trampoline runs joins the trampoline's list,
+/// and anything else starts the trampoline from the context's queue. Every property is the context executor's.
+template <class Inner>
+class TrampolineExecutor {
+ public:
+  TrampolineExecutor(const Inner& inner, Trampoline* trampoline) : inner(inner), trampoline(trampoline) {}
+
+  template <class Property>
+  auto query(const Property& property) const -> decltype(asio::query(std::declval<const Inner&>(), property)) {
+    return asio::query(inner, property);
+  }
+  template <class Property>
+    requires(!std::is_same_v<Property, asio::execution::outstanding_work_t::tracked_t>)
+  auto require(const Property& property) const
+      -> TrampolineExecutor<std::decay_t<decltype(asio::require(std::declval<const Inner&>(), property))>> {
+    return {asio::require(inner, property), trampoline};
+  }
+  /// The session keeps its context running until it ends, so the steps of its reads need not count as its work: a
+  /// count would be two atomic changes for every copy of the executor, several times for every message. So it can
+  /// only be preferred, not required.
+  TrampolineExecutor prefer(const asio::execution::outstanding_work_t::tracked_t&) const { return *this; }
+  template <class Property>
+    requires(!std::is_same_v<Property, asio::execution::outstanding_work_t::tracked_t>)
+  auto prefer(const Property& property) const
+      -> TrampolineExecutor<std::decay_t<decltype(asio::prefer(std::declval<const Inner&>(), property))>> {
+    return {asio::prefer(inner, property), trampoline};
+  }
+
+  template <class Function>
+  void execute(Function&& function) const {
+    if (trampoline->IsRunning()) return trampoline->Add(std::forward<Function>(function));
+    inner.execute([trampoline = trampoline, function = std::forward<Function>(function)]() mutable {
+      trampoline->RunFrom(std::move(function));
+    });
+  }
+
+  friend bool operator==(const TrampolineExecutor& a, const TrampolineExecutor& b) noexcept {
+    return a.inner == b.inner && a.trampoline == b.trampoline;
+  }
+  friend bool operator!=(const TrampolineExecutor& a, const TrampolineExecutor& b) noexcept { return !(a == b); }
+
+ private:
+  Inner inner;
+  Trampoline* trampoline;
+};
+
 /// A TCP socket that takes what has arrived, up to 64 KiB, in each read from the system, and serves the reads that
 /// follow from there. The reader of messages above it asks for about a kilobyte at a time, which for a stream of small
 /// messages would be a call to the system for every few of them.
 class ReadAheadSocket {
  public:
-  using executor_type = Socket::executor_type;
+  /// The completions of reads served from what was read ahead, and the steps of the message reader above, run on the
+  /// trampoline.
+  using executor_type = TrampolineExecutor<Socket::executor_type>;
   using next_layer_type = Socket;
 
-  explicit ReadAheadSocket(asio::io_context& io) : socket(io) {}
+  explicit ReadAheadSocket(asio::io_context& io) : socket(io), trampoline(io) {}
 
-  executor_type get_executor() noexcept { return socket.get_executor(); }
+  executor_type get_executor() noexcept { return {socket.get_executor(), &trampoline}; }
   Socket& next_layer() { return socket; }
 
   template <class Buffers, class Handler>
@@ -75,6 +179,7 @@ class ReadAheadSocket {
   }
 
   Socket socket;
+  Trampoline trampoline;
   boost::beast::flat_buffer ahead;
 };
 

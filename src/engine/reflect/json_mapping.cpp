@@ -172,6 +172,7 @@ bool JsonReader::TryRead(Instance target, const Json& json) {
 
 bool JsonReader::TryRead(Instance target, const JsonNode& json) {
   // A single value costs no more built than it does where it lies, and every rule reads it so.
+  if (!json.IsContainer() && ReadInPlace(target, json)) return true;
   if (!json.IsContainer() || !LooksAtScalarsOnly() || target.type->readJson) return TryRead(target, json.ToJson());
   return TryReadHolder(target, json);
 }

@@ -51,6 +51,9 @@ class JsonReader {
   /// Whether `ReadSpecial` passes over every list and map, and `OnMemberRead` does nothing: then a text's lists and
   /// maps need not be built to be read.
   virtual bool LooksAtScalarsOnly() const { return false; }
+  /// A single value of a read text, read where it lies, exactly as `ReadSpecial` and the rules after it would read it
+  /// built; false leaves it to them. What it reads must fit, since it leaves no mismatch to report.
+  virtual bool ReadInPlace(Instance /*target*/, const JsonNode& /*json*/) { return false; }
 
   /// Reads in any form that fits; false, with the target unchanged, when none does.
   bool TryRead(Instance target, const Json& json);

@@ -108,6 +108,7 @@ void NetworkClient::ReleaseEarlyEvents() {
   if (!earlyEvents) return;
   const std::vector<std::string> frames = *std::exchange(earlyEvents, std::nullopt);
   for (const std::string& frame : frames) OnEventFrame(frame);
+  earlyEventsGone = true;
 }
 
 void NetworkClient::EventDataReceived(AbstractConnection&, std::string_view data) {
@@ -146,8 +147,11 @@ void NetworkClient::OnResult(const String& errorText, std::string_view text, Jso
 }
 
 void NetworkClient::OnEventFrame(std::string_view text) {
-  const std::scoped_lock lock(queue.synx);
-  if (earlyEvents) return earlyEvents->push_back(std::string(text));
+  // Once the early events are in the intake, the frames after them need not look.
+  if (!earlyEventsGone) {
+    const std::scoped_lock lock(queue.synx);
+    if (earlyEvents) return earlyEvents->push_back(std::string(text));
+  }
   const MeasuredScope measured("NetworkClient__eventsFromServer.OnEventJson");
   eventsFromServer.EventText(text, connection->GetServerType(), false);
 }

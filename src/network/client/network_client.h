@@ -75,6 +75,8 @@ class NetworkClient final : public Tracked,
   std::shared_ptr<ServerCommandQuery> currentQuery;
   /// Events wait here until the game has heard of the open; nothing once it has.
   std::optional<std::vector<std::string>> earlyEvents{std::in_place};
+  /// Set under the lock once the early events have gone to the intake, in their order.
+  std::atomic<bool> earlyEventsGone = false;
 
   std::atomic<bool> hasOpened = false;
   dispatch::ActionThreadSafe opened{true};

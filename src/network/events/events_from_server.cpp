@@ -50,21 +50,26 @@ void EventsFromServer::WaitUntilParsed() {
 }
 
 void EventsFromServer::ParseFrames(const std::stop_token& stop) {
-  std::vector<SeverEventJson> ready;
-  std::vector<SeverEventJson> done;
+  std::vector<EventBatch> done;
   std::unique_lock lock(queuesMutex);
-  while (queuesChanged.wait(lock, stop, [this] { return rawCount != 0 || !deliveredJsonData.empty(); }) &&
+  while (queuesChanged.wait(lock, stop, [this] { return rawCount != 0 || !deliveredBatches.empty(); }) &&
          !stop.stop_requested()) {
     // The events that the main thread is done with are let go here, where their memory was taken: freed there, it
     // would wait for the lock of this thread's heap while this thread makes the next ones.
-    std::swap(done, deliveredJsonData);
+    std::swap(done, deliveredBatches);
     // The slots go back with their memory once they are read; the queue goes on in the spare ones meanwhile.
     std::vector<RawInfoJson> batch = std::exchange(stackRawInfoJsons, std::move(spareRaw));
     framesInParse = std::exchange(rawCount, 0);
     lock.unlock();
+    // A batch that has come back lends its memory to the next.
+    EventBatch ready;
+    if (!done.empty()) {
+      ready = std::move(done.back());
+      ready.clear();
+    }
     done.clear();
-    // The events are made in their places, and handed over with the memory they lie in when none are waiting:
-    // a move of an event would copy its record's reference.
+    // Every event is made in its place, which is there already.
+    ready.reserve(framesInParse);
     for (RawInfoJson& raw : std::span(batch).first(framesInParse)) {
       SeverEventJson& event = ready.emplace_back();
       bool made = false;
@@ -73,14 +78,7 @@ void EventsFromServer::ParseFrames(const std::stop_token& stop) {
     }
     lock.lock();
     spareRaw = std::move(batch);
-    if (stackReadyJsonData.empty()) {
-      std::swap(stackReadyJsonData, ready);
-    } else {
-      std::move(ready.begin(), ready.end(), std::back_inserter(stackReadyJsonData));
-    }
-    ready.clear();
-    // The list handed over may have come back without memory.
-    if (done.capacity() > ready.capacity()) std::swap(done, ready);
+    if (!ready.empty()) readyBatches.push_back(std::move(ready));
     framesInParse = 0;
     queuesChanged.notify_all();
   }
@@ -126,28 +124,31 @@ void EventsFromServer::Parse(const Node& frame, const RawInfoJson& raw, SeverEve
 
 void EventsFromServer::UpdateMainThread() {
   std::unique_lock lock(queuesMutex);
-  std::vector<SeverEventJson> ready = std::exchange(stackReadyJsonData, {});
+  std::vector<EventBatch> batches = std::exchange(readyBatches, std::move(dispatchedBatches));
   lock.unlock();
-  if (ready.empty()) return;
+  if (batches.empty()) {
+    dispatchedBatches = std::move(batches);
+    return;
+  }
   {
     const MeasuredScope measured("EventsFromServer.OnUpdateMainThread");
-    for (const SeverEventJson& event : ready) {
-      if (event.unreadable) {
-        OnUnreadable.Invoke(event.nameEvent);
-      } else {
-        OnHandlerJson(event);
+    for (const EventBatch& ready : batches) {
+      for (const SeverEventJson& event : ready) {
+        if (event.unreadable) {
+          OnUnreadable.Invoke(event.nameEvent);
+        } else {
+          OnHandlerJson(event);
+        }
       }
     }
   }
   lock.lock();
-  // The parser's thread lets them go, and keeps the memory of the list.
-  const bool wasEmpty = deliveredJsonData.empty();
-  if (wasEmpty) {
-    std::swap(deliveredJsonData, ready);
-  } else {
-    std::move(ready.begin(), ready.end(), std::back_inserter(deliveredJsonData));
-  }
+  // The parser's thread lets them go.
+  const bool wasEmpty = deliveredBatches.empty();
+  std::move(batches.begin(), batches.end(), std::back_inserter(deliveredBatches));
   lock.unlock();
+  batches.clear();
+  dispatchedBatches = std::move(batches);
   if (wasEmpty) queuesChanged.notify_all();
 }
 

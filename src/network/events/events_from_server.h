@@ -40,6 +40,8 @@ class EventsFromServer {
   Event<String> OnUnreadable;
 
  private:
+  using EventBatch = std::vector<SeverEventJson>;
+
   struct RawInfoJson {
     Json frame;
     /// Stands for `frame` when it is not empty.
@@ -74,9 +76,13 @@ class EventsFromServer {
   size_t rawCount = 0;
   /// How many frames the parser has taken and not yet made ready.
   size_t framesInParse = 0;
-  std::vector<SeverEventJson> stackReadyJsonData;
-  /// Events that have been dispatched, for the parser's thread to let go.
-  std::vector<SeverEventJson> deliveredJsonData;
+  /// The events made ready, in the batches that the parser made them in. A batch goes from thread to thread whole,
+  /// never event by event: a move of an event copies its record's reference.
+  std::vector<EventBatch> readyBatches;
+  /// Batches that have been dispatched, for the parser's thread to let go.
+  std::vector<EventBatch> deliveredBatches;
+  /// Of the main thread: the memory of its last list of batches, kept for the next.
+  std::vector<EventBatch> dispatchedBatches;
   /// The memory of the last batches, kept for the next.
   std::vector<RawInfoJson> spareRaw;
   /// Of the parser's thread: the last frame's text, read.

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "engine/base/core/log.h"
 #include "engine/base/text/format.h"
@@ -111,7 +112,54 @@ std::optional<int32_t> FindEnumValue(const Type& enumType, std::string_view text
   return combined;
 }
 
+/// Whether a value of a read text is of the very kind that `type` holds, so that no rule but the plain one applies: a
+/// text as a text, a whole number in range as a number, a flag or a whole number as a flag.
+bool FitsAsItIs(const Type& type, const JsonNode& json) {
+  if (type.readJson) return false;
+  switch (type.kind) {
+    case Kind::Text:
+      return json.IsText();
+    case Kind::Bool:
+      return json.GetKind() == Json::Kind::Bool || json.GetKind() == Json::Kind::Integer;
+    case Kind::Int32:
+      return json.GetKind() == Json::Kind::Integer && std::in_range<int32_t>(json.AsInteger());
+    case Kind::Int64:
+      return json.GetKind() == Json::Kind::Integer;
+    default:
+      return false;
+  }
+}
+
+void StoreAsItIs(Instance target, const JsonNode& json) {
+  switch (target.type->kind) {
+    case Kind::Text:
+      Store(target, String(json.AsText()));
+      return;
+    case Kind::Bool:
+      Store(target, json.GetKind() == Json::Kind::Bool ? json.AsBool() : json.AsInteger() == 1);
+      return;
+    case Kind::Int32:
+      Store(target, static_cast<int32_t>(json.AsInteger()));
+      return;
+    default:
+      Store(target, json.AsInteger());
+      return;
+  }
+}
+
 }  // namespace
+
+bool ServerJsonReader::ReadInPlace(Instance target, const JsonNode& json) {
+  // Most fields of an event are of these kinds, and an optional of one is made in its place.
+  const Type& type = *target.type;
+  if (type.Is(Kind::Optional) && !type.readJson && FitsAsItIs(*type.element, json)) {
+    StoreAsItIs({type.element, type.sequence.append(target.address)}, json);
+    return true;
+  }
+  if (!FitsAsItIs(type, json)) return false;
+  StoreAsItIs(target, json);
+  return true;
+}
 
 bool ServerJsonReader::ReadSpecial(Instance target, const Json& json) {
   if (json.IsText()) return ReadFromText(target, json.AsText());

@@ -15,6 +15,7 @@ class ServerJsonReader : public JsonReader {
   void OnMismatch(const Type&, const Json&) override {}
   void OnUnknownKey(const Type&, const JsonMember&) override {}
   bool LooksAtScalarsOnly() const override { return true; }
+  bool ReadInPlace(Instance target, const JsonNode& json) override;
 };
 
 /// `FromJson<Ref<ClanData>>(Json::Parse(text))`

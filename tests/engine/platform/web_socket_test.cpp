@@ -1,6 +1,8 @@
 #include "engine/platform/web_socket.h"
 
+#include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -132,6 +134,40 @@ TEST(WebSocket, ClosesOnAMessageOverSixteenMebibytes) {
   server.SendBinary(std::string(kLimit, 'x'));
   server.SendBinary(std::string(kLimit + 1, 'x'));
   EXPECT_THAT(client.Next(3), ElementsAre("16777216 bytes", "error", StartsWith("close 1009")));
+}
+
+TEST(WebSocket, ABurstOfSmallMessagesComesInOrderAndLetsWritesThrough) {
+  // Many times what one read from the system takes, and what the reader runs in a row before the rest get a turn.
+  constexpr int kCount = 20'000;
+  constexpr int kPingAt = 1000;
+  std::vector<std::string> burst;
+  for (int i = 0; i < kCount; ++i) burst.push_back(std::to_string(i));
+  TestWebSocketServer server;
+  server.GreetWith(burst);
+
+  // Of the socket's thread, until the close is told.
+  std::atomic<int> received = 0;
+  int outOfOrder = 0;
+  int heardAtPing = -1;
+  std::atomic<bool> closed = false;
+  std::optional<WebSocket> socket;
+  socket.emplace(server.Url(), WebSocketHandlers{.onMessage =
+                                                     [&](std::string_view data) {
+                                                       if (data != std::to_string(received.load())) ++outOfOrder;
+                                                       if (++received != kPingAt) return;
+                                                       socket->Ping([&](bool sent) {
+                                                         if (sent) heardAtPing = received;
+                                                       });
+                                                     },
+                                                 .onClose = [&](auto&, uint16_t) { closed = true; }});
+  socket->Connect();
+  ASSERT_TRUE(Eventually([&] { return received == kCount && server.PingCount() == 1; }));
+  socket->Close();
+  ASSERT_TRUE(Eventually([&] { return closed.load(); }));
+  EXPECT_EQ(outOfOrder, 0);
+  // The ping went out while the burst was still being read.
+  EXPECT_GE(heardAtPing, kPingAt);
+  EXPECT_LT(heardAtPing, kCount);
 }
 
 TEST(WebSocket, AHandlerMayDestroyIt) {

@@ -149,6 +149,10 @@ TEST(LooseJson, AReadTextGivesTheRecordsOfItsTree) {
       R"({"nested":{"page":[],"size":{"a":1},"extra":"x"},"maybeNumber":null,"maybeFraction":[]})",
       R"({"small":"12abc"})",
       R"({"large":"", "text":"a\"b\u00e9"})",
+      // The kinds that are read where they lie, at the edges of their ranges, and just past them.
+      R"({"flag":true,"small":2147483647,"large":-9223372036854775808,"text":"plain","maybeNumber":-2147483648})",
+      R"({"flag":0,"small":2147483648,"large":9223372036854775808,"text":"","maybeNumber":2147483648})",
+      R"({"flag":2,"small":-2147483649,"maybeNumber":true,"maybeFraction":3,"single":7,"text":false})",
   };
   std::vector<std::string> documents;
   for (const std::string& sample : values) documents.push_back(R"({"sample":)" + sample + "}");
@@ -172,10 +176,13 @@ TEST(LooseJson, AReadTextGivesTheRecordsOfItsTree) {
   // The table reads what it means to: a loose field, a list read past its misfits, a map by number.
   EXPECT_THAT(Outcome<ServerJsonReader>(documents[0], true), testing::HasSubstr(R"("small":-7,"large":5000000000)"));
   EXPECT_THAT(
-      Outcome<ServerJsonReader>(documents[7], true),
+      Outcome<ServerJsonReader>(documents[std::size(values)], true),
       testing::HasSubstr(
           R"("pages":[{"page":1,"size":0},null,{"page":0,"size":2},null,null],"numbers":[1,2,0,0,0],"names":{"1":"a","2":"3"})"));
   EXPECT_THAT(Outcome<ServerJsonReader>(documents[5], true), testing::HasSubstr("Input string was not in a correct"));
+  EXPECT_THAT(Outcome<ServerJsonReader>(documents[7], true),
+              testing::HasSubstr(R"("flag":true,"small":2147483647,"large":-9223372036854775808,"single":0.0,)"
+                                 R"("text":"plain","maybeFraction":null,"maybeNumber":-2147483648)"));
   EXPECT_THAT(Outcome<NotingReader>(documents[3], true),
               testing::HasSubstr(R"(has no unknown = {"deep":[1,{"x":2}]})"));
   EXPECT_THAT(Outcome<JsonReader>(documents[3], true), testing::HasSubstr("DocumentError"));

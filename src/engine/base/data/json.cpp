@@ -47,11 +47,13 @@ class Writer {
         out += "null";
         return;
       case Json::Kind::Bool:
-        out += json.AsBool() ? "true" : "false";
+        out += json.AsBool() ? std::string_view("true") : std::string_view("false");
         return;
-      case Json::Kind::Integer:
-        out += fmt::format_int(json.AsInteger()).c_str();
+      case Json::Kind::Integer: {
+        const fmt::format_int digits(json.AsInteger());
+        out.append(digits.data(), digits.size());
         return;
+      }
       case Json::Kind::Fraction:
         return WriteFraction(json.AsNumber());
       case Json::Kind::Text:
@@ -108,7 +110,9 @@ class Writer {
 
   void WriteText(std::string_view text, bool isPlain) {
     if (isPlain) {
-      out.append("\"").append(text).append("\"");
+      out.push_back('"');
+      out.append(text);
+      out.push_back('"');
       return;
     }
     constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
