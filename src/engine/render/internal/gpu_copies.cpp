@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/core/workers.h"
-
 #include <malloc.h>
+
+#include "engine/base/core/workers.h"
 
 namespace tarvil::inline engine {
 namespace {
