@@ -1,6 +1,9 @@
 #include "engine/animation/animated_property.h"
 
 #include <cctype>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "engine/base/math/color.h"
 #include "engine/reflect/value.h"
@@ -117,11 +120,22 @@ std::optional<AnimatedProperty> AnimatedProperty::FindOn(Object& candidate, cons
 }
 
 bool AnimatedProperty::CanBeKeyed(std::string_view text) {
+  // Every track of every clip asks, mostly for the same few properties, and the answer looks through every type.
+  // Only a yes is kept: types are added, never taken away.
+  static std::mutex mutex;
+  static std::set<std::string, std::less<>> keyable;
+  {
+    const std::scoped_lock lock(mutex);
+    if (keyable.contains(text)) return true;
+  }
   const Path path(text);
-  return path.IsActiveFlag() || std::ranges::any_of(Type::AllDescribed(), [&](const Type* type) {
-           const Member* member = type->IsA(TypeOf<Object>()) ? path.MemberOf(*type) : nullptr;
-           return member && !Is<Quaternion>(*member->type);
-         });
+  const bool can = path.IsActiveFlag() || std::ranges::any_of(Type::AllDescribed(), [&](const Type* type) {
+                     const Member* member = type->IsA(TypeOf<Object>()) ? path.MemberOf(*type) : nullptr;
+                     return member && !Is<Quaternion>(*member->type);
+                   });
+  const std::scoped_lock lock(mutex);
+  if (can) keyable.emplace(text);
+  return can;
 }
 
 Vector4 AnimatedProperty::GetWhole() const {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/core/log.h"
+#include "engine/base/core/workers.h"
 #include "engine/platform/folders.h"
 #include "engine/reflect/reflect.h"
 
@@ -128,9 +129,10 @@ Ref<Asset> Bundle::Load(const std::string& entry, std::string_view part, const A
 void AssetLibrary::BeginOpening() {
   if (early.valid()) return;
   const Path file = Folders::Packaged() / kResourcesFile;
-  early = std::async(std::launch::async, [file]() -> std::shared_ptr<Archive> {
-    return std::filesystem::exists(file) ? Archive::Open(file) : nullptr;
-  });
+  const auto open = std::make_shared<std::packaged_task<std::shared_ptr<Archive>()>>(
+      [file] { return std::filesystem::exists(file) ? Archive::Open(file) : nullptr; });
+  early = open->get_future();
+  Workers::Shared().Post([open] { (*open)(); });
 }
 
 AssetLibrary::AssetLibrary() {

@@ -4,12 +4,12 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/async/waits.h"
 #include "engine/base/core/log.h"
+#include "engine/base/core/workers.h"
 #include "engine/base/text/text.h"
 
 namespace tarvil::inline engine {
@@ -71,7 +71,7 @@ std::optional<SceneFile> RequireSceneFile(std::string_view name) {
   return file;
 }
 
-/// Scene files read and parsed on a worker before their loads ask for them, so that a load's frame only makes the
+/// Scene files read and parsed on the workers before their loads ask for them, so that a load's frame only makes the
 /// objects. A document that is not ready when its load comes is read by the load itself, as without this.
 class Prefetch {
  public:
@@ -86,8 +86,15 @@ class Prefetch {
 
     // Documents of an earlier start that nobody took are let go.
     const auto shelf = Current() = std::make_shared<Shelf>();
-    std::thread([shelf, orders = std::move(orders)] {
-      for (const Order& order : orders) {
+    // One job for each file, in the order the loads will come: the workers read them side by side.
+    for (Order& order : orders) {
+      Workers::Shared().Post([shelf, order = std::move(order)] {
+        const Key key{order.archive.get(), order.path};
+        {
+          // A load that came first has read the file itself.
+          const std::scoped_lock lock(shelf->mutex);
+          if (shelf->taken.contains(key)) return;
+        }
         Parcel parcel;
         try {
           parcel.document = order.archive->ReadDocument(order.path);
@@ -95,11 +102,9 @@ class Prefetch {
           parcel.failure = std::current_exception();
         }
         const std::scoped_lock lock(shelf->mutex);
-        if (!shelf->taken.contains({order.archive.get(), order.path})) {
-          shelf->ready.try_emplace({order.archive.get(), order.path}, std::move(parcel));
-        }
-      }
-    }).detach();
+        if (!shelf->taken.contains(key)) shelf->ready.try_emplace(key, std::move(parcel));
+      });
+    }
   }
 
   /// The document when the worker has it; a failure of its read is thrown here, as the load's own read would.

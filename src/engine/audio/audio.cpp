@@ -52,6 +52,7 @@ void Audio::SetLoop(SoundId sound, bool loop) {
 // The card cannot change a sound's looping on the way, so a change is carried out where its round ends.
 void Audio::OnPhase(FramePhase phase) {
   if (phase != FramePhase::Input || !card) return;
+  card->StartPrepared();
   for (int i = 0; i < kChannelCount; ++i) {
     Channel& channel = channels[i];
     if (channel.loop == channel.repeatsOnCard) continue;

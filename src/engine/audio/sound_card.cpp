@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/base/core/errors.h"
 #include "engine/base/core/log.h"
+#include "engine/base/core/workers.h"
 
 namespace tarvil::inline engine {
 namespace {
@@ -19,6 +21,8 @@ constexpr size_t kPieceBytes = 64 * 1024;
 constexpr size_t kSilenceParts = 10;
 constexpr size_t kSpareFrames = 64;
 constexpr uint8_t kUnsignedSilence = 0x80;
+/// A clip this long, such as the music, is converted on a worker; a shorter one at once, so that it is heard at once.
+constexpr float kLongSeconds = 2;
 
 }  // namespace
 
@@ -73,16 +77,68 @@ std::unique_ptr<SoundCard> SoundCard::Open(int channelCount) {
 }
 
 SoundCard::~SoundCard() {
+  // A worker still converting asks the mixer for its format.
+  for (const Preparing& waiting : preparing) waiting.samples->ready.wait(false);
   converted.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundCard::Play(int channel, const Ref<AudioClip>& clip, bool loop) {
+  ForgetWaiting(channel);
+  const bool isKnown = std::ranges::find(converted, clip, &Converted::clip) != converted.end();
+  if (!isKnown && clip->GetLength() >= kLongSeconds) {
+    // What the channel played gives way now, as it would to a clip that starts at once.
+    Mix_HaltChannel(channel);
+    return Prepare(channel, clip, loop);
+  }
   if (Mix_Chunk* chunk = ChunkOf(clip)) Mix_PlayChannel(channel, chunk, loop ? kForever : 0);
 }
 
-void SoundCard::Stop(int channel) { Mix_HaltChannel(channel); }
+void SoundCard::Stop(int channel) {
+  ForgetWaiting(channel);
+  Mix_HaltChannel(channel);
+}
+
+// A channel plays one clip at a time, so a clip that waited for it no longer starts there.
+void SoundCard::ForgetWaiting(int channel) {
+  for (Preparing& waiting : preparing) {
+    std::erase_if(waiting.starts, [&](const Preparing::Start& start) { return start.channel == channel; });
+  }
+}
+
+void SoundCard::Prepare(int channel, const Ref<AudioClip>& clip, bool loop) {
+  auto waiting = std::ranges::find(preparing, clip, &Preparing::clip);
+  if (waiting == preparing.end()) {
+    const auto samples = std::make_shared<Preparing::Samples>();
+    // The clip is the worker's alone until its samples are ready: the main thread reads it again only then.
+    Workers::Shared().Post([clip, samples] {
+      const ScopeGuard ready([&] {
+        samples->ready = true;
+        samples->ready.notify_all();
+      });
+      samples->bytes = ConvertPlain(clip->Wav());
+    });
+    waiting = preparing.insert(preparing.end(), {clip, samples, {}});
+  }
+  waiting->starts.push_back({channel, loop});
+}
+
+void SoundCard::StartPrepared() {
+  for (size_t i = 0; i < preparing.size();) {
+    Preparing& waiting = preparing[i];
+    if (!waiting.samples->ready) {
+      ++i;
+      continue;
+    }
+    Preparing done = std::move(waiting);
+    preparing.erase(preparing.begin() + static_cast<ptrdiff_t>(i));
+    Mix_Chunk* chunk = Keep(done.clip, std::move(done.samples->bytes));
+    for (const Preparing::Start& start : done.starts) {
+      if (chunk) Mix_PlayChannel(start.channel, chunk, start.loop ? kForever : 0);
+    }
+  }
+}
 
 void SoundCard::SetVolume(int channel, float volume) { Mix_Volume(channel, RoundToInt(volume * MIX_MAX_VOLUME)); }
 
@@ -91,10 +147,12 @@ void SoundCard::SetPaused(bool paused) { paused ? Mix_Pause(kEveryChannel) : Mix
 Mix_Chunk* SoundCard::ChunkOf(const Ref<AudioClip>& clip) {
   const auto known = std::ranges::find(converted, clip, &Converted::clip);
   if (known != converted.end()) return known->chunk.get();
+  return Keep(clip, ConvertPlain(clip->Wav()));
+}
 
+Mix_Chunk* SoundCard::Keep(const Ref<AudioClip>& clip, std::vector<uint8_t> samples) {
   // Those that only this list still holds went with their bundle.
   std::erase_if(converted, [](const Converted& entry) { return entry.clip.Shared().use_count() == 1; });
-  std::vector<uint8_t> samples = ConvertPlain(clip->Wav());
   Mix_Chunk* chunk =
       samples.empty() ? Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1)
                       : Mix_QuickLoad_RAW(samples.data(), static_cast<uint32_t>(samples.size()));

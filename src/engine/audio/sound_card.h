@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,12 @@ class SoundCard {
   static std::unique_ptr<SoundCard> Open(int channelCount);
   ~SoundCard();
 
+  /// A long clip that has not been played before is read and converted on a worker, and starts on a later frame, when
+  /// `StartPrepared` finds it ready.
   void Play(int channel, const Ref<AudioClip>& clip, bool loop);
   void Stop(int channel);
+  /// Starts what waited for its conversion. Once a frame.
+  void StartPrepared();
   void SetVolume(int channel, float volume);
   void SetPaused(bool paused);
 
@@ -34,10 +39,30 @@ class SoundCard {
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
   };
 
+  /// A clip that a worker converts, and the channels that wait to play it.
+  struct Preparing {
+    struct Samples {
+      std::atomic<bool> ready = false;
+      std::vector<uint8_t> bytes;
+    };
+    struct Start {
+      int channel;
+      bool loop;
+    };
+
+    Ref<AudioClip> clip;
+    std::shared_ptr<Samples> samples;
+    std::vector<Start> starts;
+  };
+
   SoundCard() = default;
+  void Prepare(int channel, const Ref<AudioClip>& clip, bool loop);
+  void ForgetWaiting(int channel);
   Mix_Chunk* ChunkOf(const Ref<AudioClip>& clip);
+  Mix_Chunk* Keep(const Ref<AudioClip>& clip, std::vector<uint8_t> samples);
 
   std::vector<Converted> converted;
+  std::vector<Preparing> preparing;
 };
 
 }  // namespace tarvil::inline engine

@@ -6,6 +6,8 @@
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_card.h"
+#include "engine/base/core/workers.h"
+#include "support/eventually.h"
 #include "support/log_capture.h"
 #include "support/world_test.h"
 
@@ -83,6 +85,41 @@ TEST(SoundCards, APlainSoundIsConvertedWholeToTheCardsFormat) {
   EXPECT_NEAR(frames, rate, rate / 100);
   EXPECT_TRUE(std::ranges::all_of(samples, [](uint8_t byte) { return byte == 0; })) << "8-bit silence stays silent";
   EXPECT_TRUE(SoundCard::ConvertPlain("RIFF, but no sound").empty());
+}
+
+TEST(SoundCards, ALongClipStartsOnceAWorkerHasConvertedItUnlessItsChannelMovedOn) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto card = SoundCard::Open(3);
+  ASSERT_TRUE(card);
+  // Three seconds of 8-bit silence at 8000 samples a second.
+  const auto longWav = [] {
+    return "RIFF\xe4\x5d\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\xc0\x5d\0\0"s +
+           std::string(24000, '\x80');
+  };
+  const auto music = MakeRef<AudioClip>(longWav()), other = MakeRef<AudioClip>(longWav());
+  ASSERT_FLOAT_EQ(music->GetLength(), 3);
+
+  card->Play(0, OneSecond(), false);
+  EXPECT_EQ(Mix_Playing(0), 1) << "a short clip starts at once";
+  card->Play(0, music, true);
+  card->Play(1, music, false);
+  card->Play(2, other, false);
+  card->Stop(1);
+  card->Play(2, OneSecond(), false);
+  EXPECT_EQ(Mix_Playing(0), 0) << "the channel's former clip gave way";
+  EXPECT_TRUE(Eventually([&] {
+    card->StartPrepared();
+    return Mix_Playing(0) == 1;
+  }));
+  EXPECT_EQ(Mix_Playing(1), 0) << "stopped while it waited";
+  // The third channel went on to a short clip; the long one that it had asked for must not cut in.
+  card->Stop(2);
+  Workers::Shared().Stop();
+  card->StartPrepared();
+  EXPECT_EQ(Mix_Playing(2), 0);
+
+  card->Play(1, music, false);
+  EXPECT_EQ(Mix_Playing(1), 1) << "converted once, then at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, Sounding, testing::Values("dummy", "absent"),

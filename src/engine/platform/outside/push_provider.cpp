@@ -1,11 +1,23 @@
 #include "engine/platform/outside/push_provider.h"
 
+#include <memory>
+
 #include "engine/base/core/errors.h"
+#include "engine/base/core/workers.h"
 
 namespace tarvil::inline engine {
 
+LocalPushProvider::~LocalPushProvider() {
+  if (check.valid()) check.wait();
+}
+
 void LocalPushProvider::CheckDependencies(TextHandler onStatus) {
-  check = std::jthread([onStatus = std::move(onStatus), status = status] { Guarded([&] { onStatus(status); }); });
+  // One check at a time, and none outlives the provider.
+  if (check.valid()) check.wait();
+  const auto answer = std::make_shared<std::packaged_task<void()>>(
+      [onStatus = std::move(onStatus), status = status] { Guarded([&] { onStatus(status); }); });
+  check = answer->get_future();
+  Workers::Shared().Post([answer] { (*answer)(); });
 }
 
 void LocalPushProvider::Listen(TextHandler onToken, MessageHandler onMessage) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/outside/outside_service.h"
@@ -43,6 +43,8 @@ class LocalPushProvider : public PushProvider {
     bool operator==(const TopicRequest&) const = default;
   };
 
+  ~LocalPushProvider() override;
+
   void CheckDependencies(TextHandler onStatus) override;
   void Listen(TextHandler onToken, MessageHandler onMessage) override;
   void Subscribe(const std::string& topic) override { topicRequests.push_back({topic, true}); }
@@ -61,7 +63,7 @@ class LocalPushProvider : public PushProvider {
   std::string token;
   TextHandler onToken;
   MessageHandler onMessage;
-  std::jthread check;
+  std::future<void> check;
 };
 
 }  // namespace tarvil::inline engine

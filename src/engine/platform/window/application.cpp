@@ -1,6 +1,7 @@
 #include "engine/platform/window/application.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/core/workers.h"
 #include "engine/platform/window/display.h"
 #include "engine/render/render_system.h"
 
@@ -29,6 +30,11 @@ Application::Application(const WindowOptions& options) : window(options) {
   } else {
     Audio::Get().OpenSoundCard();
   }
+}
+
+Application::~Application() {
+  // What the workers still hold for the game is done before the world and the window go.
+  Workers::Shared().Stop();
 }
 
 void Application::Run() {

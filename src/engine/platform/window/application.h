@@ -13,6 +13,9 @@ class Application {
  public:
   /// Throws `std::runtime_error` with a line fit to show the player.
   explicit Application(const WindowOptions& options);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  ~Application();
 
   void Run();
   /// Waits until a frame is due and runs it. False once quitting has been asked for.

@@ -1,10 +1,10 @@
 #include "engine/render/internal/gpu_copies.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include <malloc.h>
+
+#include "engine/base/core/workers.h"
 
 namespace tarvil::inline engine {
 namespace {
@@ -74,17 +74,13 @@ void GpuTexture::Send(std::vector<Texture*>& textures) {
     return texture->pixels.Pixels().empty() && !texture->file.empty();
   });
   if (reading.size() > 1) {
-    constexpr size_t kMostReaders = 4;
     // The image library readies itself on its first picture, which is better not done by several threads at once.
     static bool libraryReady = false;
-    std::atomic<size_t> next = std::exchange(libraryReady, true) ? 0 : 1;
-    if (next == 1) reading.front()->RestorePixels();
-    const auto read = [&] {
-      for (size_t index = next++; index < reading.size(); index = next++) reading[index]->RestorePixels();
-    };
-    std::vector<std::jthread> readers;
-    for (size_t count = std::min(reading.size(), kMostReaders) - 1; count > 0; --count) readers.emplace_back(read);
-    read();
+    const size_t first = std::exchange(libraryReady, true) ? 0 : 1;
+    if (first == 1) reading.front()->RestorePixels();
+    // The list is this thread's own, so the workers are handed it, not its name.
+    const std::span<Texture*> waiting = std::span(reading).subspan(first);
+    Workers::Shared().ForEach(waiting.size(), [waiting](size_t index) { waiting[index]->RestorePixels(); });
   }
   for (Texture* texture : textures) Refreshed(*texture);
   glBindTexture(GL_TEXTURE_2D, 0);
