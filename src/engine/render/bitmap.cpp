@@ -1,6 +1,9 @@
 #include "engine/render/bitmap.h"
 
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -70,9 +73,39 @@ std::optional<glm::ivec2> JpegSize(std::string_view bytes) {
 Color32 Color32::Of(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 Bitmap::Bitmap(int width, int height, Color32 fill)
-    : width(std::max(width, 0)),
-      height(std::max(height, 0)),
-      pixels(static_cast<size_t>(this->width) * this->height, fill) {}
+    : width(std::max(width, 0)), height(std::max(height, 0)), pixels(Allocate(Count())) {
+  std::uninitialized_fill_n(pixels.get(), Count(), fill);
+}
+
+Bitmap::Bitmap(int width, int height, Color32* first, Release release)
+    : width(width), height(height), pixels(first, release) {}
+
+Bitmap::Bitmap(const Bitmap& other) : width(other.width), height(other.height), pixels(Allocate(Count())) {
+  std::ranges::uninitialized_copy(other.Pixels(), Pixels());
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width(std::exchange(other.width, 0)), height(std::exchange(other.height, 0)), pixels(std::move(other.pixels)) {}
+
+Bitmap& Bitmap::operator=(Bitmap other) noexcept {
+  std::swap(width, other.width);
+  std::swap(height, other.height);
+  std::swap(pixels, other.pixels);
+  return *this;
+}
+
+void Bitmap::Release::operator()(Color32* first) const {
+  if (free) {
+    free(owner);
+  } else {
+    ::operator delete(first);
+  }
+}
+
+std::unique_ptr<Color32[], Bitmap::Release> Bitmap::Allocate(size_t count) {
+  if (count == 0) return {nullptr, Release{}};
+  return {static_cast<Color32*>(::operator new(count * sizeof(Color32))), Release{}};
+}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
   Surface rgba = LoadSurface(bytes);
@@ -84,9 +117,27 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
     if (!rgba) throw FormatError(fmt::format("The picture cannot be converted: {}", SDL_GetError()));
   }
 
-  Bitmap bitmap(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y) std::memcpy(bitmap.Row(y).data(), RowOf(*rgba, y), bitmap.Row(y).size_bytes());
-  return bitmap;
+  const size_t rowBytes = static_cast<size_t>(rgba->w) * sizeof(Color32);
+  if (static_cast<size_t>(rgba->pitch) != rowBytes || !rgba->pixels) {
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) std::memcpy(bitmap.Row(y).data(), RowOf(*rgba, y), rowBytes);
+    return bitmap;
+  }
+
+  // Rows without padding are already ours but for their order: they are turned over in place and the picture's
+  // memory is kept as it is, so that a large picture never lies twice in memory.
+  std::vector<std::byte> spare(rowBytes);
+  for (int y = 0; y < rgba->h / 2; ++y) {
+    std::byte* top = RowOf(*rgba, y);
+    std::byte* bottom = RowOf(*rgba, rgba->h - 1 - y);
+    std::memcpy(spare.data(), top, rowBytes);
+    std::memcpy(top, bottom, rowBytes);
+    std::memcpy(bottom, spare.data(), rowBytes);
+  }
+  const auto free = [](void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); };
+  const int width = rgba->w, height = rgba->h;
+  auto* first = static_cast<Color32*>(rgba->pixels);
+  return Bitmap(width, height, first, Release{free, rgba.release()});
 }
 
 glm::ivec2 Bitmap::ReadSize(std::string_view bytes) {

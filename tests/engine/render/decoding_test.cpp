@@ -85,11 +85,20 @@ TEST(ModelDecoding, ReportsDamage) {
 }
 
 TEST(PictureDecoding, KeepsEveryPixelAndReportsDamage) {
-  Bitmap picture(3, 2);
-  picture.At(2, 1) = {10, 20, 30, 40};
+  // An odd width and height: rows without padding are turned over in place, around a middle row that stays.
+  Bitmap picture(3, 3);
+  for (int y = 0; y < 3; ++y) picture.At(y, y) = {10, static_cast<uint8_t>(20 * y), 30, 40};
   const std::string png = picture.EncodePng();
 
-  EXPECT_TRUE(std::ranges::equal(Bitmap::Decode(png).Pixels(), picture.Pixels()));
+  const Bitmap decoded = Bitmap::Decode(png);
+  EXPECT_TRUE(std::ranges::equal(decoded.Pixels(), picture.Pixels()));
+  // A copy has pixels of its own, apart from the decoder's memory that the decoded picture keeps.
+  Bitmap copy = decoded;
+  copy.At(0, 0) = {};
+  EXPECT_EQ(decoded.At(0, 0), picture.At(0, 0));
+  const Bitmap moved = std::move(copy);
+  EXPECT_TRUE(copy.Pixels().empty());
+  EXPECT_EQ(moved.At(0, 0), Color32{});
   for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40)}) {
     EXPECT_THROW(Texture::Decode(bytes), FormatError);
   }
