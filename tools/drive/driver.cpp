@@ -104,6 +104,7 @@ void Driver::Tap(std::string_view name) {
   for (int tries = 0; tries < kTries; ++tries) {
     if (TapAt(Aim(name))) return;
   }
+  throw DriveError(fmt::format("input was blocked each of the {} times that {} was pressed", kTries, name));
 }
 
 bool Driver::TapAt(Vector2 point) {
