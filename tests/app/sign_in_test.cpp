@@ -50,12 +50,15 @@ TEST_F(ServiceList, TheFirstDownloadGoesToTheSavedDomain) {
 }
 
 TEST_F(ServiceList, RegistersEveryServiceOnceInItsOrderAndTheCoreObjectsFirst) {
+  const LogCapture log;
   Services::InitServices();
   std::vector<std::string> registered;
   for (const Handle<Tracked>& service : Services::All()) {
     const Tracked& object = *service;
     registered.push_back(ShortTypeName(typeid(object)));
   }
+  // The log of a start tells the same order.
+  EXPECT_TRUE(log.Contains(fmt::format("Services.Init: 42 registered: {}", fmt::join(registered, ", "))));
   EXPECT_THAT(
       registered,
       testing::ElementsAre(

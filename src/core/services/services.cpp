@@ -7,6 +7,7 @@
 #include "core/game_state/game_info.h"
 #include "core/game_state/network_values.h"
 #include "engine/base/core/log.h"
+#include "engine/base/core/type_name.h"
 #include "engine/base/data/ordered_map.h"
 #include "engine/scene/world.h"
 #include "network/diagnostics/api_monitor.h"
@@ -37,6 +38,17 @@ std::function<void()> startUp;
 /// Cleared by the first start-up, so that a look-up while the world ends does not begin another.
 bool startsOnFirstUse = false;
 
+/// One line, so that a start's log shows the order in which server events reach the services.
+void LogRegistered() {
+  std::string names;
+  for (const auto& [type, service] : registry->services) {
+    if (!service) continue;
+    const Tracked& object = *service;
+    names += (names.empty() ? "" : ", ") + ShortTypeName(typeid(object));
+  }
+  Log::Info("Services.Init: {} registered: {}", registry->services.size(), names);
+}
+
 }  // namespace
 
 void Services::SetStartUp(std::function<void()> createServices) {
@@ -59,6 +71,7 @@ void Services::InitServices() {
   registry->networkController = std::make_unique<NetworkController>();
 
   if (startUp) startUp();
+  LogRegistered();
 
   FrameCallbackHub::AddListener({registry.get(), &Registry::OnUpdate});
   World::Current().quitting.Subscribe(registry.get(), &Registry::ApplicationOnQuitting);
