@@ -216,8 +216,7 @@ TEST_P(BattleLocation, EveryEnemyCanBeShotInTheHeadAndNothingGoesWrong) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, BattleLocation, testing::Values("warehouse", "canyon", "summit"),
-                         [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, BattleLocation, testing::ValuesIn(kLocations), [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace tarvil

@@ -249,7 +249,7 @@ TEST_P(LocationJourney, StaysWithinItsDrawCallsInEveryView) {
   Look("scope");
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, LocationJourney, testing::Values("warehouse", "canyon", "summit"),
+INSTANTIATE_TEST_SUITE_P(Each, LocationJourney, testing::ValuesIn(kLocations),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

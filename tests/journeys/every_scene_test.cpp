@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/archive.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/base/data/files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas/rect_transform.h"
@@ -34,6 +37,8 @@ TEST_F(EveryScene, EachScreenOpensForASignedInPlayerWithNoErrorLogged) {
     player->WaitUntil([&] { return ui::PreloadSceneDispatcher::IsSceneInFocus(name); }, name + " in focus");
     player->Sleep(1);
   }
+  // What goes wrong as the screens are taken down counts too.
+  Quit();
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
@@ -82,10 +87,33 @@ TEST_F(EveryScene, EveryOtherSceneOpensOnItsOwnWithNoErrorButTheIntendedOnes) {
     const LogCapture log;
     Launch({.scene = name});
     player->Sleep(1);
+    Quit();
     const auto found = intended.find(name);
     EXPECT_THAT(log.Errors(), testing::UnorderedElementsAreArray(found != intended.end() ? found->second
                                                                                          : std::vector<std::string>()));
   }
+}
+
+/// The scenes of every bundle, those that ship with the game and those that the server offers.
+std::set<std::string> BundledScenes() {
+  std::set<std::string> names;
+  for (const Path& folder : {ProgramFolder() / "data/AssetBundles", ProgramFolder() / "server-content/Android"}) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+      // A bundle's file has no extension; the lists and pictures beside it have one.
+      if (!file.is_regular_file() || file.path().has_extension()) continue;
+      const auto bundle = Archive::Open(file.path());
+      for (const std::string& entry : bundle->Entries()) {
+        if (EntryExtension(entry) == ".scene") names.emplace(EntryStem(entry));
+      }
+    }
+  }
+  return names;
+}
+
+TEST(EverySceneFile, IsOpenedByAJourney) {
+  // The game's own scenes are opened above; a bundle's scene is a location, which the battle journeys enter, so a new
+  // one must join their list.
+  EXPECT_THAT(BundledScenes(), testing::UnorderedElementsAreArray(kLocations));
 }
 
 }  // namespace

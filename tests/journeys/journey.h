@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "support/standin_process.h"
 
 namespace tarvil {
+
+/// Every battle location there is; the battle journeys enter each, and the scene check holds the bundles to this list.
+inline constexpr std::array<const char*, 3> kLocations = {"warehouse", "canyon", "summit"};
 
 /// The real game without a display, played by the scripted player against the real stand-in server.
 ///

@@ -2,6 +2,7 @@
 
 #include "core/localization/localization.h"
 #include "engine/assets/terms.h"
+#include "engine/base/core/errors.h"
 #include "support/world_test.h"
 #include "ui/formatters/text_processors.h"
 #include "ui/formatters/time_formats.h"
@@ -33,6 +34,39 @@ TEST_F(Formatters, TranslateKeysAndFallBackOnTheTerm) {
   EXPECT_EQ(Localization::GetCommon("blank"), "Common/blank");
   EXPECT_EQ(Localization::GetRankByIndex(100), "Ranks/rank_100");
   EXPECT_TRUE(Localization::GetShopGetSavedLabelText("missing").IsNull());
+}
+
+TEST_F(Formatters, WriteNumbersAndReplaceInOrder) {
+  Terms::Define("Test/rank_07", {"Corporal", "Капрал"});
+  Terms::SetLanguage("English");
+
+  TextProcessorFormat grouped;
+  grouped.format = "#,0";
+  EXPECT_EQ(grouped.FormatInt(1234567), "1 234 567");
+  EXPECT_EQ(grouped.FormatLong(-12500), "-12 500");
+
+  const auto rankNames = MakeRef<TextProcessorLocalize>();
+  rankNames->format = "Test/rank_{0}";
+  TextProcessorLocalizeInt rank;
+  rank.format = "00";
+  rank.localize = rankNames;
+  EXPECT_EQ(rank.Localize(7), "Corporal");
+  EXPECT_EQ(rank.Localize(8), "Test/rank_08");
+
+  StringFormatAsset wrapped;
+  wrapped.format = "[{0}]";
+  EXPECT_EQ(wrapped.Format("ok"), "[ok]");
+
+  // Each pair sees what the pairs before it made.
+  StringReplaceBlock block;
+  block.replaces = {{"cat", "dog"}, {"dog", "wolf"}, {"x", "y"}};
+  EXPECT_EQ(block.Replace("cat and dog"), "wolf and wolf");
+  EXPECT_TRUE(block.Replace(String()).IsNull());
+  block.replaces.Add({"", "?"});
+  EXPECT_THROW(block.Replace("cat"), FormatError);
+
+  const ConvertDateTimeToString date;
+  EXPECT_EQ(date.Convert(std::nullopt), "...");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/services/service_templates.h"
 #include "core/settings/saved_settings.h"
 #include "engine/assets/asset_library.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/input/input_system.h"
 #include "network_support/network_test.h"
 #include "pack/package.h"
@@ -15,6 +16,7 @@ namespace tarvil::ui {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 std::vector<std::string> hooks;
@@ -87,6 +89,54 @@ TEST_F(Dispatcher, PreloadsItsScreensHiddenAndWalksTheBackStack) {
   }
   EXPECT_THAT(std::vector(hooks.begin(), hooks.begin() + 4),
               ElementsAre("exit Home", "enter Store", "exit Store", "enter Bag"));
+}
+
+TEST_F(Dispatcher, SceneButtonsPassOnTheirFlagsAndAnswerOnlyTheButtonTheyAreJoinedTo) {
+  const auto toStore = Spawn<LoadSceneUi>();
+  toStore->sceneObject->MakePersistent();
+  toStore->sceneLoad = {"Store"};
+  toStore->clearBackStackAfterLoad = true;
+  toStore->Call();
+  Finish();
+  ExpectPlayable("Store");
+  EXPECT_THAT(Scenes().GetStackScenes(), IsEmpty()) << "Home was stacked, then the stack emptied";
+
+  // Asked again for the scene it is on, it stacks that scene unless told not to.
+  toStore->clearBackStackAfterLoad = false;
+  toStore->dotLoadIfSceneInFocus = true;
+  toStore->Call();
+  Finish();
+  EXPECT_THAT(Scenes().GetStackScenes(), IsEmpty());
+  toStore->dotLoadIfSceneInFocus = false;
+  toStore->Call();
+  Finish();
+  EXPECT_THAT(Scenes().GetStackScenes(), ElementsAre("Store"));
+
+  // Another scene than its own is focused with its own flags.
+  const auto leave = Spawn<SceneManagerUI>();
+  leave->sceneObject->MakePersistent();
+  leave->sceneToLoad = {"Home"};
+  leave->addCurrentSceneToStack = true;
+  leave->unloadNotImportantScenes = true;
+  leave->LoadScene("Bag");
+  Finish();
+  ExpectPlayable("Bag");
+  EXPECT_THAT(Loaded(), UnorderedElementsAre("Home", "Bag"));
+  EXPECT_THAT(Scenes().GetStackScenes(), ElementsAre("Store", "Store"));
+
+  // Only a component told to listens to the button on its object.
+  for (const bool joined : {false, true}) {
+    SCOPED_TRACE(joined);
+    const auto button = Spawn<Button>();
+    button->sceneObject->MakePersistent();
+    const auto home = button->sceneObject->AddComponent<SceneManagerUI>();
+    home->sceneToLoad = {"Home"};
+    home->autoConnectToButton = joined;
+    Step();
+    button->Click();
+    Finish();
+    ExpectPlayable(joined ? "Home" : "Bag");
+  }
 }
 
 TEST_F(Dispatcher, UnloadsByItsRulesAndReloadsATargetThatItUnloads) {
