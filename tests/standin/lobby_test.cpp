@@ -160,6 +160,7 @@ TEST_F(Lobby, DailyRewardsAreClaimedOnceAndMoveOnAtMidnight) {
   EXPECT_EQ(ann.Last("event.daily.login_reward")["day"], Json(2));
   EXPECT_EQ(ann.Do("user.dailyreward.claim_entry")["amount"], Json(300));
   EXPECT_EQ(ann.Stat("money"), Json(8500));
+  EXPECT_EQ(ann.Do("user.stats.personal_not_me", {{"userUUID", ann.Uuid()}})["tasksPersonal"], Json(2));
 }
 
 TEST_F(Lobby, ShopLimitsVideosDeliversGiftsAndCompletesPromotions) {

@@ -23,7 +23,11 @@ TEST_F(Social, ChatReachesOnlyThoseItIsFor) {
   const Json message = bob.Last("event.chat.message");
   EXPECT_EQ(message["unread"], Json(true));
   EXPECT_EQ(message["recipient"]["user"]["nickname"], Json("Bob"));
-  bob.Do("chat.read_history", {{"peer", {{"type", "user"}, {"userUuid", ann.Uuid()}}}, {"maxId", message["id"]}});
+  const Json read =
+      bob.Do("chat.read_history", {{"peer", {{"type", "user"}, {"userUuid", ann.Uuid()}}}, {"maxId", message["id"]}});
+  ASSERT_EQ(read["list"].Items().size(), 1u);
+  EXPECT_EQ(First(read["list"])["message"], Json("psst"));
+  EXPECT_EQ(First(read["list"])["unread"], Json(false));
   EXPECT_EQ(First(bob.Do("chat.get_history", talks)["list"])["unread"], Json(false));
 }
 

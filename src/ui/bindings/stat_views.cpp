@@ -3,6 +3,7 @@
 #include "core/game_state/game_info.h"
 #include "core/game_state/update_events_from_server.h"
 #include "engine/base/core/log.h"
+#include "engine/reflect/field_attributes.h"
 #include "engine/reflect/json_mapping.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/account_api.h"
@@ -37,7 +38,11 @@ TARVIL_REFLECT(TypedStatsUI, Component) {
 }
 
 TARVIL_REFLECT(NextLevelRpStatUI, Component) { TARVIL_FIELDS(onCurrentRankRpChanged, onMaxRankRpChanged); }
-TARVIL_REFLECT(BaseStatsUserSet, Component) { TARVIL_FIELDS(statName, statsNames); }
+TARVIL_REFLECT(BaseStatsUserSet, Component) {
+  TARVIL_FIELDS(statName, statsNames);
+  const List<String> names = StatsUtils::GetStats();
+  type.Mark("statName", StringInList({names.begin(), names.end()}));
+}
 TARVIL_REFLECT(StatsUserSetToText, BaseStatsUserSet) { TARVIL_FIELDS(textSet); }
 
 void TypedStatsUI::OnEnable() {

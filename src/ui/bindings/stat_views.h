@@ -3,6 +3,7 @@
 #include "engine/base/core/event.h"
 #include "engine/ui/text/text.h"
 #include "network/records/player/account.h"
+#include "network/stats/stats_utils.h"
 #include "ui/bindings/uni_event.h"
 
 // Views of the signed-in player's stats. They follow the server's account updates while they are enabled.
@@ -47,7 +48,7 @@ class BaseStatsUserSet : public Component {
  public:
   String statName;
   /// The names that `statName` is chosen from.
-  List<String> statsNames;
+  List<String> statsNames = StatsUtils::GetStats();
 
  private:
   void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/reflect/deep_copy.h"
+#include "engine/reflect/field_attributes.h"
 #include "engine/reflect/json_mapping.h"
 
 namespace tarvil {
@@ -86,6 +87,13 @@ TEST(Reflection, CallsOverloadsPropertiesAndStaticsByName) {
   EXPECT_EQ(type.FindMemberTaking("weight", &TypeOf<int32_t>()), nullptr);
   EXPECT_EQ(type.FindMember("Label")->Call({}, {{Value::Of("3")}}).As<String>(), "3 kg");
   EXPECT_NE(type.FindMember("code")->Find<Secret>(), nullptr);
+}
+
+TEST(Reflection, AListOfTextsOffersTheLastStepsOfItsCaptions) {
+  const StringInList offered({"Battle/Kills", "Wins", "Rating/Week/"}, true);
+  EXPECT_THAT(offered.captions, testing::ElementsAre("Battle/Kills", "Wins", "Rating/Week/"));
+  EXPECT_THAT(offered.values, testing::ElementsAre("Kills", "Wins", ""));
+  EXPECT_THAT(StringInList({"Battle/Kills"}).values, testing::ElementsAre("Battle/Kills"));
 }
 
 TEST(Reflection, DeepCopySharesNothingAndKeepsTheActualClass) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/reflect/field_attributes.h"
 #include "engine/reflect/json_mapping.h"
 #include "scene_support/scene_source.h"
 #include "support/world_test.h"
 #include "ui/bindings/record_views.h"
+#include "ui/bindings/stat_views.h"
 #include "ui/bindings/value_views.h"
 
 namespace tarvil::ui {
@@ -98,6 +100,18 @@ TEST_F(Bindings, ACounterTakesNoLongerThanItsLimitAndANewValueEndsTheOldCounting
   StepFor(5);
   EXPECT_EQ(counter->GetValue(), 350);
   EXPECT_EQ(endings, 1);
+}
+
+TEST_F(Bindings, AStatViewIsSetToOneOfTheAccountsStatNames) {
+  const auto* offered = Type::Find("StatsUserSetToText")->FindMember("statName")->Find<StringInList>();
+  ASSERT_NE(offered, nullptr);
+  EXPECT_EQ(offered->values.size(), 30u);
+  EXPECT_THAT(offered->values, testing::Contains("statistics.wins"));
+  EXPECT_THAT(offered->values, testing::Not(testing::Contains("currentHp")));
+  EXPECT_EQ(offered->values, offered->captions);
+
+  const auto view = SceneObject::Create("Name")->AddComponent<StatsUserSetToText>();
+  EXPECT_THAT(view->statsNames, testing::ElementsAreArray(offered->values));
 }
 
 }  // namespace

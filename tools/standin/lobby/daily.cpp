@@ -56,6 +56,7 @@ Json Claim(const Call& call, const Task& task) {
   const Reward& reward = RewardOf(call.realm, today, task);
   Grant(call.realm, call.player, reward);
   today.claimed.emplace_back(task.name);
+  ++call.player.career.tasksPersonal;
   PushLoginReward(call.realm, call.player);
   return Encode(reward);
 }

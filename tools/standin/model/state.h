@@ -55,11 +55,13 @@ struct Career {
   int64_t hits = 0;
   int64_t rpBest = 0;
   int64_t tasksLocation = 0;
+  /// Daily tasks whose rewards were taken.
+  int64_t tasksPersonal = 0;
   int64_t profileViewCount = 0;
   int64_t created = 0;
 };
 STANDIN_FIELDS(Career, totalBattles, winBattles, kills, killsBest, headshots, shots, hits, rpBest, tasksLocation,
-               profileViewCount, created)
+               tasksPersonal, profileViewCount, created)
 
 struct WeekScores {
   int64_t rp = 0;

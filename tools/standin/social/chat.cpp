@@ -111,13 +111,18 @@ Json History(const Call& call) {
                         [&](const ChatMessage* message) { return Record(call.realm, call.player, *message); }));
 }
 
+/// Answers with the messages that are now read, as the history shows them.
 Json MarkRead(const Call& call) {
+  std::vector<const ChatMessage*> read;
   for (const ChatMessage* message : MessagesOf(call)) {
     if (message->id > call.data["maxId"].IntegerOr(0)) continue;
     int& readUpTo = call.player.chatRead[TalkName(message->channel, PartnerOf(call.player, *message))];
     readUpTo = std::max(readUpTo, message->id);
+    read.push_back(message);
   }
-  return ListOf({});
+  const auto limit = std::min<int64_t>(kDefaultHistoryLength, std::ssize(read));
+  return ListOf(ArrayOf(std::span(read).last(limit),
+                        [&](const ChatMessage* message) { return Record(call.realm, call.player, *message); }));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Json About(const Call& call) {
 
 Json Statistics(const Call& call) {
   const Player& player = Subject(call, "userUUID");
-  Json reply = With(Encode(player.career), {{"rpTotal", player.repPoints}, {"tasksPersonal", 0}});
+  Json reply = With(Encode(player.career), {{"rpTotal", player.repPoints}});
   for (const ItemKind* kind : kItemKinds) {
     reply["inventory"][fmt::format("{}List", kind->word)] =
         ArrayOf((player.*kind->locker).items, [&](const OwnedItem& item) {
