@@ -1,5 +1,7 @@
 #include "battle/aids/battle_smart_controller.h"
 #include "battle/aids/warm_mode.h"
+#include "battle/aids/warm_mode_controller.h"
+#include "battle/bonuses/boosters.h"
 #include "battle/combat/combat_scene_test.h"
 #include "battle/presentation/dynamic_camera_resolution.h"
 #include "engine/render/renderer.h"
@@ -67,6 +69,32 @@ TEST_F(Aids, TheScanRevealsEachEnemyAfterItsOwnDelay) {
   const Figure leaver = FigureOf("bot");
   Game("playerDisconnected", R"({"id": "bot"})");
   EXPECT_FALSE(LookOf(leaver)) << "it must not come out of the pool glowing";
+}
+
+TEST_F(Aids, TheKitSetsOnlyTheAidsThatItCarries) {
+  Begin({Me(R"({"armorSmart": {"smartList": [{"name": "zoom"}, {"name": "AUTO_WARM_MODE"}, {"name": "auto_use_bonus"}],
+                                "setup": {"zoom": 0, "autoWarmMode": true, "autoUseMedkit": true}},
+               "rifleSmart": {"smartList": [{"name": "custom_ui"}]}})")});
+  const auto controls = [] {
+    return std::vector<bool>{ObjectNamed("ScanHolder")->IsActiveSelf(),
+                             ObjectNamed("Boosters")->Find("Hint")->IsActiveSelf(),
+                             ObjectNamed("Boosters")->Find("OneShot")->IsActiveSelf(),
+                             ObjectNamed("Boosters")->Find("MedKit")->IsActiveSelf(),
+                             ObjectNamed("Readouts")->Find("Health")->IsActiveSelf(),
+                             ObjectNamed("Controls")->Find("Exit")->IsActiveSelf(),
+                             ObjectNamed("Controls")->Find("Fire")->IsActiveSelf()};
+  };
+  EXPECT_TRUE(sniper->mouseLook->startZoomFixed);
+  EXPECT_EQ(sniper->mouseLook->startZoom, 1);
+  EXPECT_TRUE(The<WarmModeController>()->autoEnable.Get());
+  EXPECT_TRUE(The<BattleBonusUiMedKit>()->autoEnable.Get());
+  EXPECT_FALSE(The<BattleBonusUiHint>()->autoEnable.Get());
+  EXPECT_EQ(controls(), std::vector<bool>(7, false)) << "a custom layout without its settings shows none of them";
+
+  SendPlayers({Me(R"({"state": {"startZoom": 5, "zoom": 6}})")});
+  EXPECT_EQ(sniper->mouseLook->startZoom, 1) << "the kit's start zoom stays for the battle";
+  EXPECT_TRUE(The<WarmModeController>()->autoEnable.Get());
+  EXPECT_EQ(controls(), std::vector<bool>(7, false));
 }
 
 TEST_F(Aids, TheAimAssistLetsGoOfOneWhoLeftAndYieldsToAFinger) {

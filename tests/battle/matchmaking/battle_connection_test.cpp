@@ -20,6 +20,16 @@ TEST_F(Readiness, TheCountdownLastsThreeSecondsAndStaysUntilTheServerAgrees) {
   EXPECT_FALSE(Shows("Preparation"));
 }
 
+TEST_F(Readiness, ALongerPreparationLengthensTheCountdown) {
+  Push("event.game.status", R"({"preparedVia": 10, "players": [{"id": "me"}]})", kGame);
+  Load();
+  // The whole seconds that are left by the time the scene stands.
+  StepFor(8.5f);
+  EXPECT_TRUE(servers.Requests("game.ready").empty());
+  StepFor(1.7f);
+  EXPECT_EQ(servers.Requests("game.ready").size(), 1u);
+}
+
 TEST_F(Readiness, APlayerWhoIsReadySeesNoCountdown) {
   Enter(R"("statsGame": [{"stat": "isReady", "value": true}])");
   EXPECT_FALSE(Shows("Preparation"));
