@@ -66,7 +66,11 @@ void ChatTabBase::ShowEmptyLabel(bool isShown) const {
 void ChatTabBase::SendChatMessage(const String& text, const String& channel, const String& userUUID) {
   if (text.empty()) return;
   messageInputField->Clear();
-  network->Network->SendMessageChat(text, {.type = channel, .userUuid = userUUID}, {});
+  // A refused message (no crystals left for it, say) goes back into the field, unless the player has begun another.
+  const auto onReply = [this, text](const NetworkReply<NoReply>& reply) {
+    if (reply.HasError() && messageInputField->GetText().empty()) messageInputField->SetText(text);
+  };
+  network->Network->SendMessageChat(text, {.type = channel, .userUuid = userUUID}, {this, onReply});
 }
 
 void ChatTabBase::OnPressItem(Handle<ChatMessageItem> row) { showProfile->ShowPlayer(row->partnerId); }

@@ -29,7 +29,7 @@ class ChatTabBase : public Component {
   void ClearOldMessages();
   /// Also stops the adding of those that are still due.
   void ReturnAllItemsToPool();
-  /// Clears the field at once. Does nothing for an empty text.
+  /// Clears the field at once, and gives the text back if the lobby refuses it. Does nothing for an empty text.
   void SendChatMessage(const String& text, const String& channel, const String& userUUID = {});
   virtual void OnPressItem(Handle<ChatMessageItem> row);
   void OnPressPrivateMessage();

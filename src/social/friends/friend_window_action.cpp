@@ -43,7 +43,8 @@ void FriendsWindowGetGift::UpdateLabel(const GiftResults& results) {
   int64_t crystals = 0;
   OrderedMap<String, int64_t> bonuses;
   for (const auto& result : results) {
-    if (!result || !result->gift) continue;
+    // A refused take names what the gift would have been; the player did not receive it.
+    if (!result || !result->gift || !result->failCause.empty()) continue;
     const GiftData& gift = *result->gift;
     gold += gift.gold;
     crystals += gift.crystals;

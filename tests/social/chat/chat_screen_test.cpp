@@ -151,6 +151,26 @@ TEST_F(ChatScreen, AfterTheFreeMessagesSendingShowsItsPrice) {
   EXPECT_THAT(TextsOf("SendPaid/Price"), ElementsAre("4"));
 }
 
+TEST_F(ChatScreen, AMessageTheLobbyRefusesGoesBackIntoTheField) {
+  Preload();
+  Enter();
+  ChangeStat("freeChatMsg", 5);
+  const auto draft = Shown<InputField>("Draft");
+  servers.Fail("chat.send", 1, "not_enough_crystals");
+  draft->SetText("worth keeping");
+  Press("Send");
+  EXPECT_EQ(draft->GetText(), "worth keeping");
+
+  // What the player has begun while waiting is not overwritten.
+  servers.Hold("chat.send");
+  Press("Send");
+  EXPECT_EQ(draft->GetText(), "");
+  draft->SetText("begun meanwhile");
+  servers.Fail("chat.send", 1, "not_enough_crystals");
+  Settle();
+  EXPECT_EQ(draft->GetText(), "begun meanwhile");
+}
+
 TEST_F(ChatScreen, ATalksRowStaysInPlaceAndCutsItsPreviewBetweenCharacters) {
   Preload();
   Enter();

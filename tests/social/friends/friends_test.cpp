@@ -195,7 +195,9 @@ TEST_F(FriendsPage, OnlyGiftsThatWentThroughAreMarked) {
 }
 
 TEST_F(FriendsPage, TakenGiftsAreSummedByKind) {
+  // A gift that could not be taken is not the player's, whatever its result carries.
   servers.Reply("friends.take_gift", R"({"list": [null, {"uuid": "cid"},
+      {"uuid": "dan", "failCause": "already_taken", "gift": {"gold": 100, "bonus": {"id": "hint", "count": 7}}},
       {"uuid": "ann", "gift": {"gold": 5, "bonus": {"id": "hint", "count": 1}}},
       {"uuid": "bob", "gift": {"gold": 5, "crystals": 2, "bonus": {"id": "hint", "count": 2}}}]})");
   Press("TakeAllGifts");

@@ -12,6 +12,8 @@ using testing::ElementsAre;
 class GroupPage : public PagesTest {
  protected:
   GroupPage() { Open("social/groups/group_page"); }
+  // The group in focus outlives a page, as it does between the screens of a real run.
+  ~GroupPage() override { GroupMainTab::groupUid = nullptr; }
 
   void JoinLedBy(const char* leader) {
     Push("event.group.info", fmt::format(R"({{"group": {{"uuid": "g1", "name": "Owls", "mode": "closed", "minLevel": 4,
