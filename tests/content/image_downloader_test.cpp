@@ -86,7 +86,12 @@ TEST_F(Pictures, TravelTenAtATime) {
 TEST_F(Pictures, OverTheBudgetLoseOnlyTheLargeOnes) {
   Serve("/large.png", 300, 300);
   Serve("/narrow.png", 256, 512);
-  Load("/large.png");
+  View first, second;
+  Ask("/large.png", first);
+  Ask("/large.png", second);
+  EXPECT_TRUE(StepUntil([&] { return first.sprite && second.sprite; }));
+  service->LoadImage(server.Url("/large.png"), nullptr);
+  EXPECT_TRUE(StepUntil([&] { return service->GetFromCache(server.Url("/large.png")) != second.sprite; }));
   EXPECT_FLOAT_EQ(service->memoryUsingMd, 0.72f);
   Load("/narrow.png");
   service->StartClearCacheIfMax();

@@ -71,8 +71,11 @@ void ImageDownloaderService::OnEndLoadBytes(TaskWrapper& answered, const SharedB
 Ref<Sprite> ImageDownloaderService::MakeSprite(const String& url, const std::string& bytes) {
   try {
     const Ref<Texture> texture = Texture::Decode(bytes);
+    Ref<Sprite>& cached = dictLoadedSprites[url];
+    // The picture it replaces goes with it, or the estimate would grow with every reload of one address.
+    if (cached) memoryUsingMd -= GetTextureSizeInMemoryMb(*cached->texture);
     memoryUsingMd += GetTextureSizeInMemoryMb(*texture);
-    return dictLoadedSprites[url] = Sprite::Create(texture);
+    return cached = Sprite::Create(texture);
   } catch (const FormatError& error) {
     Log::Warning("{} - {}", url, error.what());
     // Kept, an error page or a cut file would spoil this picture on every later launch.
