@@ -90,9 +90,11 @@ TEST_F(Pictures, OverTheBudgetLoseOnlyTheLargeOnes) {
   Ask("/large.png", first);
   Ask("/large.png", second);
   EXPECT_TRUE(StepUntil([&] { return first.sprite && second.sprite; }));
+  EXPECT_EQ(first.sprite, second.sprite) << "One picture is decoded once, however many wait for it.";
+  service->fileLoader->memory->Clear();
   service->LoadImage(server.Url("/large.png"), nullptr);
-  EXPECT_TRUE(StepUntil([&] { return service->GetFromCache(server.Url("/large.png")) != second.sprite; }));
-  EXPECT_FLOAT_EQ(service->memoryUsingMd, 0.72f);
+  EXPECT_TRUE(StepUntil([&] { return service->GetFromCache(server.Url("/large.png")) != first.sprite; }));
+  EXPECT_FLOAT_EQ(service->memoryUsingMd, 0.72f) << "A picture read again replaces itself in the estimate.";
   Load("/narrow.png");
   service->StartClearCacheIfMax();
   EXPECT_TRUE(service->GetFromCache(server.Url("/large.png")));
