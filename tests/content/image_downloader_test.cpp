@@ -86,8 +86,15 @@ TEST_F(Pictures, TravelTenAtATime) {
 TEST_F(Pictures, OverTheBudgetLoseOnlyTheLargeOnes) {
   Serve("/large.png", 300, 300);
   Serve("/narrow.png", 256, 512);
-  Load("/large.png");
-  EXPECT_FLOAT_EQ(service->memoryUsingMd, 0.72f);
+  View first, second;
+  Ask("/large.png", first);
+  Ask("/large.png", second);
+  EXPECT_TRUE(StepUntil([&] { return first.sprite && second.sprite; }));
+  EXPECT_EQ(first.sprite, second.sprite) << "One picture is decoded once, however many wait for it.";
+  service->fileLoader->memory->Clear();
+  service->LoadImage(server.Url("/large.png"), nullptr);
+  EXPECT_TRUE(StepUntil([&] { return service->GetFromCache(server.Url("/large.png")) != first.sprite; }));
+  EXPECT_FLOAT_EQ(service->memoryUsingMd, 0.72f) << "A picture read again replaces itself in the estimate.";
   Load("/narrow.png");
   service->StartClearCacheIfMax();
   EXPECT_TRUE(service->GetFromCache(server.Url("/large.png")));

@@ -64,15 +64,25 @@ bool ImageDownloaderService::RemoveTask(const OnLoad& onLoad) {
 void ImageDownloaderService::OnEndLoadBytes(TaskWrapper& answered, const SharedBytes& bytes) {
   const Ref<TaskWrapper> task = tasks.Find([&](const Ref<TaskWrapper>& waiting) { return waiting.Get() == &answered; });
   tasks.Remove(task);
-  const Ref<Sprite> sprite = bytes ? MakeSprite(task->url, *bytes) : nullptr;
+  Ref<Sprite> sprite;
+  if (bytes) {
+    const Ref<Sprite> cached = GetFromCache(task->url);
+    const bool isDecoded = cached && lastDecodedUrl == task->url && lastDecoded.lock() == bytes;
+    sprite = isDecoded ? cached : MakeSprite(task->url, bytes);
+  }
   task->onLoad(sprite, sprite != nullptr);
 }
 
-Ref<Sprite> ImageDownloaderService::MakeSprite(const String& url, const std::string& bytes) {
+Ref<Sprite> ImageDownloaderService::MakeSprite(const String& url, const SharedBytes& bytes) {
   try {
-    const Ref<Texture> texture = Texture::Decode(bytes);
+    const Ref<Texture> texture = Texture::Decode(*bytes);
+    lastDecoded = bytes;
+    lastDecodedUrl = url;
+    Ref<Sprite>& cached = dictLoadedSprites[url];
+    // The picture it replaces goes with it, or the estimate would grow with every reload of one address.
+    if (cached) memoryUsingMd -= GetTextureSizeInMemoryMb(*cached->texture);
     memoryUsingMd += GetTextureSizeInMemoryMb(*texture);
-    return dictLoadedSprites[url] = Sprite::Create(texture);
+    return cached = Sprite::Create(texture);
   } catch (const FormatError& error) {
     Log::Warning("{} - {}", url, error.what());
     // Kept, an error page or a cut file would spoil this picture on every later launch.

@@ -41,10 +41,13 @@ class ImageDownloaderService : public Component, public IService {
 
   void OnEndLoadBytes(TaskWrapper& task, const SharedBytes& bytes);
   /// Absent for bytes that are no picture.
-  Ref<Sprite> MakeSprite(const String& url, const std::string& bytes);
+  Ref<Sprite> MakeSprite(const String& url, const SharedBytes& bytes);
 
   std::map<String, Ref<Sprite>> dictLoadedSprites;
   List<Ref<TaskWrapper>> tasks;
+  // The loader answers every request for one address with the same bytes, which need decoding only once.
+  std::weak_ptr<const std::string> lastDecoded;
+  String lastDecodedUrl;
 };
 
 }  // namespace tarvil::content
