@@ -21,12 +21,13 @@ TEST_F(Readiness, TheCountdownLastsThreeSecondsAndStaysUntilTheServerAgrees) {
 }
 
 TEST_F(Readiness, ALongerPreparationLengthensTheCountdown) {
-  Push("event.game.status", R"({"preparedVia": 10, "players": [{"id": "me"}]})", kGame);
+  Push("event.game.status", R"({"preparedVia": 20, "players": [{"id": "me"}]})", kGame);
   Load();
-  // The whole seconds that are left by the time the scene stands.
-  StepFor(8.5f);
+  // The countdown runs from the server's date, so the seconds that loading takes on the clock are gone from it;
+  // well past the usual three seconds it is still running, however slow the load.
+  StepFor(10.0f);
   EXPECT_TRUE(servers.Requests("game.ready").empty());
-  StepFor(1.7f);
+  StepFor(10.5f);
   EXPECT_EQ(servers.Requests("game.ready").size(), 1u);
 }
 
