@@ -38,7 +38,6 @@ class ScriptedServers {
 
   /// The parameters of every request of that name so far.
   std::vector<Json> Requests(const std::string& command) const;
-  const std::vector<SentRequest>& AllRequests() const { return requests; }
   /// Every connect so far.
   const std::vector<ConnectingInfo>& Connects() const { return connects; }
   /// Changes whenever anything has been sent either way.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <regex>
 
@@ -123,10 +124,8 @@ std::string WrittenMembers(Instance object) {
   return members.empty() ? "" : fmt::format("{{{}}}", fmt::join(members, ", "));
 }
 
-/// The value as a scene would write it, or empty where a scene would leave it out: no value, an empty text or list,
-/// a signal without bindings, and any reference to an object.
-std::string Written(Instance value) {
-  if (!value) return "";
+/// The form of the engine's values that a scene writes in a way of their own; nothing for any other.
+std::optional<std::string> WrittenSpecially(Instance value) {
   const Type& type = *value.type;
   const void* at = value.address;
   if (&type == &TypeOf<Color>()) {
@@ -157,6 +156,16 @@ std::string Written(Instance value) {
     const Vector3 degrees = ToEuler(*static_cast<const Quaternion*>(at));
     return fmt::format("[{}, {}, {}]", degrees.x, degrees.y, degrees.z);
   }
+  return std::nullopt;
+}
+
+/// The value as a scene would write it, or empty where a scene would leave it out: no value, an empty text or list,
+/// a signal without bindings, and any reference to an object.
+std::string Written(Instance value) {
+  if (!value) return "";
+  if (std::optional<std::string> special = WrittenSpecially(value)) return *std::move(special);
+  const Type& type = *value.type;
+  const void* at = value.address;
   switch (type.kind) {
     case Type::Kind::Bool:
       return *static_cast<const bool*>(at) ? "true" : "false";

@@ -32,8 +32,6 @@ class Tween {
   /// Runs when the tween reaches its end, before those who await it go on; not when it is killed.
   Tween OnComplete(Callback<> action) const;
 
-  /// Neither finished nor killed.
-  bool IsActive() const { return Ended().IsRunning(); }
   /// Leaves the target where it is.
   void Kill() const;
 

@@ -1,5 +1,7 @@
 #include "engine/audio/sound_card.h"
 
+#include <span>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -23,6 +25,27 @@ constexpr size_t kSpareFrames = 64;
 constexpr uint8_t kUnsignedSilence = 0x80;
 /// A clip this long, such as the music, is converted on a worker; a shorter one at once, so that it is heard at once.
 constexpr float kLongSeconds = 2;
+
+/// What the stream makes of the samples, put in a piece at a time, and of the silence after them; empty when it refuses
+/// any of them.
+std::vector<uint8_t> StreamedThrough(SDL_AudioStream& stream, std::span<const uint8_t> samples,
+                                     std::span<const uint8_t> silence, size_t expectedBytes) {
+  std::vector<uint8_t> converted;
+  converted.reserve(expectedBytes);
+  const auto put = [&](std::span<const uint8_t> bytes) {
+    if (SDL_AudioStreamPut(&stream, bytes.data(), static_cast<int>(bytes.size())) != 0) return false;
+    const size_t had = converted.size();
+    converted.resize(had + static_cast<size_t>(SDL_AudioStreamAvailable(&stream)));
+    const int got = SDL_AudioStreamGet(&stream, converted.data() + had, static_cast<int>(converted.size() - had));
+    converted.resize(had + static_cast<size_t>(std::max(got, 0)));
+    return true;
+  };
+  for (size_t at = 0; at < samples.size(); at += kPieceBytes) {
+    if (!put(samples.subspan(at, std::min(kPieceBytes, samples.size() - at)))) return {};
+  }
+  if (!put(silence)) return {};
+  return converted;
+}
 
 }  // namespace
 
@@ -48,21 +71,9 @@ std::vector<uint8_t> SoundCard::ConvertPlain(const std::string& wav) {
   // The stream holds the last frames back for its filter, and its flush drops them; silence after the end brings them.
   const std::vector<uint8_t> silence(static_cast<size_t>(source.freq) / kSilenceParts * inFrame,
                                      source.format == AUDIO_U8 ? kUnsignedSilence : 0);
-  std::vector<uint8_t> converted;
-  converted.reserve(wholeBytes + (static_cast<size_t>(rate) / kSilenceParts + kSpareFrames) * outFrame);
-  const auto take = [&] {
-    const size_t had = converted.size();
-    converted.resize(had + static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
-    const int got = SDL_AudioStreamGet(stream.get(), converted.data() + had, static_cast<int>(converted.size() - had));
-    converted.resize(had + static_cast<size_t>(std::max(got, 0)));
-  };
-  for (size_t at = 0; at < length; at += kPieceBytes) {
-    const auto piece = static_cast<int>(std::min<size_t>(kPieceBytes, length - at));
-    if (SDL_AudioStreamPut(stream.get(), samples + at, piece) != 0) return {};
-    take();
-  }
-  if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0) return {};
-  take();
+  std::vector<uint8_t> converted =
+      StreamedThrough(*stream, {samples, length}, silence,
+                      wholeBytes + (static_cast<size_t>(rate) / kSilenceParts + kSpareFrames) * outFrame);
   converted.resize(std::min(converted.size(), wholeBytes));
   return converted;
 }

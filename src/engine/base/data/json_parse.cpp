@@ -12,18 +12,25 @@ namespace {
 using boost::json::error_code;
 using boost::json::string_view;
 
-/// The parser's limits on sizes: none, as the depth is what is limited.
-struct Unlimited {
+/// What every handler here shares: no limits on sizes, as the depth is what is limited, and no use for the notices of
+/// the document's ends, of a number's parts or of comments.
+struct BaseHandler {
   static constexpr size_t kNoLimit = std::numeric_limits<size_t>::max();
   static constexpr size_t max_object_size = kNoLimit;
   static constexpr size_t max_array_size = kNoLimit;
   static constexpr size_t max_key_size = kNoLimit;
   static constexpr size_t max_string_size = kNoLimit;
+
+  bool on_document_begin(error_code&) { return true; }
+  bool on_document_end(error_code&) { return true; }
+  bool on_number_part(string_view, error_code&) { return true; }
+  bool on_comment_part(string_view, error_code&) { return true; }
+  bool on_comment(string_view, error_code&) { return true; }
 };
 
 /// Builds a `Json` from the parser's notices. Finished values wait on a stack until their container closes, so each
 /// container is allocated once.
-struct Builder : Unlimited {
+struct Builder : BaseHandler {
   bool on_object_end(size_t count, error_code&) {
     Json::Object members;
     members.reserve(count);
@@ -53,13 +60,8 @@ struct Builder : Unlimited {
   bool on_bool(bool flag, error_code&) { return Push(flag); }
   bool on_null(error_code&) { return Push(nullptr); }
 
-  bool on_document_begin(error_code&) { return true; }
-  bool on_document_end(error_code&) { return true; }
   bool on_object_begin(error_code&) { return true; }
   bool on_array_begin(error_code&) { return true; }
-  bool on_number_part(string_view, error_code&) { return true; }
-  bool on_comment_part(string_view, error_code&) { return true; }
-  bool on_comment(string_view, error_code&) { return true; }
 
   bool Push(auto&& value) {
     values.emplace_back(std::forward<decltype(value)>(value));
@@ -80,7 +82,7 @@ struct Builder : Unlimited {
 };
 
 /// Follows the parser's notices without keeping anything but the kind of the whole and one member's text.
-struct Outliner : Unlimited {
+struct Outliner : BaseHandler {
   bool on_object_begin(error_code&) { return Open(Json::Kind::Object); }
   bool on_array_begin(error_code&) { return Open(Json::Kind::Array); }
   bool on_object_end(size_t, error_code&) { return Close(); }
@@ -112,12 +114,6 @@ struct Outliner : Unlimited {
   bool on_double(double, string_view, error_code&) { return Scalar(Json::Kind::Fraction); }
   bool on_bool(bool, error_code&) { return Scalar(Json::Kind::Bool); }
   bool on_null(error_code&) { return Scalar(Json::Kind::Null); }
-
-  bool on_document_begin(error_code&) { return true; }
-  bool on_document_end(error_code&) { return true; }
-  bool on_number_part(string_view, error_code&) { return true; }
-  bool on_comment_part(string_view, error_code&) { return true; }
-  bool on_comment(string_view, error_code&) { return true; }
 
   bool Open(Json::Kind kind) {
     Scalar(kind);
@@ -160,7 +156,7 @@ void ThrowUnlessRead(size_t used, std::string_view text, error_code error) {
 
 /// Writes the parser's notices down as tokens. A container's token is written when it opens and told where it ends
 /// when it closes; a text gathers its parts in the tape's texts.
-struct JsonTape::Recorder : Unlimited {
+struct JsonTape::Recorder : BaseHandler {
   bool on_object_begin(error_code&) { return Open(Json::Kind::Object); }
   bool on_array_begin(error_code&) { return Open(Json::Kind::Array); }
   bool on_object_end(size_t, error_code&) { return Close(); }
@@ -184,12 +180,6 @@ struct JsonTape::Recorder : Unlimited {
     Add(Json::Kind::Null);
     return true;
   }
-
-  bool on_document_begin(error_code&) { return true; }
-  bool on_document_end(error_code&) { return true; }
-  bool on_number_part(string_view, error_code&) { return true; }
-  bool on_comment_part(string_view, error_code&) { return true; }
-  bool on_comment(string_view, error_code&) { return true; }
 
   JsonNode::Token& Add(Json::Kind kind) {
     JsonNode::Token& token = tape->tokens.emplace_back();

@@ -49,10 +49,6 @@ void Toggle::ShowState() {
   if (whenOff) whenOff->SetActive(!on);
 }
 
-Handle<Toggle> ToggleGroup::ActiveToggle() const {
-  return List(toggles).Find([](const Handle<Toggle>& toggle) { return toggle && toggle->IsOn(); });
-}
-
 void ToggleGroup::SetAllOff() { SwitchOffOthers(nullptr, Notify::Yes); }
 
 void ToggleGroup::SwitchOffOthers(const Toggle* kept, Notify notify) {

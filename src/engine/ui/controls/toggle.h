@@ -42,7 +42,6 @@ class Toggle : public Control {
 /// Keeps at most one of its toggles on. A toggle that names no group joins the one on its parent.
 class ToggleGroup : public Component {
  public:
-  Handle<Toggle> ActiveToggle() const;
   void SetAllOff();
 
   /// Whether a press may switch off the one that is on.

@@ -1,6 +1,5 @@
 #include "engine/ui/graphics/graphic.h"
 
-#include "engine/async/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/atlas.h"
 #include "engine/ui/graphics/painter.h"
@@ -44,17 +43,8 @@ TARVIL_REFLECT(Graphic, UiComponent) {
   TARVIL_METHODS(SetColor, SetAlpha);
 }
 
-void Graphic::CrossFadeColor(Color target, float seconds) {
-  fade = {GetFadeTint(), target, Time::UnscaledNow(), seconds};
-}
-
-Color Graphic::GetFadeTint() const {
-  if (fade.seconds <= 0) return fade.to;
-  return Lerp(fade.from, fade.to, static_cast<float>(Time::UnscaledNow() - fade.start) / fade.seconds);
-}
-
 void Graphic::Paint(Painter& painter, const Inherited& state) {
-  const Color tint = state.tint * GetFadeTint();
+  const Color tint = state.tint;
   if (tint.a <= 0) return;
 
   const PlaneTransform plane(sceneObject->LocalToWorld());

@@ -15,10 +15,6 @@ class Graphic : public UiComponent {
   float GetAlpha() const { return color.a; }
   void SetAlpha(float value) { SetColor(color.WithAlpha(value)); }
 
-  /// These move a tint that multiplies the colour, in unscaled time; 0 seconds sets it at once.
-  void CrossFadeColor(Color target, float seconds);
-  Color GetFadeTint() const;
-
   void Paint(Painter& painter, const Inherited& state) override;
   bool CatchesPointerAt(Vector2 screenPoint) const override;
   void OnRectChanged() override { MarkLookDirty(); }
@@ -38,15 +34,7 @@ class Graphic : public UiComponent {
   }
 
  private:
-  struct Fade {
-    Color from;
-    Color to;
-    double start = 0;
-    float seconds = 0;
-  };
-
   Color color;
-  Fade fade;
   UiMesh builtMesh;
   Rect meshBounds;
   uint32_t atlasGeneration = 0;

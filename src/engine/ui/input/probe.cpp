@@ -96,7 +96,7 @@ List<String> VisibleTexts() {
   auto texts = List<String>::Empty();
   CanvasSystem::Get().Walk([&](const UiComponent& part, const Inherited& state) {
     const auto* text = dynamic_cast<const Text*>(&part);
-    if (!text || state.tint.a * text->GetAlpha() * text->GetFadeTint().a < CanvasSystem::kInvisible) return;
+    if (!text || state.tint.a * text->GetAlpha() < CanvasSystem::kInvisible) return;
     const String plain = text->PlainText();
     if (!IsBlank(plain) && Overlap(text->GetRectTransform()->ScreenRect(), state.clip)) texts.Add(plain);
   });

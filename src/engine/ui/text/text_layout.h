@@ -20,7 +20,6 @@ class TextLayout {
   Vector2 Extent() const;
   bool FitsIn(Vector2 room) const;
   float LineHeight() const;
-  const std::vector<Glyph>& Glyphs() const { return glyphs; }
 
   // These need `PlaceIn`.
 
