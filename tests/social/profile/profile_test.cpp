@@ -246,7 +246,7 @@ TEST_F(ProfileTest, TheBattlesOfAPlayerNoLongerAskedForStayOut) {
 
   battles->setPlayerUUID("bob");
   Settle();
-  EXPECT_THAT(TextsOf("Where"), ElementsAre("canyon"));
+  EXPECT_THAT(TextsOf("Where"), ElementsAre("Canyon")) << "the place is named, not given by its id";
   const Json asked = servers.Requests("user.stats.battles_not_me").back();
   EXPECT_EQ(asked["userUUID"], Json("bob"));
   EXPECT_EQ(asked["size"], Json(ProfileBattleHistoryUI::kPageSize));
