@@ -44,7 +44,7 @@ GpuTexture& GpuTexture::Refreshed(Texture& texture) {
     if (copy->levels > 1) {
       SendWithMipmaps(texture.pixels);
     } else if (copy->isCoverage) {
-      SendCoverageRows(texture.pixels, texture.staleFrom, texture.staleTo);
+      SendCoverageRows(texture, texture.staleFrom, texture.staleTo);
     } else {
       SendRows(texture.pixels, texture.staleFrom, texture.staleTo);
     }
@@ -139,12 +139,19 @@ void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow, const Ba
   }
 }
 
-void GpuTexture::SendCoverageRows(const Bitmap& pixels, int fromRow, int toRow) {
-  const size_t width = pixels.Width();
+void GpuTexture::SendCoverageRows(const Texture& texture, int fromRow, int toRow) {
+  const size_t width = texture.width;
   if (width == 0) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (!texture.alphas.empty()) {
+    const auto rows = std::span(texture.alphas).subspan(fromRow * width, (toRow - fromRow) * width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, texture.width, toRow - fromRow, GL_RED, GL_UNSIGNED_BYTE,
+                    rows.data());
+    return glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  }
+  const Bitmap& pixels = texture.pixels;
   const int bandRows = static_cast<int>(std::max<size_t>(1, kBandPixels / width));
   thread_local std::vector<uint8_t> alphas;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int row = fromRow; row < toRow; row += bandRows) {
     const int rows = std::min(bandRows, toRow - row);
     const auto band = pixels.Pixels().subspan(row * width, rows * width);
