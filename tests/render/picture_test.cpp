@@ -7,6 +7,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/post_effect.h"
 #include "engine/render/effects/projector.h"
+#include "engine/render/internal/gpu_copies.h"
 #include "engine/render/lighting.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_system.h"
@@ -124,6 +125,28 @@ TEST_F(Picture, ACoverageTextureShowsItsAlphaInTheColourItIsDrawnWith) {
   EXPECT_THAT(At(90, 10), Looks(kRed));
 }
 
+TEST_F(Picture, ATextureMadeAsCoverageKeepsTheAlphaOfItsRegionsAndClearsWhenResized) {
+  const auto texture = Texture::Coverage(10, 10);
+  EXPECT_TRUE(texture->Pixels().Pixels().empty()) << "only the alpha is kept";
+  Panel(0, {{0, 0}, {100, 100}}, kBlue);
+  Panel(1, {{0, 0}, {100, 100}}, kRed, texture);
+  EXPECT_THAT(At(10, 10), Looks(kBlue));
+
+  // The colour of what is stored counts for nothing, only its alpha.
+  texture->SetRegion(0, 0, Bitmap(5, 10, Color32{0, 255, 0, 255}));
+  texture->SetRegion(5, 5, Bitmap(5, 5, Color32{0, 0, 255, 128}));
+  EXPECT_THAT(At(10, 50), Looks(kRed));
+  EXPECT_THAT(At(90, 10), Looks(kBlue));
+  EXPECT_THAT(At(90, 90), Looks(Color{0.5f, 0, 0.5f}));
+  EXPECT_THROW(texture->SetRegion(8, 8, Bitmap(3, 3)), std::out_of_range);
+
+  texture->ResizeCoverage(20, 20);
+  EXPECT_EQ(texture->Size(), Vector2(20, 20));
+  EXPECT_THAT(At(10, 50), Looks(kBlue));
+  texture->SetRegion(10, 0, Bitmap(10, 20, Color32{}));
+  EXPECT_THAT(At(90, 50), Looks(kRed));
+}
+
 TEST_F(Picture, ADecodedPictureIsReadAgainFromItsFileWhenItGoesToTheDevice) {
   Bitmap picture(10, 10, Color32::Of(kRed));
   for (int y = 0; y < 10; ++y) std::ranges::fill(picture.Row(y).subspan(5), Color32::Of(kBlue));
@@ -141,6 +164,40 @@ TEST_F(Picture, ADecodedPictureIsReadAgainFromItsFileWhenItGoesToTheDevice) {
   EXPECT_THAT(At(10, 10), Looks(kGreen));
   EXPECT_THAT(At(10, 90), Looks(kRed));
   EXPECT_THAT(At(90, 50), Looks(kBlue));
+}
+
+TEST_F(Picture, AnInterfacePictureOutOfSightForAWhileLetsGoOfItsCopyAndIsReadAgainWhenShown) {
+  Bitmap picture(10, 10, Color32::Of(kRed));
+  for (int y = 0; y < 10; ++y) std::ranges::fill(picture.Row(y).subspan(5), Color32::Of(kBlue));
+  const auto texture = Texture::Decode(picture.EncodePng());
+  const auto drawn = MakeRef<Texture>(Bitmap(2, 2, Color32::Of(kGreen)));
+  bool isShown = true;
+  World::System<Overlay>().filling.Subscribe([&](OverlayBatch* batch) {
+    const auto quad = [&](const Ref<Texture>& shown, Rect rect) {
+      const auto corner = [&](float u, float v) {
+        return OverlayVertex{rect.min + rect.size * Vector2(u, v), {u, v}, Color32::Of(Color::White())};
+      };
+      batch->AddQuads(shown, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    };
+    if (isShown) quad(texture, {{0, 0}, {100, 50}});
+    quad(drawn, {{0, 50}, {100, 50}});
+  });
+  EXPECT_THAT(At(10, 20), Looks(kRed));
+  EXPECT_TRUE(GpuTexture::IsCurrent(*texture));
+
+  isShown = false;
+  World::Current().Step(1);
+  At(0, 0);
+  EXPECT_TRUE(GpuTexture::IsCurrent(*texture)) << "not yet";
+  World::Current().Step(3);
+  At(0, 0);
+  EXPECT_FALSE(GpuTexture::IsCurrent(*texture));
+  EXPECT_TRUE(GpuTexture::IsCurrent(*drawn)) << "one drawn all the while, and one with no file to read again, stay";
+
+  isShown = true;
+  EXPECT_THAT(At(10, 20), Looks(kRed));
+  EXPECT_THAT(At(90, 20), Looks(kBlue));
+  EXPECT_THAT(At(50, 80), Looks(kGreen));
 }
 
 TEST_F(Picture, APictureDrawnSmallShowsTheMeanOfItsPixelsWithTheirAlphaMultipliedIn) {

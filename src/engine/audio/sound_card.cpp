@@ -23,8 +23,24 @@ constexpr size_t kPieceBytes = 64 * 1024;
 constexpr size_t kSilenceParts = 10;
 constexpr size_t kSpareFrames = 64;
 constexpr uint8_t kUnsignedSilence = 0x80;
-/// A clip this long, such as the music, is converted on a worker; a shorter one at once, so that it is heard at once.
+/// A clip this long, such as the music, is converted as it plays, from samples read on a worker; a shorter one is
+/// converted whole at once, so that it is heard at once.
 constexpr float kLongSeconds = 2;
+/// The card's frames in the silence that a channel playing a stream mixes, before it starts it again.
+constexpr size_t kSilentFrames = 4096;
+
+uint8_t SilenceOf(uint16_t format) { return format == AUDIO_U8 ? kUnsignedSilence : 0; }
+
+size_t FrameBytes(uint16_t format, int channels) {
+  return SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
+}
+
+// The mixer hands the stream a copy of the silence the channel plays, to write the sound over.
+void WriteStream(int /*channel*/, void* bytes, int length, void* stream) {
+  static_cast<SoundStream*>(stream)->Read({static_cast<uint8_t*>(bytes), static_cast<size_t>(length)});
+}
+
+void EndStream(int /*channel*/, void* stream) { delete static_cast<SoundStream*>(stream); }
 
 /// What the stream makes of the samples, put in a piece at a time, and of the silence after them; empty when it refuses
 /// any of them.
@@ -48,6 +64,87 @@ std::vector<uint8_t> StreamedThrough(SDL_AudioStream& stream, std::span<const ui
 }
 
 }  // namespace
+
+std::shared_ptr<const PlainSound> PlainSound::Read(const std::string& wav) {
+  int rate = 0, channels = 0;
+  uint16_t format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
+  SDL_AudioSpec source{};
+  uint8_t* samples = nullptr;
+  uint32_t length = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &source, &samples, &length)) {
+    return nullptr;
+  }
+  auto sound = std::make_shared<PlainSound>();
+  sound->samples = {samples, SDL_FreeWAV};
+  sound->format = source.format;
+  sound->channels = source.channels;
+  sound->rate = source.freq;
+  sound->length = length;
+  sound->convertedLength = length / FrameBytes(source.format, source.channels) * static_cast<size_t>(rate) /
+                           static_cast<size_t>(source.freq) * FrameBytes(format, channels);
+  return sound;
+}
+
+std::unique_ptr<SoundStream> SoundStream::Open(std::shared_ptr<const PlainSound> sound, bool loop) {
+  int rate = 0, channels = 0;
+  uint16_t format = 0;
+  if (!sound || !Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(sound->format, sound->channels, sound->rate, format, static_cast<uint8_t>(channels), rate);
+  if (!stream) return nullptr;
+  auto opened = std::unique_ptr<SoundStream>(new SoundStream(std::move(sound), loop, stream));
+  opened->outFrame = FrameBytes(format, channels);
+  return opened;
+}
+
+SoundStream::SoundStream(std::shared_ptr<const PlainSound> sound, bool loop, _SDL_AudioStream* stream)
+    : sound(std::move(sound)),
+      loop(loop),
+      stream(stream),
+      // The stream holds the last frames back for its filter, and its flush drops them; silence after the end brings
+      // them.
+      silence(static_cast<size_t>(this->sound->rate) / kSilenceParts *
+                  FrameBytes(this->sound->format, this->sound->channels),
+              SilenceOf(this->sound->format)) {}
+
+SoundStream::~SoundStream() { SDL_FreeAudioStream(stream); }
+
+void SoundStream::Feed() {
+  if (put < sound->length) {
+    const auto piece = static_cast<int>(std::min(kPieceBytes, sound->length - put));
+    if (SDL_AudioStreamPut(stream, sound->samples.get() + put, piece) != 0) isAllPut = true;
+    put += static_cast<size_t>(piece);
+    return;
+  }
+  SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size()));
+  isAllPut = true;
+}
+
+size_t SoundStream::Read(std::span<uint8_t> out) {
+  const size_t wanted = out.size() / outFrame * outFrame;
+  size_t written = 0;
+  while (written < wanted) {
+    const size_t roundLeft = sound->convertedLength - given;
+    const auto available = [&] { return static_cast<size_t>(std::max(SDL_AudioStreamAvailable(stream), 0)); };
+    const size_t asked = std::min(wanted - written, roundLeft);
+    while (available() < asked && !isAllPut) Feed();
+    const int got =
+        asked == 0 ? 0
+                   : SDL_AudioStreamGet(stream, out.data() + written, static_cast<int>(std::min(asked, available())));
+    if (got > 0) {
+      written += static_cast<size_t>(got);
+      given += static_cast<size_t>(got);
+      continue;
+    }
+    // The round is over; a round that gave nothing would give nothing again.
+    if (!loop || given == 0) break;
+    SDL_AudioStreamClear(stream);
+    put = given = 0;
+    isAllPut = false;
+  }
+  return written;
+}
 
 std::vector<uint8_t> SoundCard::ConvertPlain(const std::string& wav) {
   int rate = 0, channels = 0;
@@ -87,18 +184,29 @@ std::unique_ptr<SoundCard> SoundCard::Open(int channelCount) {
   return std::unique_ptr<SoundCard>(new SoundCard);
 }
 
+SoundCard::SoundCard() : silence(nullptr, Mix_FreeChunk) {
+  int rate = 0, channels = 0;
+  uint16_t format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  silentBytes.assign(kSilentFrames * FrameBytes(format, channels), SilenceOf(format));
+  silence.reset(Mix_QuickLoad_RAW(silentBytes.data(), static_cast<uint32_t>(silentBytes.size())));
+}
+
 SoundCard::~SoundCard() {
-  // A worker still converting asks the mixer for its format.
+  // A worker still reading asks the mixer for its format.
   for (const Preparing& waiting : preparing) waiting.samples->ready.wait(false);
   converted.clear();
+  // Its channels stop, and their streams go with them.
+  silence.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundCard::Play(int channel, const Ref<AudioClip>& clip, bool loop) {
   ForgetWaiting(channel);
-  const bool isKnown = std::ranges::find(converted, clip, &Converted::clip) != converted.end();
-  if (!isKnown && clip->GetLength() >= kLongSeconds) {
+  const auto known = std::ranges::find(converted, clip, &Converted::clip);
+  if (known != converted.end() && known->plain) return PlayStream(channel, known->plain, loop);
+  if (known == converted.end() && clip->GetLength() >= kLongSeconds) {
     // What the channel played gives way now, as it would to a clip that starts at once.
     Mix_HaltChannel(channel);
     return Prepare(channel, clip, loop);
@@ -128,7 +236,7 @@ void SoundCard::Prepare(int channel, const Ref<AudioClip>& clip, bool loop) {
         samples->ready = true;
         samples->ready.notify_all();
       });
-      samples->bytes = ConvertPlain(clip->Wav());
+      samples->plain = PlainSound::Read(clip->Wav());
     });
     waiting = preparing.insert(preparing.end(), {clip, samples, {}});
   }
@@ -144,10 +252,35 @@ void SoundCard::StartPrepared() {
     }
     Preparing done = std::move(waiting);
     preparing.erase(preparing.begin() + static_cast<ptrdiff_t>(i));
-    Mix_Chunk* chunk = Keep(done.clip, std::move(done.samples->bytes));
+    if (done.samples->plain) {
+      KeepPlain(done.clip, done.samples->plain);
+      for (const Preparing::Start& start : done.starts) PlayStream(start.channel, done.samples->plain, start.loop);
+      continue;
+    }
+    // Of a kind that only the mixer reads.
+    Mix_Chunk* chunk = Keep(done.clip, {});
     for (const Preparing::Start& start : done.starts) {
       if (chunk) Mix_PlayChannel(start.channel, chunk, start.loop ? kForever : 0);
     }
+  }
+}
+
+void SoundCard::PlayStream(int channel, const std::shared_ptr<const PlainSound>& plain, bool loop) {
+  // The channel's effects go when what it plays ends or gives way; one left by a start that failed goes here.
+  Mix_HaltChannel(channel);
+  Mix_UnregisterAllEffects(channel);
+  std::unique_ptr<SoundStream> stream = SoundStream::Open(plain, loop);
+  if (!silence || !stream) return Log::Error("Cannot play a long sound: {}", Mix_GetError());
+  if (!Mix_RegisterEffect(channel, WriteStream, EndStream, stream.get())) {
+    return Log::Error("Cannot play a long sound: {}", Mix_GetError());
+  }
+  stream.release();
+  // Silence as long as the sound or longer, which the stream writes over as it goes.
+  const size_t rounds = (plain->convertedLength + silentBytes.size() - 1) / silentBytes.size();
+  const int loops = loop ? kForever : static_cast<int>(std::max<size_t>(rounds, 1) - 1);
+  if (Mix_PlayChannel(channel, silence.get(), loops) < 0) {
+    Log::Error("Cannot play a long sound: {}", Mix_GetError());
+    Mix_UnregisterAllEffects(channel);
   }
 }
 
@@ -170,8 +303,15 @@ Mix_Chunk* SoundCard::Keep(const Ref<AudioClip>& clip, std::vector<uint8_t> samp
   if (!chunk) Log::Error("Cannot play {}: {}", clip->name, Mix_GetError());
   // Either way the chunk holds samples of its own.
   clip->ReleaseWav();
-  converted.push_back({clip, std::move(samples), {chunk, Mix_FreeChunk}});
+  converted.push_back({clip, std::move(samples), {chunk, Mix_FreeChunk}, nullptr});
   return chunk;
+}
+
+void SoundCard::KeepPlain(const Ref<AudioClip>& clip, std::shared_ptr<const PlainSound> plain) {
+  std::erase_if(converted, [](const Converted& entry) { return entry.clip.Shared().use_count() == 1; });
+  // The samples are a copy of the file's.
+  clip->ReleaseWav();
+  converted.push_back({clip, {}, {nullptr, Mix_FreeChunk}, std::move(plain)});
 }
 
 }  // namespace tarvil::inline engine

@@ -2,13 +2,58 @@
 
 #include <atomic>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 
 struct Mix_Chunk;
+struct _SDL_AudioStream;
 
 namespace tarvil::inline engine {
+
+/// A plain sound's samples as its file holds them, and how long they are in the format of the card that is open.
+struct PlainSound {
+  /// Null where it is of another kind, or no card is open.
+  static std::shared_ptr<const PlainSound> Read(const std::string& wav);
+
+  uint16_t format = 0;
+  uint8_t channels = 0;
+  int rate = 0;
+  std::unique_ptr<uint8_t, void (*)(uint8_t*)> samples{nullptr, nullptr};
+  size_t length = 0;
+  /// In the card's format.
+  size_t convertedLength = 0;
+};
+
+/// A plain sound converted to the card's format a piece at a time, as it is read: the work takes a few pieces of
+/// memory rather than the whole result. Each round is what converting it whole gives.
+class SoundStream {
+ public:
+  /// Null where the card cannot take the sound's format.
+  static std::unique_ptr<SoundStream> Open(std::shared_ptr<const PlainSound> sound, bool loop);
+  ~SoundStream();
+
+  /// Fills `out` with the next whole frames, round after round when it loops. Returns how many bytes it wrote: fewer
+  /// than asked for only once a sound that does not loop has ended.
+  size_t Read(std::span<uint8_t> out);
+
+ private:
+  SoundStream(std::shared_ptr<const PlainSound> sound, bool loop, _SDL_AudioStream* stream);
+  /// Puts the next piece of the sound into the stream, or once it is all in, the silence that brings out its end.
+  void Feed();
+
+  std::shared_ptr<const PlainSound> sound;
+  bool loop;
+  _SDL_AudioStream* stream;
+  std::vector<uint8_t> silence;
+  size_t outFrame = 0;
+  /// Of the sound's samples, put into the stream this round.
+  size_t put = 0;
+  bool isAllPut = false;
+  /// Of the converted bytes, read this round.
+  size_t given = 0;
+};
 
 /// The device's sound output, as numbered channels that each play one clip.
 class SoundCard {
@@ -17,11 +62,11 @@ class SoundCard {
   static std::unique_ptr<SoundCard> Open(int channelCount);
   ~SoundCard();
 
-  /// A long clip that has not been played before is read and converted on a worker, and starts on a later frame, when
-  /// `StartPrepared` finds it ready.
+  /// A long clip is converted as it plays; one that has not been played before is read on a worker, and starts on a
+  /// later frame, when `StartPrepared` finds it ready.
   void Play(int channel, const Ref<AudioClip>& clip, bool loop);
   void Stop(int channel);
-  /// Starts what waited for its conversion. Once a frame.
+  /// Starts what waited to be read. Once a frame.
   void StartPrepared();
   void SetVolume(int channel, float volume);
   void SetPaused(bool paused);
@@ -31,19 +76,21 @@ class SoundCard {
   static std::vector<uint8_t> ConvertPlain(const std::string& wav);
 
  private:
-  /// A clip in the device's format.
+  /// A clip in the device's format, or for a long one, as its file holds it.
   struct Converted {
     Ref<AudioClip> clip;
     /// The chunk's samples, where they are ours rather than the mixer's.
     std::vector<uint8_t> samples;
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
+    /// What a long clip plays from.
+    std::shared_ptr<const PlainSound> plain;
   };
 
-  /// A clip that a worker converts, and the channels that wait to play it.
+  /// A long clip that a worker reads, and the channels that wait to play it.
   struct Preparing {
     struct Samples {
       std::atomic<bool> ready = false;
-      std::vector<uint8_t> bytes;
+      std::shared_ptr<const PlainSound> plain;
     };
     struct Start {
       int channel;
@@ -55,14 +102,20 @@ class SoundCard {
     std::vector<Start> starts;
   };
 
-  SoundCard() = default;
+  SoundCard();
   void Prepare(int channel, const Ref<AudioClip>& clip, bool loop);
   void ForgetWaiting(int channel);
   Mix_Chunk* ChunkOf(const Ref<AudioClip>& clip);
   Mix_Chunk* Keep(const Ref<AudioClip>& clip, std::vector<uint8_t> samples);
+  void KeepPlain(const Ref<AudioClip>& clip, std::shared_ptr<const PlainSound> plain);
+  /// Plays a long clip on the channel as it is converted.
+  void PlayStream(int channel, const std::shared_ptr<const PlainSound>& plain, bool loop);
 
   std::vector<Converted> converted;
   std::vector<Preparing> preparing;
+  /// What a channel that plays a stream mixes: the stream writes over it as it goes.
+  std::vector<uint8_t> silentBytes;
+  std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> silence;
 };
 
 }  // namespace tarvil::inline engine

@@ -89,6 +89,7 @@ void RenderSystem::Draw(RenderTexture* screen) {
     DrawInto(screen);
   }
   passes->overlay.DrawBelow(std::numeric_limits<int64_t>::max());
+  GpuTexture::LetGoOfUnseen();
 }
 
 }  // namespace tarvil::inline engine

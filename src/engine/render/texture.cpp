@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -68,6 +69,20 @@ Ref<Texture> Texture::Open(std::string_view bytes) {
   return texture;
 }
 
+Ref<Texture> Texture::Coverage(int width, int height) {
+  auto texture = MakeRef<Texture>();
+  texture->isCoverage = true;
+  texture->ResizeCoverage(width, height);
+  return texture;
+}
+
+void Texture::ResizeCoverage(int newWidth, int newHeight) {
+  width = newWidth;
+  height = newHeight;
+  alphas.assign(static_cast<size_t>(width) * height, 0);
+  MarkStale(0, height);
+}
+
 void Texture::RestorePixels() {
   if (!pixels.Pixels().empty() || file.empty()) return;
   try {
@@ -87,6 +102,7 @@ void Texture::ReleasePixels() {
 
 void Texture::SetPixels(Bitmap bitmap) {
   file.clear();
+  alphas = {};
   pixels = std::move(bitmap);
   width = pixels.Width();
   height = pixels.Height();
@@ -95,6 +111,16 @@ void Texture::SetPixels(Bitmap bitmap) {
 
 void Texture::SetRegion(int x, int y, const Bitmap& region) {
   if (region.Pixels().empty()) return;
+  if (!alphas.empty()) {
+    if (x < 0 || y < 0 || x + region.Width() > width || y + region.Height() > height) {
+      throw std::out_of_range("The region lies outside the texture");
+    }
+    for (int row = 0; row < region.Height(); ++row) {
+      const auto at = alphas.begin() + static_cast<ptrdiff_t>(y + row) * width + x;
+      std::ranges::transform(region.Row(row), at, &Color32::a);
+    }
+    return MarkStale(y, y + region.Height());
+  }
   RestorePixels();
   if (x < 0 || y < 0 || x + region.Width() > pixels.Width() || y + region.Height() > pixels.Height()) {
     throw std::out_of_range("The region lies outside the texture");

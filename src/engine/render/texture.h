@@ -29,16 +29,21 @@ class Texture : public Asset {
   /// The same for a packaged file, which was checked when it was packed: only its size is read now, and its pixels
   /// when they go to the device. Throws `FormatError` for what is no PNG or JPEG; damage found later shows as nothing.
   static Ref<Texture> Open(std::string_view bytes);
+  /// A texture of white whose alpha is its coverage, clear all over, that keeps one byte of each pixel, here as on
+  /// the device (`isCoverage`). Its `Pixels` are empty; `SetRegion` takes the alpha of what it is given.
+  static Ref<Texture> Coverage(int width, int height);
 
   int Width() const { return width; }
   int Height() const { return height; }
   Vector2 Size() const { return {width, height}; }
-  /// Empty for a render texture and for a decoded one.
+  /// Empty for a render texture, for a decoded one and for one made as coverage.
   const Bitmap& Pixels() const { return pixels; }
 
   void SetPixels(Bitmap bitmap);
   /// Replaces the pixels whose bottom left corner is at (x, y); only those rows are sent to the device again.
   void SetRegion(int x, int y, const Bitmap& region);
+  /// For a texture made as coverage: a new size, clear all over.
+  void ResizeCoverage(int newWidth, int newHeight);
 
   /// For the interface and for effects. A mesh always repeats its texture.
   TextureWrap wrap = TextureWrap::Clamp;
@@ -52,7 +57,7 @@ class Texture : public Asset {
   friend class GpuTexture;
 
   void MarkStale(int fromRow, int toRow);
-  bool HasPixels() const { return !pixels.Pixels().empty() || !file.empty(); }
+  bool HasPixels() const { return !pixels.Pixels().empty() || !file.empty() || !alphas.empty(); }
   /// Decodes the file again if its pixels were let go.
   void RestorePixels();
   /// Lets go of pixels that can be read again from the file.
@@ -63,6 +68,8 @@ class Texture : public Asset {
   int width = 0;
   int height = 0;
   Bitmap pixels;
+  /// The pixels of a texture made as coverage: the alpha of each alone, rows as in a bitmap.
+  std::vector<uint8_t> alphas;
   /// The bytes of the file that the pixels came from, while they are still what it holds.
   std::string file;
   int staleFrom = 0;

@@ -1,4 +1,8 @@
+#include <array>
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL_mixer.h>
 
@@ -87,7 +91,7 @@ TEST(SoundCards, APlainSoundIsConvertedWholeToTheCardsFormat) {
   EXPECT_TRUE(SoundCard::ConvertPlain("RIFF, but no sound").empty());
 }
 
-TEST(SoundCards, ALongClipStartsOnceAWorkerHasConvertedItUnlessItsChannelMovedOn) {
+TEST(SoundCards, ALongClipStartsOnceAWorkerHasReadItUnlessItsChannelMovedOn) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const auto card = SoundCard::Open(3);
   ASSERT_TRUE(card);
@@ -119,7 +123,88 @@ TEST(SoundCards, ALongClipStartsOnceAWorkerHasConvertedItUnlessItsChannelMovedOn
   EXPECT_EQ(Mix_Playing(2), 0);
 
   card->Play(1, music, false);
-  EXPECT_EQ(Mix_Playing(1), 1) << "converted once, then at once";
+  EXPECT_EQ(Mix_Playing(1), 1) << "read once, then at once";
+}
+
+/// Three seconds of a tone in 16-bit samples at 32,000 a second, as the music is kept.
+std::string ToneWav() {
+  constexpr uint32_t kRate = 32000, kFrames = 3 * kRate;
+  const auto le = [](uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
+    return out;
+  };
+  std::string wav = "RIFF" + le(36 + 2 * kFrames, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(kRate, 4) +
+                    le(2 * kRate, 4) + le(2, 2) + le(16, 2) + "data" + le(2 * kFrames, 4);
+  for (uint32_t frame = 0; frame < kFrames; ++frame) {
+    wav += le(static_cast<uint16_t>(static_cast<int16_t>(9000 * std::sin(frame * 0.05) + 50 * (frame % 7))), 2);
+  }
+  return wav;
+}
+
+TEST(SoundCards, ALongSoundStreamedGivesWhatConvertingItWholeGivesRoundAfterRound) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string wav = ToneWav();
+  EXPECT_FALSE(SoundStream::Open(PlainSound::Read(wav), false)) << "no card is open";
+  const auto card = SoundCard::Open(2);
+  ASSERT_TRUE(card);
+  const std::vector<uint8_t> whole = SoundCard::ConvertPlain(wav);
+  const auto plain = PlainSound::Read(wav);
+  ASSERT_TRUE(plain);
+  ASSERT_EQ(whole.size(), plain->convertedLength);
+  ASSERT_GT(whole.size(), 3 * 48000 * 4 - 48000 / 10);
+
+  for (const bool loop : {false, true}) {
+    const auto stream = SoundStream::Open(plain, loop);
+    ASSERT_TRUE(stream);
+    // In reads of any number of frames, as the mixer asks for them, and one that is not whole frames.
+    const std::array<size_t, 4> sizes = {4096, 4099, 200'000, 4};
+    std::vector<uint8_t> read;
+    for (size_t i = 0; read.size() < 2 * whole.size() + 300'000; ++i) {
+      std::vector<uint8_t> part(sizes[i % sizes.size()]);
+      const size_t got = stream->Read(part);
+      EXPECT_EQ(got % 4, 0u) << "whole frames";
+      read.insert(read.end(), part.begin(), part.begin() + static_cast<ptrdiff_t>(got));
+      if (got < part.size() / 4 * 4) break;
+    }
+    if (!loop) {
+      EXPECT_TRUE(read == whole) << "it ends where the sound does";
+      continue;
+    }
+    ASSERT_GE(read.size(), 2 * whole.size()) << "a looping sound goes on";
+    for (size_t round = 0; round * whole.size() < read.size(); ++round) {
+      const size_t length = std::min(whole.size(), read.size() - round * whole.size());
+      EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(length),
+                             read.begin() + static_cast<ptrdiff_t>(round * whole.size())))
+          << "round " << round;
+    }
+  }
+}
+
+TEST(SoundCards, ALongClipIsHeardOnItsChannelAsItIsConverted) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto card = SoundCard::Open(1);
+  ASSERT_TRUE(card);
+  static std::atomic<int> loudest = 0;
+  loudest = 0;
+  Mix_SetPostMix(
+      [](void*, uint8_t* bytes, int length) {
+        for (int i = 0; i + 1 < length; i += 2) {
+          int16_t sample = 0;
+          std::memcpy(&sample, bytes + i, 2);
+          loudest = std::max(loudest.load(), std::abs(static_cast<int>(sample)));
+        }
+      },
+      nullptr);
+  const auto tone = MakeRef<AudioClip>(ToneWav());
+  card->Play(0, tone, false);
+  ASSERT_TRUE(Eventually([&] {
+    card->StartPrepared();
+    return Mix_Playing(0) == 1;
+  }));
+  EXPECT_TRUE(Eventually([] { return loudest > 4000; })) << "the mix holds the tone, not the silence under it";
+  card->Stop(0);
+  Mix_SetPostMix(nullptr, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, Sounding, testing::Values("dummy", "absent"),

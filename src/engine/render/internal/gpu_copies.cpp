@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include "engine/async/time.h"
 #include "engine/base/core/workers.h"
 
 namespace tarvil::inline engine {
@@ -15,6 +16,15 @@ uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) { return static_cast<ui
 
 /// Pixels sent to the device at once.
 constexpr size_t kBandPixels = 64 * 1024;
+/// An interface picture not drawn for this long lets go of its copy on the device; it is read again from its file
+/// if it is shown again, as when it was first shown.
+constexpr double kUnseenSeconds = 3;
+
+/// The copies of the interface's pictures, which `LetGoOfUnseen` looks through.
+std::vector<GpuTexture*>& ShownCopies() {
+  static std::vector<GpuTexture*> copies;
+  return copies;
+}
 
 }  // namespace
 
@@ -44,7 +54,7 @@ GpuTexture& GpuTexture::Refreshed(Texture& texture) {
     if (copy->levels > 1) {
       SendWithMipmaps(texture.pixels);
     } else if (copy->isCoverage) {
-      SendCoverageRows(texture.pixels, texture.staleFrom, texture.staleTo);
+      SendCoverageRows(texture, texture.staleFrom, texture.staleTo);
     } else {
       SendRows(texture.pixels, texture.staleFrom, texture.staleTo);
     }
@@ -139,12 +149,19 @@ void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow, const Ba
   }
 }
 
-void GpuTexture::SendCoverageRows(const Bitmap& pixels, int fromRow, int toRow) {
-  const size_t width = pixels.Width();
+void GpuTexture::SendCoverageRows(const Texture& texture, int fromRow, int toRow) {
+  const size_t width = texture.width;
   if (width == 0) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (!texture.alphas.empty()) {
+    const auto rows = std::span(texture.alphas).subspan(fromRow * width, (toRow - fromRow) * width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, texture.width, toRow - fromRow, GL_RED, GL_UNSIGNED_BYTE,
+                    rows.data());
+    return glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  }
+  const Bitmap& pixels = texture.pixels;
   const int bandRows = static_cast<int>(std::max<size_t>(1, kBandPixels / width));
   thread_local std::vector<uint8_t> alphas;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int row = fromRow; row < toRow; row += bandRows) {
     const int rows = std::min(bandRows, toRow - row);
     const auto band = pixels.Pixels().subspan(row * width, rows * width);
@@ -191,6 +208,31 @@ void GpuTexture::SendWithMipmaps(const Bitmap& pixels) {
     size = smaller;
     level.resize(static_cast<size_t>(size.x) * size.y);
   }
+}
+
+GpuTexture::~GpuTexture() {
+  if (shown) std::erase(ShownCopies(), this);
+}
+
+void GpuTexture::BindShown(Texture& texture) {
+  Bind(texture, texture.wrap);
+  auto& copy = static_cast<GpuTexture&>(*texture.gpuCopy);
+  copy.drawnAt = Time::UnscaledNow();
+  if (!std::exchange(copy.shown, &texture)) ShownCopies().push_back(&copy);
+}
+
+void GpuTexture::LetGoOfUnseen() {
+  // Once a second is enough for a wait of seconds.
+  static double lastLook = 0;
+  const double now = Time::UnscaledNow();
+  if (now - lastLook < 1) return;
+  lastLook = now;
+  thread_local std::vector<Texture*> unseen;
+  unseen.clear();
+  for (const GpuTexture* copy : ShownCopies()) {
+    if (now - copy->drawnAt >= kUnseenSeconds && !copy->shown->file.empty()) unseen.push_back(copy->shown);
+  }
+  for (Texture* texture : unseen) texture->gpuCopy.reset();
 }
 
 void GpuTexture::Bind(Texture& texture, TextureWrap wrap) {

@@ -18,8 +18,15 @@ void HalveRow(std::span<const Color32> above, std::span<const Color32> below, st
 /// A texture on the device, with its alpha multiplied in so that filtering leaves no dark fringes.
 class GpuTexture : public GpuCopy {
  public:
+  ~GpuTexture() override;
+
   /// Sends what has changed, and binds it for sampling.
   static void Bind(Texture& texture, TextureWrap wrap);
+  /// The same for a picture of the interface, which lets go of its copy once it has not been drawn for a while.
+  static void BindShown(Texture& texture);
+  /// Lets go of the copies of the interface's pictures that have not been drawn for a while and can be read again
+  /// from their files: those of screens that are out of sight, such as the cover of a move between scenes.
+  static void LetGoOfUnseen();
   /// Makes it the framebuffer, with a depth buffer.
   static void DrawInto(RenderTexture& texture);
   /// Sends the changes of the textures that are on the device. Before a frame's first draw no draw of the frame reads
@@ -35,8 +42,8 @@ class GpuTexture : public GpuCopy {
   /// Each band of rows as it went, with its alpha multiplied in: first row, count, pixels.
   using BandSent = std::function<void(int, int, std::span<const Color32>)>;
   static void SendRows(const Bitmap& pixels, int fromRow, int toRow, const BandSent& sent = {});
-  /// Only the alpha of the rows, for a texture of coverage.
-  static void SendCoverageRows(const Bitmap& pixels, int fromRow, int toRow);
+  /// Only the alpha of the rows, for a texture of coverage: from its own bytes of alpha, or else from its pixels.
+  static void SendCoverageRows(const Texture& texture, int fromRow, int toRow);
   /// All of it, and every smaller level down to a single pixel, into storage made for them all.
   static void SendWithMipmaps(const Bitmap& pixels);
 
@@ -48,6 +55,9 @@ class GpuTexture : public GpuCopy {
   int levels = 1;
   bool isCoverage = false;
   std::optional<TextureWrap> wrap;
+  /// For a picture of the interface: whose copy it is, and when it was last drawn, by the unscaled clock.
+  Texture* shown = nullptr;
+  double drawnAt = 0;
 };
 
 class GpuMesh : public GpuCopy {

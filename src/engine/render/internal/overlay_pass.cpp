@@ -65,7 +65,7 @@ void OverlayPass::DrawBelow(int64_t order) {
   for (; !pending.empty() && pending.front().order < order; pending = pending.subspan(1)) {
     const OverlayBatch::Draw& draw = pending.front();
     (draw.texture ? textured : plain).Use();
-    if (draw.texture) GpuTexture::Bind(*draw.texture, draw.texture->wrap);
+    if (draw.texture) GpuTexture::BindShown(*draw.texture);
     SetCapability(GL_SCISSOR_TEST, draw.clip.has_value());
     if (draw.clip) SetScissor(*draw.clip);
     DrawIndexed(draw.firstIndex, draw.indexCount);

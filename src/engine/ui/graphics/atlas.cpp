@@ -22,11 +22,8 @@ float CornerCoverage(float distance, float radius, float rim, float blur) {
 
 }  // namespace
 
-// Its glyphs and corners are white, with their coverage in the alpha.
-Atlas::Atlas() : texture(MakeRef<Texture>(Bitmap(kFirstSide, kFirstSide))) {
-  texture->isCoverage = true;
-  Restart();
-}
+// Its glyphs and corners are white, with their coverage in the alpha, which is all that it keeps of them.
+Atlas::Atlas() : texture(Texture::Coverage(kFirstSide, kFirstSide)) { Restart(); }
 
 Vector2 Atlas::WhiteUv() { return Vector2(kWhiteSide * 0.5f / static_cast<float>(Get().texture->Width())); }
 
@@ -46,7 +43,7 @@ Atlas::Entry Atlas::Store(uint64_t key, const Bitmap& picture, Vector2 offset) {
     shelfX = 0;
   }
   if (shelfY + picture.Height() > side) {
-    if (side < kLargestSide) texture->SetPixels(Bitmap(kLargestSide, kLargestSide));
+    if (side < kLargestSide) texture->ResizeCoverage(kLargestSide, kLargestSide);
     Restart();
   }
 
