@@ -21,7 +21,6 @@ constexpr int kForever = -1;
 constexpr size_t kPieceBytes = 64 * 1024;
 /// A tenth of a second.
 constexpr size_t kSilenceParts = 10;
-constexpr size_t kSpareFrames = 64;
 constexpr uint8_t kUnsignedSilence = 0x80;
 /// A clip this long, such as the music, is converted as it plays, from samples read on a worker; a shorter one is
 /// converted whole at once, so that it is heard at once.
@@ -41,27 +40,6 @@ void WriteStream(int /*channel*/, void* bytes, int length, void* stream) {
 }
 
 void EndStream(int /*channel*/, void* stream) { delete static_cast<SoundStream*>(stream); }
-
-/// What the stream makes of the samples, put in a piece at a time, and of the silence after them; empty when it refuses
-/// any of them.
-std::vector<uint8_t> StreamedThrough(SDL_AudioStream& stream, std::span<const uint8_t> samples,
-                                     std::span<const uint8_t> silence, size_t expectedBytes) {
-  std::vector<uint8_t> converted;
-  converted.reserve(expectedBytes);
-  const auto put = [&](std::span<const uint8_t> bytes) {
-    if (SDL_AudioStreamPut(&stream, bytes.data(), static_cast<int>(bytes.size())) != 0) return false;
-    const size_t had = converted.size();
-    converted.resize(had + static_cast<size_t>(SDL_AudioStreamAvailable(&stream)));
-    const int got = SDL_AudioStreamGet(&stream, converted.data() + had, static_cast<int>(converted.size() - had));
-    converted.resize(had + static_cast<size_t>(std::max(got, 0)));
-    return true;
-  };
-  for (size_t at = 0; at < samples.size(); at += kPieceBytes) {
-    if (!put(samples.subspan(at, std::min(kPieceBytes, samples.size() - at)))) return {};
-  }
-  if (!put(silence)) return {};
-  return converted;
-}
 
 }  // namespace
 
@@ -147,31 +125,11 @@ size_t SoundStream::Read(std::span<uint8_t> out) {
 }
 
 std::vector<uint8_t> SoundCard::ConvertPlain(const std::string& wav) {
-  int rate = 0, channels = 0;
-  uint16_t format = 0;
-  if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
-  SDL_AudioSpec source{};
-  uint8_t* samples = nullptr;
-  uint32_t length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &source, &samples, &length)) {
-    return {};
-  }
-  const std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(samples, SDL_FreeWAV);
-  const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
-      SDL_NewAudioStream(source.format, source.channels, source.freq, format, static_cast<uint8_t>(channels), rate),
-      SDL_FreeAudioStream);
+  const std::shared_ptr<const PlainSound> plain = PlainSound::Read(wav);
+  const std::unique_ptr<SoundStream> stream = SoundStream::Open(plain, false);
   if (!stream) return {};
-
-  const size_t inFrame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
-  const size_t outFrame = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
-  const size_t wholeBytes = length / inFrame * static_cast<size_t>(rate) / static_cast<size_t>(source.freq) * outFrame;
-  // The stream holds the last frames back for its filter, and its flush drops them; silence after the end brings them.
-  const std::vector<uint8_t> silence(static_cast<size_t>(source.freq) / kSilenceParts * inFrame,
-                                     source.format == AUDIO_U8 ? kUnsignedSilence : 0);
-  std::vector<uint8_t> converted =
-      StreamedThrough(*stream, {samples, length}, silence,
-                      wholeBytes + (static_cast<size_t>(rate) / kSilenceParts + kSpareFrames) * outFrame);
-  converted.resize(std::min(converted.size(), wholeBytes));
+  std::vector<uint8_t> converted(plain->convertedLength);
+  converted.resize(stream->Read(converted));
   return converted;
 }
 

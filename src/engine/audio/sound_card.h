@@ -71,8 +71,8 @@ class SoundCard {
   void SetVolume(int channel, float volume);
   void SetPaused(bool paused);
 
-  /// A plain sound in the format of the card that is open, converted a piece at a time so that the work takes no more
-  /// memory than the result. Empty where it is of another kind, or no card is open.
+  /// A plain sound in the format of the card that is open, converted whole through the stream that plays long ones, a
+  /// piece at a time. Empty where it is of another kind, or no card is open.
   static std::vector<uint8_t> ConvertPlain(const std::string& wav);
 
  private:
