@@ -187,10 +187,10 @@ TEST_F(Picture, AnInterfacePictureOutOfSightForAWhileLetsGoOfItsCopyAndIsReadAga
   EXPECT_TRUE(GpuTexture::IsCurrent(*texture));
 
   isShown = false;
-  World::Current().Step(1);
+  World::Current().Step(0.5);
   At(0, 0);
   EXPECT_TRUE(GpuTexture::IsCurrent(*texture)) << "not yet";
-  World::Current().Step(3);
+  World::Current().Step(1);
   At(0, 0);
   EXPECT_FALSE(GpuTexture::IsCurrent(*texture));
   EXPECT_TRUE(GpuTexture::IsCurrent(*drawn)) << "one drawn all the while, and one with no file to read again, stay";

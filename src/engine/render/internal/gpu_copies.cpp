@@ -18,7 +18,7 @@ uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) { return static_cast<ui
 constexpr size_t kBandPixels = 64 * 1024;
 /// An interface picture not drawn for this long lets go of its copy on the device; it is read again from its file
 /// if it is shown again, as when it was first shown.
-constexpr double kUnseenSeconds = 3;
+constexpr double kUnseenSeconds = 1;
 
 /// The copies of the interface's pictures, which `LetGoOfUnseen` looks through.
 std::vector<GpuTexture*>& ShownCopies() {
