@@ -8,6 +8,7 @@
 #include "engine/render/effects/post_effect.h"
 #include "engine/render/effects/projector.h"
 #include "engine/render/internal/gpu_copies.h"
+#include "engine/render/internal/overlay_pass.h"
 #include "engine/render/lighting.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_system.h"
@@ -186,10 +187,10 @@ TEST_F(Picture, AnInterfacePictureOutOfSightForAWhileLetsGoOfItsCopyAndIsReadAga
   EXPECT_TRUE(GpuTexture::IsCurrent(*texture));
 
   isShown = false;
-  World::Current().Step(1);
+  World::Current().Step(0.5);
   At(0, 0);
   EXPECT_TRUE(GpuTexture::IsCurrent(*texture)) << "not yet";
-  World::Current().Step(3);
+  World::Current().Step(1);
   At(0, 0);
   EXPECT_FALSE(GpuTexture::IsCurrent(*texture));
   EXPECT_TRUE(GpuTexture::IsCurrent(*drawn)) << "one drawn all the while, and one with no file to read again, stay";
@@ -217,6 +218,61 @@ TEST_F(Picture, APictureDrawnSmallShowsTheMeanOfItsPixelsWithTheirAlphaMultiplie
     const float red = size.x == 1 ? 1.0f : 0.5f;
     EXPECT_THAT(At(86, 86), Looks(Color{red, 0, 0}));
     EXPECT_THAT(At(0, 25), Looks(kRed));
+  }
+}
+
+TEST_F(Picture, APictureHoldsItsSmallerLevelsOnlyOnceItIsDrawnSmallerThanItsSize) {
+  Bitmap picture(20, 20, Color32::Of(kRed));
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 1; x < 20; x += 2) picture.At(x, y) = Color32::Of(kBlue);
+  }
+  const auto texture = Texture::Decode(picture.EncodePng());
+  bool isSmall = false;
+  World::System<Overlay>().filling.Subscribe([&](OverlayBatch* batch) {
+    const Rect rect = isSmall ? Rect{{80, 80}, {5, 5}} : Rect{{0, 0}, {20, 20}};
+    const auto corner = [&](float u, float v) {
+      return OverlayVertex{rect.min + rect.size * Vector2(u, v), {u, v}, Color32::Of(Color::White())};
+    };
+    batch->AddQuads(texture, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+  });
+  EXPECT_THAT(At(2, 5), Looks(kRed));
+  EXPECT_THAT(At(3, 5), Looks(kBlue));
+  EXPECT_EQ(GpuTexture::LevelsOf(*texture), 1) << "drawn at its size";
+
+  isSmall = true;
+  EXPECT_THAT(At(82, 82), Looks(Color{0.5f, 0, 0.5f})) << "the mean, from the smaller levels sent with it";
+  EXPECT_EQ(GpuTexture::LevelsOf(*texture), 5);
+
+  // A mesh's texture may lie at any distance.
+  const auto mesh = MakeRef<Texture>(Bitmap(4, 4, Color32::Of(kGreen)));
+  mesh->mipmaps = true;
+  Card({0, 0, 5}, 2, Color::White())->material->texture = mesh;
+  EXPECT_THAT(At(50, 50), Looks(kGreen));
+  EXPECT_EQ(GpuTexture::LevelsOf(*mesh), 3);
+}
+
+TEST(PictureScale, TellsATriangleThatShowsItsPictureSmallerThanItsSize) {
+  const auto corner = [](Vector2 position, Vector2 uv) { return OverlayVertex{position, uv, {}}; };
+  const struct {
+    const char* name;
+    std::array<Vector2, 3> positions;
+    std::array<Vector2, 3> uvs;
+    bool isSmaller;
+  } cases[] = {
+      {"at its size", {{{10, 10}, {10, 74}, {74, 74}}}, {{{0, 0}, {0, 1}, {1, 1}}}, false},
+      {"larger", {{{0, 0}, {0, 200}, {300, 200}}}, {{{0, 0}, {0, 1}, {1, 1}}}, false},
+      {"half as large", {{{0, 0}, {0, 32}, {32, 32}}}, {{{0, 0}, {0, 1}, {1, 1}}}, true},
+      {"wider but squeezed in height", {{{0, 0}, {0, 40}, {500, 40}}}, {{{0, 0}, {0, 1}, {1, 1}}}, true},
+      {"turned a quarter at its size", {{{0, 0}, {64, 0}, {64, -64}}}, {{{0, 0}, {0, 1}, {1, 1}}}, false},
+      {"mirrored at its size", {{{64, 0}, {64, 64}, {0, 64}}}, {{{0, 0}, {0, 1}, {1, 1}}}, false},
+      {"a part of it, at its size", {{{0, 0}, {0, 16}, {16, 16}}}, {{{0, 0}, {0, 0.25f}, {0.25f, 0.25f}}}, false},
+      {"one point of it", {{{0, 0}, {0, 8}, {8, 8}}}, {{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}}}, false},
+  };
+  for (const auto& [name, positions, uvs, isSmaller] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ShowsSmaller(corner(positions[0], uvs[0]), corner(positions[1], uvs[1]), corner(positions[2], uvs[2]),
+                           {64, 64}),
+              isSmaller);
   }
 }
 

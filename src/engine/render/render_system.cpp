@@ -64,6 +64,7 @@ void RenderSystem::Draw(RenderTexture* screen) {
   // for the first time go to the device all at once, before any draw of this frame: a renderer that works behind the
   // calls then need not stop to finish this frame's draws for each of them.
   GpuTexture::SendChanges();
+  OverlayPass::NoteSmallerPictures(overlay);
   thread_local std::vector<Texture*> arriving;
   arriving.clear();
   for (const OverlayBatch::Draw& draw : overlay.Draws()) {

@@ -47,6 +47,8 @@ class Texture : public Asset {
 
   /// For the interface and for effects. A mesh always repeats its texture.
   TextureWrap wrap = TextureWrap::Clamp;
+  /// Whether it may be drawn with smaller levels. The device holds them only once something other than the interface
+  /// draws it, or the interface draws it smaller than its size: a picture shown at its size or larger never reads them.
   bool mipmaps = false;
   /// Every pixel is white and only its alpha counts, so that the device keeps one byte of each instead of four. Only
   /// for a texture without mipmaps.
@@ -74,6 +76,8 @@ class Texture : public Asset {
   std::string file;
   int staleFrom = 0;
   int staleTo = 0;
+  /// It has been drawn where its smaller levels may be read; see `mipmaps`.
+  bool isDrawnSmaller = false;
   std::unique_ptr<GpuCopy> gpuCopy;
   /// It is on the device and has changed since: its rows go before the next frame's first draw.
   bool isChanged = false;

@@ -18,7 +18,7 @@ uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) { return static_cast<ui
 constexpr size_t kBandPixels = 64 * 1024;
 /// An interface picture not drawn for this long lets go of its copy on the device; it is read again from its file
 /// if it is shown again, as when it was first shown.
-constexpr double kUnseenSeconds = 3;
+constexpr double kUnseenSeconds = 1;
 
 /// The copies of the interface's pictures, which `LetGoOfUnseen` looks through.
 std::vector<GpuTexture*>& ShownCopies() {
@@ -40,9 +40,13 @@ void HalveRow(std::span<const Color32> above, std::span<const Color32> below, st
   }
 }
 
+bool GpuTexture::WantsLevels(const Texture& texture) {
+  return texture.mipmaps && texture.isDrawnSmaller && texture.HasPixels();
+}
+
 GpuTexture& GpuTexture::Refreshed(Texture& texture) {
   auto* copy = static_cast<GpuTexture*>(texture.gpuCopy.get());
-  if (!copy || !copy->name.IsAlive() || copy->size != glm::ivec2(texture.width, texture.height)) {
+  if (!IsCurrentSize(copy, texture)) {
     texture.gpuCopy = std::make_unique<GpuTexture>();
     copy = static_cast<GpuTexture*>(texture.gpuCopy.get());
     copy->Allocate(texture);
@@ -65,10 +69,20 @@ GpuTexture& GpuTexture::Refreshed(Texture& texture) {
   return *copy;
 }
 
-bool GpuTexture::IsCurrent(const Texture& texture) {
-  const auto* copy = static_cast<const GpuTexture*>(texture.gpuCopy.get());
+bool GpuTexture::IsCurrentSize(const GpuTexture* copy, const Texture& texture) {
+  // A picture first sent without its smaller levels is sent again with them once they are wanted.
   return copy && copy->name.IsAlive() && copy->size == glm::ivec2(texture.width, texture.height) &&
+         (copy->levels > 1 || !WantsLevels(texture));
+}
+
+bool GpuTexture::IsCurrent(const Texture& texture) {
+  return IsCurrentSize(static_cast<const GpuTexture*>(texture.gpuCopy.get()), texture) &&
          texture.staleFrom >= texture.staleTo;
+}
+
+int GpuTexture::LevelsOf(const Texture& texture) {
+  const auto* copy = static_cast<const GpuTexture*>(texture.gpuCopy.get());
+  return copy && copy->name.IsAlive() ? copy->levels : 0;
 }
 
 void GpuTexture::Send(std::vector<Texture*>& textures) {
@@ -110,7 +124,7 @@ void GpuTexture::SendChanges() {
 void GpuTexture::Allocate(const Texture& texture) {
   size = {texture.width, texture.height};
   glBindTexture(GL_TEXTURE_2D, name);
-  if (texture.mipmaps && texture.HasPixels()) {
+  if (WantsLevels(texture)) {
     // Every level at once, so that the device need not make room again as each smaller one arrives.
     levels = 1;
     for (glm::ivec2 level = size; level != glm::ivec2(1); level = MipmapLevelSize(level)) ++levels;
@@ -215,7 +229,7 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::BindShown(Texture& texture) {
-  Bind(texture, texture.wrap);
+  BindWrapped(texture, texture.wrap);
   auto& copy = static_cast<GpuTexture&>(*texture.gpuCopy);
   copy.drawnAt = Time::UnscaledNow();
   if (!std::exchange(copy.shown, &texture)) ShownCopies().push_back(&copy);
@@ -235,7 +249,17 @@ void GpuTexture::LetGoOfUnseen() {
   for (Texture* texture : unseen) texture->gpuCopy.reset();
 }
 
+void GpuTexture::NoteDrawnSmaller(Texture& texture) { texture.isDrawnSmaller = true; }
+
+bool GpuTexture::IsNotedSmaller(const Texture& texture) { return texture.isDrawnSmaller; }
+
 void GpuTexture::Bind(Texture& texture, TextureWrap wrap) {
+  // A mesh's texture may lie at any distance, and an effect's at any size.
+  texture.isDrawnSmaller = true;
+  BindWrapped(texture, wrap);
+}
+
+void GpuTexture::BindWrapped(Texture& texture, TextureWrap wrap) {
   GpuTexture& copy = Refreshed(texture);
   if (std::exchange(copy.wrap, wrap) == wrap) return;
   const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

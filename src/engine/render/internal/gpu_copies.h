@@ -24,6 +24,9 @@ class GpuTexture : public GpuCopy {
   static void Bind(Texture& texture, TextureWrap wrap);
   /// The same for a picture of the interface, which lets go of its copy once it has not been drawn for a while.
   static void BindShown(Texture& texture);
+  /// Notes that the interface draws the picture smaller than its size, so that its smaller levels go with it.
+  static void NoteDrawnSmaller(Texture& texture);
+  static bool IsNotedSmaller(const Texture& texture);
   /// Lets go of the copies of the interface's pictures that have not been drawn for a while and can be read again
   /// from their files: those of screens that are out of sight, such as the cover of a move between scenes.
   static void LetGoOfUnseen();
@@ -33,11 +36,16 @@ class GpuTexture : public GpuCopy {
   /// them, so a renderer that works behind the calls need not finish those draws first.
   static void SendChanges();
   static bool IsCurrent(const Texture& texture);
+  /// The levels of its copy on the device: more than one with its smaller levels, none when it is not there.
+  static int LevelsOf(const Texture& texture);
   /// Sends those that are not on the device yet or have changed, and leaves only those in the list.
   static void Send(std::vector<Texture*>& textures);
 
  private:
   static GpuTexture& Refreshed(Texture& texture);
+  static void BindWrapped(Texture& texture, TextureWrap wrap);
+  static bool WantsLevels(const Texture& texture);
+  static bool IsCurrentSize(const GpuTexture* copy, const Texture& texture);
   void Allocate(const Texture& texture);
   /// Each band of rows as it went, with its alpha multiplied in: first row, count, pixels.
   using BandSent = std::function<void(int, int, std::span<const Color32>)>;

@@ -32,7 +32,41 @@ void main() {
 #endif
 })";
 
+/// Below this many pixels to a pixel of the picture it counts as smaller; rounding leaves a picture drawn at its size
+/// a hair off one.
+constexpr float kLeastFullScale = 0.999f;
+/// UV spans smaller than this, in pixels of the picture, show a single point of it.
+constexpr float kPointSpan = 1e-6f;
+
 }  // namespace
+
+bool ShowsSmaller(const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c, Vector2 pictureSize) {
+  const glm::mat2 onScreen(b.position - a.position, c.position - a.position);
+  const glm::mat2 inPicture((b.uv - a.uv) * pictureSize, (c.uv - a.uv) * pictureSize);
+  if (std::abs(glm::determinant(inPicture)) < kPointSpan) return false;
+  // The map from the picture's pixels to the screen's; its smaller singular value is the scale along the direction
+  // that it shrinks most.
+  const glm::mat2 map = onScreen * glm::inverse(inPicture);
+  const float squares = glm::dot(map[0], map[0]) + glm::dot(map[1], map[1]);
+  const float determinant = glm::determinant(map);
+  const float least = (squares - std::sqrt(std::max(squares * squares - 4 * determinant * determinant, 0.0f))) / 2;
+  return least < kLeastFullScale * kLeastFullScale;
+}
+
+void OverlayPass::NoteSmallerPictures(const OverlayBatch& batch) {
+  const auto vertices = batch.Vertices();
+  const auto indices = batch.Indices();
+  for (const OverlayBatch::Draw& draw : batch.Draws()) {
+    if (!draw.texture || !draw.texture->mipmaps || GpuTexture::IsNotedSmaller(*draw.texture)) continue;
+    const Vector2 size = draw.texture->Size();
+    for (uint32_t corner = draw.firstIndex; corner + 3 <= draw.firstIndex + draw.indexCount; corner += 3) {
+      if (ShowsSmaller(vertices[indices[corner]], vertices[indices[corner + 1]], vertices[indices[corner + 2]], size)) {
+        GpuTexture::NoteDrawnSmaller(*draw.texture);
+        break;
+      }
+    }
+  }
+}
 
 OverlayPass::Program::Program(std::string_view defines) : GlProgram(kVertexShader, kFragmentShader, defines) {}
 

@@ -6,10 +6,17 @@
 
 namespace tarvil::inline engine {
 
+/// Whether the triangle shows its picture, of `pictureSize` pixels, smaller than that size along some direction, so
+/// that its smaller levels would be read. False for a triangle that shows a single point of the picture.
+bool ShowsSmaller(const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c, Vector2 pictureSize);
+
 /// Draws the interface's batch, in as many goes as there are cameras between its layers.
 class OverlayPass {
  public:
   explicit OverlayPass(FrameStats& stats);
+
+  /// Marks the pictures that the batch draws smaller than their size, before they go to the device.
+  static void NoteSmallerPictures(const OverlayBatch& batch);
 
   void Begin(const OverlayBatch& batch);
   /// Draws what has not been drawn yet and lies under that order.

@@ -87,18 +87,17 @@ void DrawCoveringTriangle(const GlObject& vertexArray) {
 
 }  // namespace
 
-SkyPass::SkyPass() : program(kCoveringShader, kSkyShader) {}
-
 void SkyPass::Draw(const Camera& camera, const Environment& environment) {
   if (!cloudNoise) cloudNoise.emplace(CloudNoise());
+  if (!program) program.emplace(kCoveringShader, kSkyShader);
   const Matrix4 projection = camera.Projection();
   const Matrix4 turn = glm::mat4_cast(camera.sceneObject->GetRotation());
-  program.Use();
-  SetUniform(program.Uniform("toDirection"),
+  program->Use();
+  SetUniform(program->Uniform("toDirection"),
              glm::mat3(glm::scale(turn, {1 / projection[0][0], 1 / projection[1][1], 1})));
-  SetUniform(program.Uniform("zenith"), environment.zenith);
-  SetUniform(program.Uniform("horizon"), environment.horizon);
-  glUniform2f(program.Uniform("cloud"), Lerp(0.8f, 0.15f, environment.clouds),
+  SetUniform(program->Uniform("zenith"), environment.zenith);
+  SetUniform(program->Uniform("horizon"), environment.horizon);
+  glUniform2f(program->Uniform("cloud"), Lerp(0.8f, 0.15f, environment.clouds),
               static_cast<float>(std::fmod(Time::Now() * kCloudTilesPerSecond, 1)));
   GpuTexture::Bind(*cloudNoise, TextureWrap::Repeat);
   glDisable(GL_BLEND);
@@ -106,11 +105,11 @@ void SkyPass::Draw(const Camera& camera, const Environment& environment) {
   DrawCoveringTriangle(noVertices);
 }
 
-CompositePass::CompositePass()
-    : plain(kCoveringShader, kCompositeShader), fringed(kCoveringShader, kCompositeShader, "#define FRINGED") {}
-
 void CompositePass::Draw(Texture& picture, Vector2 used, const Handle<PostEffect>& effect, bool blend) {
-  const GlProgram& program = effect && effect->aberration != 0 ? fringed : plain;
+  const bool isFringed = effect && effect->aberration != 0;
+  std::optional<GlProgram>& made = isFringed ? fringed : plain;
+  if (!made) made.emplace(kCoveringShader, kCompositeShader, isFringed ? "#define FRINGED" : "");
+  const GlProgram& program = *made;
   program.Use();
   SetUniform(program.Uniform("extent"), Vector4(used / picture.Size(), (used - 0.5f) / picture.Size()));
   glUniform2f(program.Uniform("effect"), effect ? 2 * effect->aberration : 0, effect ? effect->saturation : 1);

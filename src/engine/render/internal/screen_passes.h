@@ -1,23 +1,24 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/render/effects/post_effect.h"
 #include "engine/render/internal/gl.h"
 #include "engine/render/lighting.h"
 
-// The passes that cover the whole viewport with one triangle.
+// The passes that cover the whole viewport with one triangle. Their programs are made when they first draw: each
+// costs the rasteriser about a MiB, and screens without a sky or a camera's own picture never use them.
 
 namespace tarvil::inline engine {
 
 /// Fills what the solid things have left empty.
 class SkyPass {
  public:
-  SkyPass();
-
   void Draw(const Camera& camera, const Environment& environment);
 
  private:
-  GlProgram program;
+  std::optional<GlProgram> program;
   GlObject noVertices{GlObject::Kind::VertexArray};
   std::optional<Texture> cloudNoise;
 };
@@ -25,14 +26,12 @@ class SkyPass {
 /// Stretches a camera's picture over the viewport.
 class CompositePass {
  public:
-  CompositePass();
-
   /// `used` is the size of the picture in the texture's bottom left corner. `effect` may be unset.
   void Draw(Texture& picture, Vector2 used, const Handle<PostEffect>& effect, bool blend);
 
  private:
-  GlProgram plain;
-  GlProgram fringed;
+  std::optional<GlProgram> plain;
+  std::optional<GlProgram> fringed;
   GlObject noVertices{GlObject::Kind::VertexArray};
 };
 

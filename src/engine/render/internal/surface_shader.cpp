@@ -89,11 +89,22 @@ SurfaceShader::Program::Program(bool isTextured, size_t copies)
 void SurfaceShader::Begin(const View& newView) {
   view = newView;
   appliedMaterial = nullptr;
-  for (const Program* program : {&plain, &textured, &plainCopies, &texturedCopies}) {
+  for (const std::optional<Program>& program : programs) {
+    if (!program) continue;
     program->Use();
     SetUniform(program->worldToClip, view.worldToClip);
     SetUniform(program->eye, view.eye);
   }
+}
+
+const SurfaceShader::Program& SurfaceShader::ProgramFor(bool isTextured, bool isCopies) {
+  std::optional<Program>& program = programs[(isCopies ? 2 : 0) + (isTextured ? 1 : 0)];
+  if (program) return *program;
+  program.emplace(isTextured, isCopies ? kMostCopies : 1);
+  program->Use();
+  SetUniform(program->worldToClip, view.worldToClip);
+  SetUniform(program->eye, view.eye);
+  return *program;
 }
 
 void SurfaceShader::Apply(const Material& material, const Light* light, Subject subject) {
@@ -103,11 +114,7 @@ void SurfaceShader::Apply(const Material& material, const Light* light, Subject 
   appliedSubject = subject;
 
   const bool isEffect = subject == Subject::Effect;
-  if (subject == Subject::Copies) {
-    current = material.texture ? &texturedCopies : &plainCopies;
-  } else {
-    current = material.texture ? &textured : &plain;
-  }
+  current = &ProgramFor(static_cast<bool>(material.texture), subject == Subject::Copies);
   current->Use();
   if (material.texture) {
     GpuTexture::Bind(*material.texture, isEffect ? material.texture->wrap : TextureWrap::Repeat);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/internal/gl.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
@@ -50,11 +53,11 @@ class SurfaceShader {
 
   void ApplyLight(const Light* light) const;
   void ApplyHaze(const Material& material) const;
+  /// Made on its first use: each costs the rasteriser about a MiB, and a screen such as the menu uses only some.
+  const Program& ProgramFor(bool isTextured, bool isCopies);
 
-  Program plain{false, 1};
-  Program textured{true, 1};
-  Program plainCopies{false, kMostCopies};
-  Program texturedCopies{true, kMostCopies};
+  /// By `2 * isCopies + isTextured`.
+  std::array<std::optional<Program>, 4> programs;
   View view;
   const Program* current = nullptr;
   const Material* appliedMaterial = nullptr;
