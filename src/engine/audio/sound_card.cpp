@@ -17,8 +17,9 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
-/// A sound is converted a piece at a time, so that the work takes no more memory than the result.
-constexpr size_t kPieceBytes = 64 * 1024;
+/// A sound is converted a piece at a time, so that the work takes no more memory than the result; a stream's buffers
+/// grow to a few times a piece.
+constexpr size_t kPieceBytes = 8 * 1024;
 /// A tenth of a second.
 constexpr size_t kSilenceParts = 10;
 constexpr uint8_t kUnsignedSilence = 0x80;

@@ -183,8 +183,9 @@ class TypeBuilder : public reflection::Builder {
 
 namespace reflection {
 
+/// Runs once for each type, at start: compiled for size, and laid out with the rest of the start.
 template <class T, class... Bases>
-bool Register(void (*describe)(TypeBuilder<T>&)) {
+[[gnu::cold]] bool Register(void (*describe)(TypeBuilder<T>&)) {
   TypeBuilder<T> builder(const_cast<Type&>(TypeOf<T>()));
   if constexpr (std::is_class_v<T>) builder.template Bases<Bases...>();
   describe(builder);
@@ -216,7 +217,7 @@ bool Register(void (*describe)(TypeBuilder<T>&)) {
   namespace {                                                                                           \
   struct Description##number {                                                                          \
     using Self = Class;                                                                                 \
-    static void Describe(::tarvil::TypeBuilder<Self>& type);                                            \
+    [[gnu::cold]] static void Describe(::tarvil::TypeBuilder<Self>& type);                              \
   };                                                                                                    \
   [[maybe_unused]] const bool isRegistered##number =                                                    \
       ::tarvil::reflection::Register<Class __VA_OPT__(, ) __VA_ARGS__>(&Description##number::Describe); \
