@@ -90,20 +90,21 @@ void SurfaceShader::Begin(const View& newView) {
   view = newView;
   appliedMaterial = nullptr;
   for (const std::optional<Program>& program : programs) {
-    if (!program) continue;
-    program->Use();
-    SetUniform(program->worldToClip, view.worldToClip);
-    SetUniform(program->eye, view.eye);
+    if (program) ApplyView(*program);
   }
+}
+
+void SurfaceShader::ApplyView(const Program& program) const {
+  program.Use();
+  SetUniform(program.worldToClip, view.worldToClip);
+  SetUniform(program.eye, view.eye);
 }
 
 const SurfaceShader::Program& SurfaceShader::ProgramFor(bool isTextured, bool isCopies) {
   std::optional<Program>& program = programs[(isCopies ? 2 : 0) + (isTextured ? 1 : 0)];
   if (program) return *program;
   program.emplace(isTextured, isCopies ? kMostCopies : 1);
-  program->Use();
-  SetUniform(program->worldToClip, view.worldToClip);
-  SetUniform(program->eye, view.eye);
+  ApplyView(*program);
   return *program;
 }
 

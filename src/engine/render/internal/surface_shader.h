@@ -55,6 +55,8 @@ class SurfaceShader {
   void ApplyHaze(const Material& material) const;
   /// Made on its first use: each costs the rasteriser about a MiB, and a screen such as the menu uses only some.
   const Program& ProgramFor(bool isTextured, bool isCopies);
+  /// Leaves the program in use, with the view's camera.
+  void ApplyView(const Program& program) const;
 
   /// By `2 * isCopies + isTextured`.
   std::array<std::optional<Program>, 4> programs;
