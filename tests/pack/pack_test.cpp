@@ -202,6 +202,34 @@ TEST_F(Packing, ADamagedBundleDoesNotOpen) {
   }
 }
 
+TEST_F(Packing, AnEntryStreamedGivesWhatItsReadGivesAndRefusesAFileChangedSince) {
+  ASSERT_THAT(Pack({}), ElementsAre());
+  const auto archive = Archive::Open(output / "data/resources.pack");
+  for (const std::string& entry : archive->Entries()) {
+    const auto stream = archive->Stream(entry);
+    std::string streamed;
+    for (int round = 0; round < 2; ++round) {
+      streamed.clear();
+      std::array<char, 7> piece{};
+      for (size_t got = piece.size(); got == piece.size();) streamed.append(piece.data(), got = stream->Read(piece));
+      stream->Rewind();
+    }
+    EXPECT_EQ(streamed, archive->Read(entry)) << entry;
+  }
+
+  ASSERT_THAT(Pack({{"room.terms.yaml", "Room: {lamp: [Light, Свет]}"}}), ElementsAre());
+  int changed = 0;
+  for (const std::string& entry : archive->Entries()) {
+    try {
+      archive->Stream(entry);
+    } catch (const FormatError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("has changed since it was checked"));
+      ++changed;
+    }
+  }
+  EXPECT_GT(changed, 0);
+}
+
 TEST_F(Packing, TheLanguageSwitchesAtOnce) {
   ASSERT_THAT(Pack({}), ElementsAre());
   Terms::SetLanguage("English");

@@ -126,14 +126,14 @@ TEST_F(Picture, ACoverageTextureShowsItsAlphaInTheColourItIsDrawnWith) {
   EXPECT_THAT(At(90, 10), Looks(kRed));
 }
 
-TEST_F(Picture, ATextureMadeAsCoverageKeepsTheAlphaOfItsRegionsAndClearsWhenResized) {
+TEST_F(Picture, ATextureMadeAsCoverageShowsTheAlphaOfItsRegionsAlsoAfterAResize) {
   const auto texture = Texture::Coverage(10, 10);
   EXPECT_TRUE(texture->Pixels().Pixels().empty()) << "only the alpha is kept";
   Panel(0, {{0, 0}, {100, 100}}, kBlue);
   Panel(1, {{0, 0}, {100, 100}}, kRed, texture);
-  EXPECT_THAT(At(10, 10), Looks(kBlue));
 
   // The colour of what is stored counts for nothing, only its alpha.
+  texture->SetRegion(0, 0, Bitmap(10, 10, Color32{0, 255, 0, 0}));
   texture->SetRegion(0, 0, Bitmap(5, 10, Color32{0, 255, 0, 255}));
   texture->SetRegion(5, 5, Bitmap(5, 5, Color32{0, 0, 255, 128}));
   EXPECT_THAT(At(10, 50), Looks(kRed));
@@ -141,10 +141,17 @@ TEST_F(Picture, ATextureMadeAsCoverageKeepsTheAlphaOfItsRegionsAndClearsWhenResi
   EXPECT_THAT(At(90, 90), Looks(Color{0.5f, 0, 0.5f}));
   EXPECT_THROW(texture->SetRegion(8, 8, Bitmap(3, 3)), std::out_of_range);
 
+  // Only the new region goes to the device, and what went before stays there beside it.
+  texture->SetRegion(0, 0, Bitmap(5, 5, Color32{255, 255, 255, 0}));
+  EXPECT_THAT(At(10, 10), Looks(kBlue));
+  EXPECT_THAT(At(10, 90), Looks(kRed));
+  EXPECT_THAT(At(90, 90), Looks(Color{0.5f, 0, 0.5f}));
+
   texture->ResizeCoverage(20, 20);
   EXPECT_EQ(texture->Size(), Vector2(20, 20));
-  EXPECT_THAT(At(10, 50), Looks(kBlue));
+  texture->SetRegion(0, 0, Bitmap(10, 20, Color32{255, 255, 255, 0}));
   texture->SetRegion(10, 0, Bitmap(10, 20, Color32{}));
+  EXPECT_THAT(At(10, 50), Looks(kBlue));
   EXPECT_THAT(At(90, 50), Looks(kRed));
 }
 

@@ -19,25 +19,28 @@ uint32_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
   return value;
 }
 
-/// The length of plain samples from the header alone; nothing for a file that the full reading must judge.
-std::optional<float> PlainLength(std::string_view start) {
+/// The layout of plain samples from the header alone; nothing for a file that the full reading must judge.
+std::optional<PlainLayout> ReadLayout(std::string_view start) {
   if (start.size() < 12 || start.substr(0, 4) != "RIFF" || start.substr(8, 4) != "WAVE") return std::nullopt;
-  std::optional<double> bytesPerSecond;
-  uint32_t blockBytes = 0;
+  std::optional<PlainLayout> layout;
   for (size_t at = 12; at + 8 <= start.size();) {
     const std::string_view id = start.substr(at, 4);
     const uint32_t size = LittleEndian(start, at + 4, 4);
     const size_t body = at + 8;
     if (id == "fmt ") {
       if (size < 16 || body + 16 > start.size() || LittleEndian(start, body, 2) != kPlainSamples) return std::nullopt;
-      const uint32_t channels = LittleEndian(start, body + 2, 2), rate = LittleEndian(start, body + 4, 4);
-      const uint32_t bits = LittleEndian(start, body + 14, 2);
-      if (channels == 0 || rate == 0 || bits == 0 || bits % 8 != 0) return std::nullopt;
-      blockBytes = bits / 8 * channels;
-      bytesPerSecond = static_cast<double>(blockBytes) * rate;
+      layout = PlainLayout{.bits = static_cast<uint16_t>(LittleEndian(start, body + 14, 2)),
+                           .channels = static_cast<uint16_t>(LittleEndian(start, body + 2, 2)),
+                           .rate = LittleEndian(start, body + 4, 4)};
+      if (layout->channels == 0 || layout->rate == 0 || layout->bits == 0 || layout->bits % 8 != 0) {
+        return std::nullopt;
+      }
     } else if (id == "data") {
-      if (!bytesPerSecond) return std::nullopt;
-      return static_cast<float>((size - size % blockBytes) / *bytesPerSecond);
+      if (!layout) return std::nullopt;
+      const size_t frameBytes = layout->bits / 8u * layout->channels;
+      layout->start = body;
+      layout->bytes = size - size % frameBytes;
+      return layout;
     }
     at = body + size + size % 2;
   }
@@ -47,8 +50,10 @@ std::optional<float> PlainLength(std::string_view start) {
 Ref<Asset> LoadClip(const AssetRequest& request) {
   const std::shared_ptr<const Archive> archive = request.shared;
   if (!archive) return MakeRef<AudioClip>(request.Bytes());
-  return MakeRef<AudioClip>(archive->ReadStart(request.entry, kHeaderBytes),
-                            [archive, entry = request.entry] { return archive->Read(entry); });
+  return MakeRef<AudioClip>(
+      archive->ReadStart(request.entry, kHeaderBytes),
+      [archive, entry = request.entry] { return archive->Read(entry); },
+      [archive, entry = request.entry] { return archive->Stream(entry); });
 }
 
 const AssetLoader kClipLoader(".wav", TypeOf<AudioClip>(), LoadClip);
@@ -59,10 +64,13 @@ TARVIL_REFLECT(AudioClip, Asset) { TARVIL_PROPERTIES(Length); }
 
 AudioClip::AudioClip(std::string bytes) : wav(std::move(bytes)) { Measure(); }
 
-AudioClip::AudioClip(std::string_view start, Reader reader) {
-  if (const auto plain = PlainLength(start)) {
-    length = *plain;
+AudioClip::AudioClip(std::string_view start, Reader reader, Streamer streamer) {
+  if (const auto layout = ReadLayout(start)) {
+    length = static_cast<float>(static_cast<double>(layout->bytes) /
+                                (static_cast<double>(layout->bits / 8u * layout->channels) * layout->rate));
     read = std::move(reader);
+    stream = std::move(streamer);
+    if (stream) streamable = layout;
   } else {
     wav = reader();
     Measure();

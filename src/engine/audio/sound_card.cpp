@@ -35,6 +35,11 @@ size_t FrameBytes(uint16_t format, int channels) {
   return SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
 }
 
+size_t ConvertedLength(const PlainSound& sound, uint16_t format, int channels, int rate) {
+  return sound.length / FrameBytes(sound.format, sound.channels) * static_cast<size_t>(rate) /
+         static_cast<size_t>(sound.rate) * FrameBytes(format, channels);
+}
+
 // The mixer hands the stream a copy of the silence the channel plays, to write the sound over.
 void WriteStream(int /*channel*/, void* bytes, int length, void* stream) {
   static_cast<SoundStream*>(stream)->Read({static_cast<uint8_t*>(bytes), static_cast<size_t>(length)});
@@ -60,8 +65,28 @@ std::shared_ptr<const PlainSound> PlainSound::Read(const std::string& wav) {
   sound->channels = source.channels;
   sound->rate = source.freq;
   sound->length = length;
-  sound->convertedLength = length / FrameBytes(source.format, source.channels) * static_cast<size_t>(rate) /
-                           static_cast<size_t>(source.freq) * FrameBytes(format, channels);
+  sound->convertedLength = ConvertedLength(*sound, format, channels, rate);
+  return sound;
+}
+
+std::shared_ptr<const PlainSound> PlainSound::Streamed(const AudioClip& clip) {
+  const std::optional<PlainLayout>& layout = clip.Streamable();
+  int rate = 0, channels = 0;
+  uint16_t format = 0;
+  if (!layout || layout->channels > UINT8_MAX || !Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
+  const uint16_t source = layout->bits == 8    ? AUDIO_U8
+                          : layout->bits == 16 ? AUDIO_S16LSB
+                          : layout->bits == 32 ? AUDIO_S32LSB
+                                               : 0;
+  if (source == 0) return nullptr;
+  auto sound = std::make_shared<PlainSound>();
+  sound->format = source;
+  sound->channels = static_cast<uint8_t>(layout->channels);
+  sound->rate = static_cast<int>(layout->rate);
+  sound->file = clip.GetStreamer();
+  sound->start = layout->start;
+  sound->length = layout->bytes;
+  sound->convertedLength = ConvertedLength(*sound, format, channels, rate);
   return sound;
 }
 
@@ -74,6 +99,16 @@ std::unique_ptr<SoundStream> SoundStream::Open(std::shared_ptr<const PlainSound>
   if (!stream) return nullptr;
   auto opened = std::unique_ptr<SoundStream>(new SoundStream(std::move(sound), loop, stream));
   opened->outFrame = FrameBytes(format, channels);
+  if (opened->sound->file) {
+    try {
+      opened->file = opened->sound->file();
+    } catch (const FormatError& error) {
+      Log::Error("Cannot play a long sound: {}", error.what());
+      return nullptr;
+    }
+    opened->piece.resize(kPieceBytes);
+    if (!opened->ToFirstSample()) return nullptr;
+  }
   return opened;
 }
 
@@ -89,11 +124,40 @@ SoundStream::SoundStream(std::shared_ptr<const PlainSound> sound, bool loop, _SD
 
 SoundStream::~SoundStream() { SDL_FreeAudioStream(stream); }
 
+std::span<char> SoundStream::PieceBytes(size_t size) {
+  return {reinterpret_cast<char*>(piece.data()), std::min(size, piece.size())};
+}
+
+bool SoundStream::ToFirstSample() {
+  try {
+    file->Rewind();
+    if (file->Read(PieceBytes(sound->start)) == sound->start) return true;
+    Log::Error("Cannot play a long sound: its file is cut short");
+  } catch (const FormatError& error) {
+    Log::Error("Cannot play a long sound: {}", error.what());
+  }
+  isBroken = true;
+  return false;
+}
+
+const uint8_t* SoundStream::ReadPiece(size_t size) {
+  if (isBroken) return nullptr;
+  try {
+    if (file->Read(PieceBytes(size)) == size) return piece.data();
+    Log::Error("A long sound stops: its file is cut short");
+  } catch (const FormatError& error) {
+    Log::Error("A long sound stops: {}", error.what());
+  }
+  isBroken = true;
+  return nullptr;
+}
+
 void SoundStream::Feed() {
   if (put < sound->length) {
-    const auto piece = static_cast<int>(std::min(kPieceBytes, sound->length - put));
-    if (SDL_AudioStreamPut(stream, sound->samples.get() + put, piece) != 0) isAllPut = true;
-    put += static_cast<size_t>(piece);
+    const size_t size = std::min(kPieceBytes, sound->length - put);
+    const uint8_t* samples = file ? ReadPiece(size) : sound->samples.get() + put;
+    if (!samples || SDL_AudioStreamPut(stream, samples, static_cast<int>(size)) != 0) isAllPut = true;
+    put += size;
     return;
   }
   SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size()));
@@ -116,8 +180,8 @@ size_t SoundStream::Read(std::span<uint8_t> out) {
       given += static_cast<size_t>(got);
       continue;
     }
-    // The round is over; a round that gave nothing would give nothing again.
-    if (!loop || given == 0) break;
+    // The round is over; a round that gave nothing would give nothing again, nor would a file that failed.
+    if (!loop || given == 0 || isBroken || (file && !ToFirstSample())) break;
     SDL_AudioStreamClear(stream);
     put = given = 0;
     isAllPut = false;
@@ -166,6 +230,10 @@ void SoundCard::Play(int channel, const Ref<AudioClip>& clip, bool loop) {
   const auto known = std::ranges::find(converted, clip, &Converted::clip);
   if (known != converted.end() && known->plain) return PlayStream(channel, known->plain, loop);
   if (known == converted.end() && clip->GetLength() >= kLongSeconds) {
+    if (const auto streamed = PlainSound::Streamed(*clip)) {
+      KeepPlain(clip, streamed);
+      return PlayStream(channel, streamed, loop);
+    }
     // What the channel played gives way now, as it would to a clip that starts at once.
     Mix_HaltChannel(channel);
     return Prepare(channel, clip, loop);
@@ -268,7 +336,7 @@ Mix_Chunk* SoundCard::Keep(const Ref<AudioClip>& clip, std::vector<uint8_t> samp
 
 void SoundCard::KeepPlain(const Ref<AudioClip>& clip, std::shared_ptr<const PlainSound> plain) {
   std::erase_if(converted, [](const Converted& entry) { return entry.clip.Shared().use_count() == 1; });
-  // The samples are a copy of the file's.
+  // What plays holds a copy of the samples, or reads them from the file itself.
   clip->ReleaseWav();
   converted.push_back({clip, {}, {nullptr, Mix_FreeChunk}, std::move(plain)});
 }

@@ -16,11 +16,17 @@ namespace tarvil::inline engine {
 struct PlainSound {
   /// Null where it is of another kind, or no card is open.
   static std::shared_ptr<const PlainSound> Read(const std::string& wav);
+  /// One whose samples are read from the clip's file as they play. Null where the clip cannot be read so, where its
+  /// samples are of a kind that the card cannot convert, or where no card is open.
+  static std::shared_ptr<const PlainSound> Streamed(const AudioClip& clip);
 
   uint16_t format = 0;
   uint8_t channels = 0;
   int rate = 0;
   std::unique_ptr<uint8_t, void (*)(uint8_t*)> samples{nullptr, nullptr};
+  /// In place of `samples`, for one read as it plays: its file, and where in it the samples begin.
+  AudioClip::Streamer file;
+  size_t start = 0;
   size_t length = 0;
   /// In the card's format.
   size_t convertedLength = 0;
@@ -42,11 +48,20 @@ class SoundStream {
   SoundStream(std::shared_ptr<const PlainSound> sound, bool loop, _SDL_AudioStream* stream);
   /// Puts the next piece of the sound into the stream, or once it is all in, the silence that brings out its end.
   void Feed();
+  /// The next piece of a sound read from its file; null once the file fails.
+  const uint8_t* ReadPiece(size_t size);
+  /// To the first sample of a sound read from its file; false once the file fails.
+  bool ToFirstSample();
+  std::span<char> PieceBytes(size_t size);
 
   std::shared_ptr<const PlainSound> sound;
   bool loop;
   _SDL_AudioStream* stream;
   std::vector<uint8_t> silence;
+  std::unique_ptr<EntryStream> file;
+  std::vector<uint8_t> piece;
+  /// Its file failed: it ends, and does not start again.
+  bool isBroken = false;
   size_t outFrame = 0;
   /// Of the sound's samples, put into the stream this round.
   size_t put = 0;
@@ -62,8 +77,8 @@ class SoundCard {
   static std::unique_ptr<SoundCard> Open(int channelCount);
   ~SoundCard();
 
-  /// A long clip is converted as it plays; one that has not been played before is read on a worker, and starts on a
-  /// later frame, when `StartPrepared` finds it ready.
+  /// A long clip is converted as it plays, and read from its file as it plays where it can be; one that must be read
+  /// whole is read on a worker the first time, and starts on a later frame, when `StartPrepared` finds it ready.
   void Play(int channel, const Ref<AudioClip>& clip, bool loop);
   void Stop(int channel);
   /// Starts what waited to be read. Once a frame.

@@ -79,7 +79,10 @@ Ref<Texture> Texture::Coverage(int width, int height) {
 void Texture::ResizeCoverage(int newWidth, int newHeight) {
   width = newWidth;
   height = newHeight;
-  alphas.assign(static_cast<size_t>(width) * height, 0);
+  // What waited was drawn for the old size; the device makes a new copy, clear all over.
+  pixels = Bitmap();
+  waitingRegions.clear();
+  waitingAlphas = {};
   MarkStale(0, height);
 }
 
@@ -102,7 +105,8 @@ void Texture::ReleasePixels() {
 
 void Texture::SetPixels(Bitmap bitmap) {
   file.clear();
-  alphas = {};
+  waitingRegions.clear();
+  waitingAlphas = {};
   pixels = std::move(bitmap);
   width = pixels.Width();
   height = pixels.Height();
@@ -111,14 +115,12 @@ void Texture::SetPixels(Bitmap bitmap) {
 
 void Texture::SetRegion(int x, int y, const Bitmap& region) {
   if (region.Pixels().empty()) return;
-  if (!alphas.empty()) {
+  if (isCoverage && pixels.Pixels().empty()) {
     if (x < 0 || y < 0 || x + region.Width() > width || y + region.Height() > height) {
       throw std::out_of_range("The region lies outside the texture");
     }
-    for (int row = 0; row < region.Height(); ++row) {
-      const auto at = alphas.begin() + static_cast<ptrdiff_t>(y + row) * width + x;
-      std::ranges::transform(region.Row(row), at, &Color32::a);
-    }
+    waitingRegions.push_back({x, y, region.Width(), region.Height(), waitingAlphas.size()});
+    std::ranges::transform(region.Pixels(), std::back_inserter(waitingAlphas), &Color32::a);
     return MarkStale(y, y + region.Height());
   }
   RestorePixels();

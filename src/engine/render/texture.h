@@ -29,8 +29,10 @@ class Texture : public Asset {
   /// The same for a packaged file, which was checked when it was packed: only its size is read now, and its pixels
   /// when they go to the device. Throws `FormatError` for what is no PNG or JPEG; damage found later shows as nothing.
   static Ref<Texture> Open(std::string_view bytes);
-  /// A texture of white whose alpha is its coverage, clear all over, that keeps one byte of each pixel, here as on
-  /// the device (`isCoverage`). Its `Pixels` are empty; `SetRegion` takes the alpha of what it is given.
+  /// A texture of white whose alpha is its coverage, that keeps one byte of each pixel on the device (`isCoverage`),
+  /// for drawing only the regions it was given: what lies outside them is undefined. Its `Pixels` are empty;
+  /// `SetRegion` takes the alpha of what it is given, which is kept here only until it has gone to the device, so the
+  /// device's copy must last as long as the texture.
   static Ref<Texture> Coverage(int width, int height);
 
   int Width() const { return width; }
@@ -42,7 +44,7 @@ class Texture : public Asset {
   void SetPixels(Bitmap bitmap);
   /// Replaces the pixels whose bottom left corner is at (x, y); only those rows are sent to the device again.
   void SetRegion(int x, int y, const Bitmap& region);
-  /// For a texture made as coverage: a new size, clear all over.
+  /// For a texture made as coverage: a new size, with none of its regions.
   void ResizeCoverage(int newWidth, int newHeight);
 
   /// For the interface and for effects. A mesh always repeats its texture.
@@ -59,7 +61,7 @@ class Texture : public Asset {
   friend class GpuTexture;
 
   void MarkStale(int fromRow, int toRow);
-  bool HasPixels() const { return !pixels.Pixels().empty() || !file.empty() || !alphas.empty(); }
+  bool HasPixels() const { return !pixels.Pixels().empty() || !file.empty() || isCoverage; }
   /// Decodes the file again if its pixels were let go.
   void RestorePixels();
   /// Lets go of pixels that can be read again from the file.
@@ -70,8 +72,14 @@ class Texture : public Asset {
   int width = 0;
   int height = 0;
   Bitmap pixels;
-  /// The pixels of a texture made as coverage: the alpha of each alone, rows as in a bitmap.
-  std::vector<uint8_t> alphas;
+  /// A region of a texture made as coverage that waits to go to the device. Its alphas lie in `waitingAlphas` from
+  /// `start`, rows as in a bitmap.
+  struct WaitingRegion {
+    int x, y, width, height;
+    size_t start;
+  };
+  std::vector<WaitingRegion> waitingRegions;
+  std::vector<uint8_t> waitingAlphas;
   /// The bytes of the file that the pixels came from, while they are still what it holds.
   std::string file;
   int staleFrom = 0;

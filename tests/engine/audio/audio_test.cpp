@@ -142,19 +142,34 @@ std::string ToneWav() {
   return wav;
 }
 
+/// A clip of a bundle that reads its file as it plays; `file` is what the file holds by then.
+Ref<AudioClip> StreamedClip(const std::string& wav, std::string file, std::atomic<int>* wholeReads = nullptr) {
+  return MakeRef<AudioClip>(
+      std::string_view(wav).substr(0, 512),
+      [wav, wholeReads] {
+        if (wholeReads) ++*wholeReads;
+        return wav;
+      },
+      [file] { return std::make_unique<BytesStream>(file); });
+}
+
 TEST(SoundCards, ALongSoundStreamedGivesWhatConvertingItWholeGivesRoundAfterRound) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string wav = ToneWav();
   EXPECT_FALSE(SoundStream::Open(PlainSound::Read(wav), false)) << "no card is open";
+  const auto clip = StreamedClip(wav, wav);
+  EXPECT_FALSE(PlainSound::Streamed(*clip)) << "no card is open";
   const auto card = SoundCard::Open(2);
   ASSERT_TRUE(card);
   const std::vector<uint8_t> whole = SoundCard::ConvertPlain(wav);
-  const auto plain = PlainSound::Read(wav);
-  ASSERT_TRUE(plain);
-  ASSERT_EQ(whole.size(), plain->convertedLength);
   ASSERT_GT(whole.size(), 3 * 48000 * 4 - 48000 / 10);
 
-  for (const bool loop : {false, true}) {
+  // From samples in memory, and read from the file as they play.
+  for (const auto& [plain, loop] :
+       {std::pair(PlainSound::Read(wav), false), std::pair(PlainSound::Read(wav), true),
+        std::pair(PlainSound::Streamed(*clip), false), std::pair(PlainSound::Streamed(*clip), true)}) {
+    ASSERT_TRUE(plain);
+    ASSERT_EQ(whole.size(), plain->convertedLength);
     const auto stream = SoundStream::Open(plain, loop);
     ASSERT_TRUE(stream);
     // In reads of any number of frames, as the mixer asks for them, and one that is not whole frames.
@@ -179,6 +194,33 @@ TEST(SoundCards, ALongSoundStreamedGivesWhatConvertingItWholeGivesRoundAfterRoun
           << "round " << round;
     }
   }
+}
+
+TEST(SoundCards, ALongClipOfABundleStartsAtOnceAndAFileCutShortEndsItForGood) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto card = SoundCard::Open(1);
+  ASSERT_TRUE(card);
+  const std::string wav = ToneWav();
+  std::atomic<int> wholeReads = 0;
+  const auto music = StreamedClip(wav, wav, &wholeReads);
+  card->Play(0, music, true);
+  EXPECT_EQ(Mix_Playing(0), 1) << "no worker reads it first";
+  card->Stop(0);
+  card->Play(0, music, false);
+  EXPECT_EQ(Mix_Playing(0), 1);
+  card->Stop(0);
+  EXPECT_EQ(wholeReads, 0) << "it is never held whole";
+
+  // The file lost its second half after the clip was measured.
+  const LogCapture log;
+  const auto stream = SoundStream::Open(PlainSound::Streamed(*StreamedClip(wav, wav.substr(0, wav.size() / 2))), true);
+  ASSERT_TRUE(stream);
+  std::vector<uint8_t> out(4096);
+  size_t total = 0;
+  for (size_t got = 1; got > 0 && total < 10'000'000;) total += got = stream->Read(out);
+  EXPECT_GT(total, 0u);
+  EXPECT_LT(total, SoundCard::ConvertPlain(wav).size()) << "it ends where the file does, and does not loop";
+  EXPECT_TRUE(log.Contains("its file is cut short"));
 }
 
 TEST(SoundCards, ALongClipIsHeardOnItsChannelAsItIsConverted) {

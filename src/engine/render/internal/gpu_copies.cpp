@@ -58,7 +58,7 @@ GpuTexture& GpuTexture::Refreshed(Texture& texture) {
     if (copy->levels > 1) {
       SendWithMipmaps(texture.pixels);
     } else if (copy->isCoverage) {
-      SendCoverageRows(texture, texture.staleFrom, texture.staleTo);
+      SendCoverage(texture, texture.staleFrom, texture.staleTo);
     } else {
       SendRows(texture.pixels, texture.staleFrom, texture.staleTo);
     }
@@ -131,6 +131,8 @@ void GpuTexture::Allocate(const Texture& texture) {
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
   } else if (texture.isCoverage) {
     // One byte of each pixel, read back as white with that alpha multiplied in.
+    // Nothing goes in first: only the regions it is given are drawn, and a device that renders in software takes
+    // memory only for the rows they fill.
     isCoverage = true;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     for (const GLenum part : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
@@ -163,17 +165,20 @@ void GpuTexture::SendRows(const Bitmap& pixels, int fromRow, int toRow, const Ba
   }
 }
 
-void GpuTexture::SendCoverageRows(const Texture& texture, int fromRow, int toRow) {
+void GpuTexture::SendCoverage(Texture& texture, int fromRow, int toRow) {
   const size_t width = texture.width;
   if (width == 0) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (!texture.alphas.empty()) {
-    const auto rows = std::span(texture.alphas).subspan(fromRow * width, (toRow - fromRow) * width);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fromRow, texture.width, toRow - fromRow, GL_RED, GL_UNSIGNED_BYTE,
-                    rows.data());
+  const Bitmap& pixels = texture.pixels;
+  if (pixels.Pixels().empty()) {
+    for (const Texture::WaitingRegion& region : texture.waitingRegions) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RED, GL_UNSIGNED_BYTE,
+                      texture.waitingAlphas.data() + region.start);
+    }
+    texture.waitingRegions.clear();
+    texture.waitingAlphas = {};
     return glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   }
-  const Bitmap& pixels = texture.pixels;
   const int bandRows = static_cast<int>(std::max<size_t>(1, kBandPixels / width));
   thread_local std::vector<uint8_t> alphas;
   for (int row = fromRow; row < toRow; row += bandRows) {

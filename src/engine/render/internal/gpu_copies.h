@@ -50,8 +50,8 @@ class GpuTexture : public GpuCopy {
   /// Each band of rows as it went, with its alpha multiplied in: first row, count, pixels.
   using BandSent = std::function<void(int, int, std::span<const Color32>)>;
   static void SendRows(const Bitmap& pixels, int fromRow, int toRow, const BandSent& sent = {});
-  /// Only the alpha of the rows, for a texture of coverage: from its own bytes of alpha, or else from its pixels.
-  static void SendCoverageRows(const Texture& texture, int fromRow, int toRow);
+  /// Only the alpha, for a texture of coverage: the regions that wait, or the rows of the pixels it was given whole.
+  static void SendCoverage(Texture& texture, int fromRow, int toRow);
   /// All of it, and every smaller level down to a single pixel, into storage made for them all.
   static void SendWithMipmaps(const Bitmap& pixels);
 
