@@ -176,9 +176,15 @@ void NetworkClient::OnOpened() {
 }
 
 void NetworkClient::OnClosed(const std::string& reason) {
+  // A listener may have the controller drop this client.
+  const auto self = shared_from_this();
   // Both notices may have come within one frame.
   if (hasOpened) OnOpened();
   ReleaseEarlyEvents();
+  // A server often says why, then closes at once. What it said came before the close, and the tick that would have
+  // handed it on is gone: left in the intake it would reach the next session as if that one had said it.
+  eventsFromServer.WaitUntilParsed();
+  eventsFromServer.UpdateMainThread();
   closeReason.emplace(reason);
   OnDisconnectEvent(connection);
   connectStream.Invoke(closeReason);

@@ -50,7 +50,8 @@ Subscription ApiEventSubjects::AddHandler(const String& name, CallbackBase handl
 void ApiEventSubjects::OnEvent(const String& name, const Value& record) {
   const Subject& subject = subjects.at(name);
   const MeasuredScope measured(subject.metric);
-  subject.records.InvokeUnguarded(record);
+  // A handler that throws is logged, and the handlers after it still hear of the event.
+  subject.records.Invoke(record);
 }
 
 void ApiEventSubjects::Emulate(const String& name, const String& dataText) {

@@ -37,8 +37,8 @@ class ICrudTableObservable {
  private:
   template <class T>
   static void Notify(const List<T>& items, const Event<T>& each, const Event<List<T>>& all) {
-    for (const T& item : items) each.InvokeUnguarded(item);
-    all.InvokeUnguarded(items);
+    for (const T& item : items) each.Invoke(item);
+    all.Invoke(items);
   }
 
   Event<Row> onCreate;
@@ -53,7 +53,7 @@ class ICrudTableObservable {
 template <class TEntity, class TMerge, class TCreate, class TUpdate, class TDelete>
 class CrudDataTable : public Tracked, public ICrudTableObservable<TEntity, TMerge> {
  public:
-  /// A subscriber that throws ends the work where it stands, and the caller gets the exception.
+  /// A subscriber that throws is logged, and the push is still applied whole: the table stays the server's copy.
   void ProcessCrudData(const Ref<CrudData<TCreate, TUpdate, TDelete>>& crudData) {
     if (!crudData->list.IsNull()) {
       DeleteAll();

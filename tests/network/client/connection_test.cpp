@@ -81,6 +81,20 @@ TEST_F(Connections, ALocalCloseIsReportedEvenByASilentPeerAndLogsNoToken) {
   EXPECT_FALSE(log.Contains("secret"));
 }
 
+TEST_F(Connections, WhatAServerSaysJustBeforeItClosesArrivesBeforeTheClose) {
+  Connect();
+  network.AddEventListener(ClientEvents::battle::kill, [&](const Ref<EventGameKillData>& kill) {
+    journal.push_back("kill by " + kill->killerId.str());
+  });
+  server.Send(EventFrame("event.game.kill", R"({"killerId":"7"})"));
+  server.Drop();
+  // No frame passes meanwhile, so no tick of the closed client can hand the event on.
+  ASSERT_TRUE(Eventually([&] { return log.Contains("Connection close. address"); }));
+
+  ASSERT_TRUE(AwaitJournal(3));
+  EXPECT_THAT(journal, ElementsAre("open", "kill by 7", "close"));
+}
+
 TEST_F(Connections, AFailedConnectAndAnOversizedFrameEndInAClose) {
   network.ConnectToServer({"not an address", kLobby});
   ASSERT_TRUE(AwaitJournal(1));

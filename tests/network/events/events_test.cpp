@@ -37,7 +37,7 @@ class Events : public SocketTest {
   }
 };
 
-TEST_F(Events, HandlersRunInOrderAndOneThatFailsCostsTheLaterOnesThatEvent) {
+TEST_F(Events, HandlersRunInOrderAndOneThatFailsCostsOnlyALogLine) {
   Subscription first = NoteKills("a");
   network.AddEventListener(ClientEvents::battle::kill, [](const Ref<EventGameKillData>& kill) {
     if (kill->killerId == "2") throw std::runtime_error("careless");
@@ -48,7 +48,7 @@ TEST_F(Events, HandlersRunInOrderAndOneThatFailsCostsTheLaterOnesThatEvent) {
   Push(EventFrame("event.game.kill", R"({"killerId":2})"));
   first.Dispose();
   Push(EventFrame("event.game.kill", R"({"killerId":3})"));
-  EXPECT_THAT(journal, ElementsAre("a1", "b1", "a2", "b3"));
+  EXPECT_THAT(journal, ElementsAre("a1", "b1", "a2", "b2", "b3"));
   EXPECT_EQ(log.Count("careless"), 1);
   EXPECT_GT(ClientMetrics::Instance().GetMetric("event_handler__event.game.kill__Events.NoteKills").TotalCount(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "network/json/custom_importers.h"
 #include "network/records/metagame/world.h"
+#include "support/log_capture.h"
 
 namespace tarvil {
 namespace {
@@ -63,11 +64,16 @@ TEST(CrudTable, OneThatIgnoresDeletesStillTakesAWholeList) {
   EXPECT_FALSE(table.GetById(1));
 }
 
-TEST(CrudTable, AFailingSubscriberEndsThePushWhereItStands) {
+TEST(CrudTable, AFailingSubscriberCostsALogLineAndNeitherARowNorTheOthersNotice) {
   Table table;
-  table.OnCreate().Subscribe([] { throw std::runtime_error("careless"); });
-  EXPECT_THROW(table.Apply(R"({"create":{"id":1},"delete":1})"), std::runtime_error);
-  EXPECT_EQ(table.GetAll().Count(), 1);
+  table.Apply(R"({"list":[{"id":1},{"id":2}]})");
+  LogCapture log;
+  table.OnDelete().Subscribe([] { throw std::runtime_error("careless"); });
+  // The whole list still replaces the old rows, and the subscribers after the careless one hear of every step.
+  EXPECT_EQ(table.Apply(R"({"list":[{"id":3}],"update":{"id":3,"title":"b"},"delete":3})"),
+            "-1 -2 deleted:2 +3 created:1 >b merged:1 -3 deleted:1 ");
+  EXPECT_EQ(table.GetAll().Count(), 0);
+  EXPECT_EQ(log.Count("careless"), 3);
 }
 
 }  // namespace
