@@ -136,7 +136,8 @@ AnotherPlayerManager::FriendSpawnSlot* AnotherPlayerManager::FindFreeFriendSlot(
 AnotherPlayerManager::Figure AnotherPlayerManager::SpawnFriend(FriendSpawnSlot& slot, const String& playerId,
                                                                const String& spawnId) {
   const Figure figure = CreateAnotherPlayer(playerId, slot.spawnPoint, spawnId, viewTargetForFriend, false);
-  slot.playerId = playerId;
+  // A friend who is announced again already stands in a slot of his own; this one stays free for the next.
+  if (figure) slot.playerId = playerId;
   return figure;
 }
 

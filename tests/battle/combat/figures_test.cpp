@@ -25,6 +25,19 @@ TEST_F(Figures, FriendsTakeTheFreeSlotsAndOnlyInBattlesWithTeams) {
   EXPECT_TRUE(FigureOf("mate")->isEnemy);
 }
 
+TEST_F(Figures, OneWhoIsAnnouncedAgainTakesNoSecondFriendSlot) {
+  Begin({Me(), Fighter("foe", "a")});
+  const Figure foe = FigureOf("foe");
+  // Now on the own team, but still standing where he stood.
+  Game("playerConnected", R"({"id": "foe", "spawnPoint": "a", "team": 0})");
+  EXPECT_TRUE(log.Contains("playerId foe already registered"));
+  EXPECT_EQ(FigureOf("foe"), foe);
+
+  Game("playerConnected", R"({"id": "mate", "spawnPoint": "b", "team": 0})");
+  ASSERT_TRUE(FigureOf("mate"));
+  EXPECT_EQ(FigureOf("mate")->sceneObject->GetParent()->name, "Beside");
+}
+
 TEST_F(Figures, FollowTheStatus) {
   Begin({Me(), Fighter("stays", "a"), Fighter("moves", "b")});
   const Figure stays = FigureOf("stays");
