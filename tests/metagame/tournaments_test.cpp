@@ -106,6 +106,20 @@ TEST_F(SoloTournaments, TheActualOneIsTheJoinedOneOrElseTheEarliestOpen) {
   EXPECT_EQ(servers.Requests("tournament.register_solo").size(), 2u);
 }
 
+TEST_F(SoloTournaments, RegisteringEntersTheTournamentTheFrameShows) {
+  PushTournament(R"({"list": [{"id": 3, "state": "registration", "startDate": {"epochSeconds": 500}},
+      {"id": 8, "state": "registration", "startDate": {"epochSeconds": 100}}]})");
+  ASSERT_EQ(Actual(), 8);
+  service->Register();
+  Settle();
+  EXPECT_EQ(servers.Requests("tournament.register_solo").back()["tournamentId"], Json(8));
+
+  Join(8);
+  service->Register();
+  Settle();
+  EXPECT_EQ(servers.Requests("tournament.register_solo").back()["tournamentId"], Json(3));
+}
+
 TEST_F(SoloTournaments, TheFrameShowsTheOneButtonThatApplies) {
   OpenFrame("solo_frame");
   const auto shown = [] {

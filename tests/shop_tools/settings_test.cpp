@@ -162,7 +162,7 @@ TEST_F(SettingsOnTheServer, NotificationsAreSentOnCloseOnlyAfterATouch) {
 TEST_F(SettingsOnTheServer, ALanguageIsSentOnlyWhenChosen) {
   Terms::SetLanguage("English");
   LoadSceneSource(
-      "[{name: Languages, use: widgets/dropdown, components: [{SettingsSwitchLanguage: {dropdown: '@'}}]}]");
+      "[{name: Languages, use: widgets/dropdown, components: [{SettingsSwitchLanguage: {dropDownLanguage: '@'}}]}]");
   const auto dropdown = ComponentOn<Dropdown>("Languages");
   EXPECT_THAT(dropdown->GetOptions(), ElementsAre("English", "Русский"));
   EXPECT_EQ(dropdown->GetValue(), 0);

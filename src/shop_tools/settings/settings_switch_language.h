@@ -18,7 +18,7 @@ class SettingsSwitchLanguage : public Component {
   void OnSwitchLanguage(int32_t index);
   void SetCurrentLocalizationInDropdown();
 
-  Handle<Dropdown> dropdown;
+  Handle<Dropdown> dropDownLanguage;
 
  private:
   void OnEnable() override;

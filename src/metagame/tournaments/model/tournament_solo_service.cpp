@@ -51,6 +51,10 @@ void TournamentSoloService::Register() {
   const auto isOpenToPlayer = [this](const Tournament& tournament) {
     return tournament->state == TournamentState::registration && !HasJoined(*tournament);
   };
+  // The frame shows the actual tournament, so that is the one the player asks to enter.
+  if (const Tournament actual = GetActualTournament(); actual && isOpenToPlayer(actual)) {
+    return Network().Send(ClientApi::soloTournament::tournament_solo_register, {.tournamentId = actual->id});
+  }
   const auto ids = soloTournamentTable.GetAll().Where(isOpenToPlayer).Select(&SoloTournamentData::id);
   if (ids.empty()) return;
   Network().Send(ClientApi::soloTournament::tournament_solo_register, {.tournamentId = std::ranges::min(ids)});

@@ -22,7 +22,8 @@ class TournamentSoloService : public Tracked, public IService {
   Ref<SoloTournamentData> GetTournamentById(std::optional<int32_t> id) const;
   Ref<SoloTournamentData> GetActualTournament() const { return GetTournamentById(actualTournamentIdProp.Get()); }
 
-  /// Joins the open tournament with the smallest id that the player is not in yet, which need not be the actual one.
+  /// Joins the actual tournament when it is open and the player is not in it yet, else the open one with the
+  /// smallest id that the player is not in.
   void Register();
 
   Observable<Ref<SoloTournamentPersonalInfoData>> soloTournamentInfo;
