@@ -61,12 +61,29 @@ TEST_F(SharedComponents, AFitterShrinksWithItsParentAndNeverGrows) {
   EXPECT_EQ(ObjectNamed("Child")->GetLocalScale().x, 0.5f);
 }
 
-TEST_F(SharedComponents, OnlyAScreenWiderThanTwoToOneNarrowsTheCamera) {
+TEST_F(SharedComponents, OnlyAScreenWiderThanTwoToOneNarrowsTheCameraAndTheControlsOverIt) {
   for (const auto& [width, share] : {std::pair{2160, 1.0f}, {2340, 0.95f}}) {
+    SCOPED_TRACE(width);
     Screen::SetSize(width, 1080);
     const auto camera = Spawn<Camera>();
     camera->sceneObject->AddComponent<CameraSafeArea>();
     EXPECT_EQ(camera->viewport.size.x, share);
+
+    const std::string controls = "Controls" + std::to_string(width);
+    LoadSceneSource(R"(
+- name: Screen
+  rect: {}
+  components: [Canvas]
+  children:
+    - name: )" + controls +
+                    R"(
+      rect: {anchor: fill-bottom, size: [0, 200]}
+      components: [RectSafeArea])");
+    Step();
+    const Rect onScreen = ComponentOn<RectTransform>(controls)->ScreenRect();
+    EXPECT_NEAR(onScreen.min.x, camera->viewport.min.x * width, 0.5);
+    EXPECT_NEAR(onScreen.Max().x, camera->viewport.Max().x * width, 0.5);
+    EXPECT_NEAR(onScreen.size.y, 200 * 1080 / 720.0, 0.5);
   }
 }
 

@@ -15,7 +15,7 @@ TEST_F(RatingJourney, ReadsEveryRatingWithTheOwnRowPinnedAndSearches) {
   player->Tap("Rating");
   open("Recruits", "rating.solo.beginner.week_current");
   player->Wait("Rewards/Ranges");
-  const auto pinned = player->Wait("Table/Viewport")->Find("PinnedBottom");
+  const auto pinned = player->Wait("Table")->Find("PinnedBottom");
   player->WaitUntil([&] { return pinned->ChildCount() == 1; }, "the own row at the bottom");
 
   open("Veterans", "rating.solo.expert.week_current");

@@ -8,14 +8,24 @@
 namespace tarvil::inline core {
 
 TARVIL_REFLECT(CameraSafeArea, Component) { TARVIL_FIELDS(viewRect); }
+TARVIL_REFLECT(RectSafeArea, Component) { TARVIL_FIELDS(viewRect); }
 TARVIL_REFLECT(SyncRenderTextureSizeOnCamera, Component) {}
 TARVIL_REFLECT(SetScreenNeverSleep, Component) {}
 TARVIL_REFLECT(RationFitterScale, UiComponent) { TARVIL_METHODS(SetDirty); }
 TARVIL_REFLECT(RationFitterScaleAgent, UiComponent) {}
 
+bool IsWideScreen() { return Screen::Width() > 2 * Screen::Height(); }
+
 void CameraSafeArea::OnCreate() {
   const auto camera = GetComponent<Camera>();
-  if (camera && Screen::Width() > 2 * Screen::Height()) camera->viewport = viewRect;
+  if (camera && IsWideScreen()) camera->viewport = viewRect;
+}
+
+void RectSafeArea::OnCreate() {
+  if (!IsWideScreen()) return;
+  const auto rect = RectTransform::Of(sceneObject);
+  const auto inside = [&](Vector2 anchor) { return viewRect.min + anchor * viewRect.size; };
+  rect->SetAnchors(inside(rect->GetAnchorMin()), inside(rect->GetAnchorMax()));
 }
 
 void SyncRenderTextureSizeOnCamera::OnUpdate() {

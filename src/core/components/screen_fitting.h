@@ -5,10 +5,24 @@
 
 namespace tarvil::inline core {
 
-/// Narrows its camera's picture on a screen more than twice as wide as high, whose ends may be notched.
+/// The part of a screen more than twice as wide as high that keeps clear of its ends, which may be notched.
+inline constexpr Rect kWideScreenSafeArea{{0.025f, 0}, {0.95f, 1}};
+bool IsWideScreen();
+
+/// Narrows its camera's picture on a wide screen.
 class CameraSafeArea : public Component {
  public:
-  Rect viewRect{{0.025f, 0}, {0.95f, 1}};
+  Rect viewRect = kWideScreenSafeArea;
+
+ private:
+  void OnCreate() override;
+};
+
+/// Narrows its rectangle on a wide screen as `CameraSafeArea` narrows the picture, so that what lies over the picture
+/// stays on it. `viewRect` is a share of the parent's rectangle.
+class RectSafeArea : public Component {
+ public:
+  Rect viewRect = kWideScreenSafeArea;
 
  private:
   void OnCreate() override;

@@ -16,6 +16,7 @@ void UiLoadBackground::SetProgress(float progress) {
   progressLine->sceneObject->Show();
   labelPercentsProgress->sceneObject->Show();
   progressLine->SetProgress(progress);
+  AlignStatus(Alignment::Left);
   SetLabel(fmt::format("{}%", static_cast<int>(Clamp01(progress) * 100)));
 }
 
@@ -25,12 +26,17 @@ void UiLoadBackground::HideProgressLine() {
 
 void UiLoadBackground::SetOnlyLabelText(const String& text) {
   SetStatus(text);
+  AlignStatus(Alignment::Center);
   if (labelPercentsProgress) labelPercentsProgress->sceneObject->Hide();
   HideProgressLine();
 }
 
 void UiLoadBackground::SetStatus(const String& text) {
   if (loadingLabel) loadingLabel->SetText(text);
+}
+
+void UiLoadBackground::AlignStatus(Alignment align) {
+  if (loadingLabel) loadingLabel->SetAlign(align);
 }
 
 }  // namespace tarvil::ui

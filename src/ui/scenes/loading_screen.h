@@ -6,7 +6,8 @@
 
 namespace tarvil::ui {
 
-/// The full-screen loading view: a bar, a percentage, and a line that says what is being loaded.
+/// The full-screen loading view: a bar, a percentage, and a line that says what is being loaded. Beside the bar that
+/// line starts at the bar's left end; standing alone it is centred, as the other lines of a screen are.
 class UiLoadBackground : public Component {
  public:
   void SetLabelLoadingAssets() { SetStatus(loadingAssets); }
@@ -26,6 +27,7 @@ class UiLoadBackground : public Component {
 
  private:
   void SetStatus(const String& text);
+  void AlignStatus(Alignment align);
 };
 
 /// The root of the loading scene, which the dispatcher shows while it loads a location.

@@ -55,13 +55,13 @@ TEST_F(Lists, ARefilledScrollerReusesItsRowsAndReportsPresses) {
   EXPECT_FALSE(firstRows.Any([](const auto& row) { return static_cast<bool>(row); }));
 }
 
-TEST_F(Lists, APinnedRowFollowsTheScrollingAndIsGoneAfterAClear) {
+TEST_F(Lists, APinnedRowFollowsTheScrollingWithoutCoveringARowAndIsGoneAfterAClear) {
   Show(R"(
   - {name: Table, use: ui/table, spacing: 0, rect: {size: [400, 300]}}
   - {name: Row, active: false, use: ui/list_row, components: [TableItemUI]})");
   const auto table = ComponentOn<TableUI>("Table");
   const auto rowTemplate = ComponentOn<TableItemUI>("Row");
-  const auto view = ComponentOn<ScrollView>("Table");
+  const auto view = ComponentOn<ScrollView>("Rows");
   EXPECT_TRUE(ObjectNamed("Empty")->IsActiveSelf());
 
   for (int round = 0; round < 2; ++round) {
@@ -73,6 +73,8 @@ TEST_F(Lists, APinnedRowFollowsTheScrollingAndIsGoneAfterAClear) {
     EXPECT_FALSE(ObjectNamed("Empty")->IsActiveSelf());
     EXPECT_EQ(table->GetFixedItemPosition(), Position::Bottom);
     EXPECT_NEAR(own->ScreenRect().min.y, ScreenRect("Table").min.y, 0.1);
+    // The strip covers none of the rows in view.
+    EXPECT_NEAR(own->ScreenRect().Max().y, ScreenRect("Viewport").min.y, 0.1);
 
     view->SetVerticalPosition(0.5f);
     Step();
@@ -84,6 +86,7 @@ TEST_F(Lists, APinnedRowFollowsTheScrollingAndIsGoneAfterAClear) {
     Step();
     EXPECT_EQ(table->GetFixedItemPosition(), Position::Top);
     EXPECT_NEAR(own->ScreenRect().Max().y, ScreenRect("Table").Max().y, 0.1);
+    EXPECT_NEAR(own->ScreenRect().min.y, ScreenRect("Viewport").Max().y, 0.1);
     EXPECT_EQ(view->content->GetHeight(), 20 * 60);
 
     table->ClearTable();

@@ -4,6 +4,8 @@
 
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/terms.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "scene_support/scene_source.h"
 #include "support/world_test.h"
 
@@ -49,6 +51,21 @@ TEST_F(LoadingScreen, WritesTheWholePercentsReachedAndBringsTheBarBackAfterAPlai
   View().SetLabelLoadingAssets();
   View().SetOnlyLabelText("Nowhere to go");
   EXPECT_FALSE(Shows(View().progressLine));
+}
+
+TEST_F(LoadingScreen, AStatusLineAloneIsCentredOnTheScreenAndBesideTheBarStartsAtItsEnd) {
+  const auto status = View().loadingLabel;
+  const auto bar = RectTransform::Of(View().progressLine->sceneObject);
+  ComponentOn<LoadingSceneUi>("LoadingScreen")->SetActive();
+  View().SetOnlyLabelText("Starting");
+  Step();
+  EXPECT_EQ(status->GetAlign(), Alignment::Center);
+  EXPECT_NEAR(RectTransform::Of(status->sceneObject)->ScreenRect().Center().x, Screen::Width() / 2.0f, 0.5f);
+
+  View().SetProgress(0.5f);
+  Step();
+  EXPECT_EQ(status->GetAlign(), Alignment::Left);
+  EXPECT_NEAR(RectTransform::Of(status->sceneObject)->ScreenRect().min.x, bar->ScreenRect().min.x, 0.5f);
 }
 
 }  // namespace
