@@ -162,6 +162,28 @@ TEST_F(Journey, TheGroupBenchLooksAGroupUpOnTheServerByItsUuid) {
   EXPECT_EQ(Server().Requests("group.get_info").back()["groupUuid"], Json(uuid.str()));
 }
 
+TEST_F(Journey, GoingBackFromAMembersProfileFindsTheClanThatTheRatingOpened) {
+  SignUp("Hawk");
+  player->Tap("Rating");
+  player->Tap("NextPage");
+  player->Tap("NextPage");
+  player->Tap("clan_2");
+  const auto shownClan = [] {
+    for (const auto& name : probe::FindObjects("OwnName")) {
+      if (probe::IsVisible(name)) return name->GetComponent<Text>()->GetText().str();
+    }
+    return std::string();
+  };
+  player->WaitUntil([&] { return !shownClan().empty(); }, "the clan's name");
+  const std::string clan = shownClan();
+
+  player->Tap("MembersTable/Viewport/Content/1");
+  player->Wait("StatsTab");
+  player->Tap("Back");
+  player->WaitUntil([&] { return shownClan() == clan; }, "the same clan again");
+  EXPECT_FALSE(drive::Driver::Sees("CreateOrJoin"));
+}
+
 TEST_F(ClansAndGroups, AClanIsMadeEditedJoinedByRequestAndLeft) {
   player->Tap("Social");
   player->Tap("Previous");

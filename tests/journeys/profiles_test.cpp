@@ -103,9 +103,17 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   player->Tap("GiftBoosters");
   player->WaitForText("A gift: the boosters that you buy go to your friend.");
   Picture("profile_gift");
-  // Going back to the profile shows the own one.
+  // Going back from the shop that the profile opened finds Wren's profile as it was left.
   player->Tap("Back");
-  player->Wait("Edit");
+  player->Wait("KickFriend");
+  player->WaitUntil([] { return CurrentText("Card/Who/Names/Nickname") == "Wren"; }, "Wren's card again");
+  EXPECT_FALSE(Driver::Sees("Edit"));
+  // So does going back from a private talk with him.
+  player->Tap("PrivateChat");
+  player->Wait("OpenTalk/Compose/Draft");
+  player->Tap("Back");
+  player->WaitUntil([] { return CurrentText("Card/Who/Names/Nickname") == "Wren"; }, "Wren's card after the talk");
+  EXPECT_FALSE(Driver::Sees("Edit"));
 
   // A row of the rating opens its player's profile, and going back returns to the rating.
   player->Tap("Back");

@@ -1,5 +1,6 @@
 #include "social/hub/group_clan_main.h"
 
+#include "core/services/services.h"
 #include "social/clans/clan_main_tab.h"
 #include "social/clans/model/clan_service.h"
 #include "social/groups/group_main_tab.h"
@@ -19,6 +20,25 @@ TARVIL_REFLECT(ShowClanUi, Component) {
 TARVIL_REFLECT(ShowGroupUi, Component) {
   TARVIL_FIELDS(profileScene, groupUid);
   TARVIL_METHODS(SetGroupUUID, Show);
+}
+
+void GroupClanMain::Request(const String& clanUuid, const String& groupUuid) {
+  ClanMainTab::clanUuid = clanUuid;
+  GroupMainTab::groupUid = groupUuid;
+  isRequested = true;
+}
+
+void GroupClanMain::OnEnable() {
+  const auto scenes = Services::Get<ui::PreloadSceneDispatcher>();
+  const size_t depth = scenes ? scenes->GetStackScenes().Count() : 0;
+  // Back from a screen that this one opened (a member's profile, say), no opener has asked for anything.
+  if (!std::exchange(isRequested, false)) {
+    const auto shown = focusAtDepth.find(depth);
+    const Focus focus = shown != focusAtDepth.end() ? shown->second : Focus{};
+    ClanMainTab::clanUuid = focus.clanUuid;
+    GroupMainTab::groupUid = focus.groupUuid;
+  }
+  focusAtDepth[depth] = {ClanMainTab::clanUuid, GroupMainTab::groupUid};
 }
 
 void GroupClanMain::OnEnterPreloadScene() {
@@ -41,12 +61,12 @@ void GroupClanMain::OnExitPreloadScene() {
 }
 
 void ShowClanUi::Show() {
-  ClanMainTab::clanUuid = clanUid;
+  GroupClanMain::Request(clanUid, {});
   ui::Scenes().SetSceneFocus(profileScene.SceneName(), {.addCurrentSceneToStack = true});
 }
 
 void ShowGroupUi::Show() {
-  GroupMainTab::groupUid = groupUid;
+  GroupClanMain::Request({}, groupUid);
   ui::Scenes().SetSceneFocus(profileScene.SceneName(), {.addCurrentSceneToStack = true});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/assets/asset.h"
 #include "ui/bindings/uni_event.h"
 #include "ui/scenes/preload_scene_base.h"
@@ -16,6 +18,9 @@ class GroupClanMain : public ui::PreloadSceneBase {
   void OnEnterPreloadScene() override;
   void OnExitPreloadScene() override;
 
+  /// Asks the screen to show that clan or group, or the player's own with an empty uuid, when it next comes up.
+  static void Request(const String& clanUuid, const String& groupUuid);
+
   Handle<GroupMainTab> groupMainTab;
   Handle<ClanMainTab> clanMainTab;
   Handle<ui::TabGroupItem> clanTabItem;
@@ -25,6 +30,19 @@ class GroupClanMain : public ui::PreloadSceneBase {
   // Whether the one in focus is not the player's.
   ui::UniEventBool onOtherClan;
   ui::UniEventBool onOtherGroup;
+
+ private:
+  struct Focus {
+    String clanUuid;
+    String groupUuid;
+  };
+
+  // Before the pages, which read the focus when they are enabled.
+  void OnEnable() override;
+
+  static inline bool isRequested = false;
+  /// What the screen showed at each depth of the back stack, to show again when the player comes back to it.
+  static inline std::map<size_t, Focus> focusAtDepth;
 };
 
 /// Opens that screen on a clan.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/base/core/event.h"
@@ -22,8 +24,11 @@ class ProfileMain : public ui::PreloadSceneBase {
   void OnChange();
   static Ref<PlayerAppearanceInfo> ToPlayerAppearanceInfo(const Ref<UserAboutReply>& about);
 
-  void OnEnterPreloadScene() override { UpdatePlayerUUID(); }
+  void OnEnterPreloadScene() override;
   void OnExitPreloadScene() override { OnChange(); }
+
+  /// Asks for that player's profile, or for the own with an empty uuid, the next time the screen gains the focus.
+  static void Request(const String& uuid);
 
   /// Whose profile to show next; empty for the player's own. Written by the openers.
   static inline String player_uuid;
@@ -38,6 +43,10 @@ class ProfileMain : public ui::PreloadSceneBase {
   void OnDisable() override;
 
   Subscriptions enabledSubscriptions;
+
+  static inline bool isRequested = false;
+  /// Whom the screen showed at each depth of the back stack, to show again when the player comes back to it.
+  static inline std::map<size_t, String> shownAtDepth;
 };
 
 /// Fetches a player's public record. A reply for a player who is no longer asked about is dropped.

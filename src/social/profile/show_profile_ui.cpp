@@ -13,7 +13,7 @@ TARVIL_REFLECT(ShowProfileUI, Component) {
 
 void ShowProfileUI::Show() {
   if (profileScene.SceneName().empty()) return;
-  ProfileMain::player_uuid = playerUUID;
+  ProfileMain::Request(playerUUID);
   ui::Scenes().SetSceneFocus(profileScene.SceneName(), {.addCurrentSceneToStack = true});
 }
 
