@@ -177,7 +177,7 @@ TEST_F(Journey, GoingBackFromAMembersProfileFindsTheClanThatTheRatingOpened) {
   player->WaitUntil([&] { return !shownClan().empty(); }, "the clan's name");
   const std::string clan = shownClan();
 
-  player->Tap("MembersTable/Viewport/Content/1");
+  player->Tap("MembersTable/Rows/Viewport/Content/1");
   player->Wait("StatsTab");
   player->Tap("Back");
   player->WaitUntil([&] { return shownClan() == clan; }, "the same clan again");

@@ -1,6 +1,5 @@
 #include "social/hub/group_clan_main.h"
 
-#include "core/services/services.h"
 #include "social/clans/clan_main_tab.h"
 #include "social/clans/model/clan_service.h"
 #include "social/groups/group_main_tab.h"
@@ -22,23 +21,13 @@ TARVIL_REFLECT(ShowGroupUi, Component) {
   TARVIL_METHODS(SetGroupUUID, Show);
 }
 
-void GroupClanMain::Request(const String& clanUuid, const String& groupUuid) {
-  ClanMainTab::clanUuid = clanUuid;
-  GroupMainTab::groupUid = groupUuid;
-  isRequested = true;
-}
+void GroupClanMain::Request(const String& clanUuid, const String& groupUuid) { focus.Request({clanUuid, groupUuid}); }
 
 void GroupClanMain::OnEnable() {
-  const auto scenes = Services::Get<ui::PreloadSceneDispatcher>();
-  const size_t depth = scenes ? scenes->GetStackScenes().Count() : 0;
-  // Back from a screen that this one opened (a member's profile, say), no opener has asked for anything.
-  if (!std::exchange(isRequested, false)) {
-    const auto shown = focusAtDepth.find(depth);
-    const Focus focus = shown != focusAtDepth.end() ? shown->second : Focus{};
-    ClanMainTab::clanUuid = focus.clanUuid;
-    GroupMainTab::groupUid = focus.groupUuid;
-  }
-  focusAtDepth[depth] = {ClanMainTab::clanUuid, GroupMainTab::groupUid};
+  // Back from a screen that this one opened (a member's profile, say), it shows again what it showed.
+  const Focus shown = focus.Enter();
+  ClanMainTab::clanUuid = shown.clanUuid;
+  GroupMainTab::groupUid = shown.groupUuid;
 }
 
 void GroupClanMain::OnEnterPreloadScene() {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "engine/assets/asset.h"
 #include "ui/bindings/uni_event.h"
+#include "ui/scenes/back_stack_memory.h"
 #include "ui/scenes/preload_scene_base.h"
 #include "ui/tabs/tab_group.h"
 
@@ -40,9 +39,7 @@ class GroupClanMain : public ui::PreloadSceneBase {
   // Before the pages, which read the focus when they are enabled.
   void OnEnable() override;
 
-  static inline bool isRequested = false;
-  /// What the screen showed at each depth of the back stack, to show again when the player comes back to it.
-  static inline std::map<size_t, Focus> focusAtDepth;
+  static inline ui::BackStackMemory<Focus> focus;
 };
 
 /// Opens that screen on a clan.

@@ -4,11 +4,9 @@
 #include "core/game_state/game_info.h"
 #include "core/game_state/lobby_authorization_service.h"
 #include "core/game_state/update_events_from_server.h"
-#include "core/services/services.h"
 #include "engine/base/text/text.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/user_api.h"
-#include "ui/scenes/preload_scene_dispatcher.h"
 
 namespace tarvil::social {
 
@@ -53,20 +51,11 @@ void ProfileMain::SetPlayerUUID(const String& uuid) {
   Analytics().SendStringEvent(isMe ? "open_self_profile" : "open_another_profile");
 }
 
-void ProfileMain::Request(const String& uuid) {
-  player_uuid = uuid;
-  isRequested = true;
-}
+void ProfileMain::Request(const String& uuid) { shown.Request(uuid); }
 
 void ProfileMain::OnEnterPreloadScene() {
-  const auto scenes = Services::Get<ui::PreloadSceneDispatcher>();
-  const size_t depth = scenes ? scenes->GetStackScenes().Count() : 0;
-  // Back from a screen that this one opened (a private talk, say), no opener has asked for anyone.
-  if (!std::exchange(isRequested, false)) {
-    const auto shown = shownAtDepth.find(depth);
-    player_uuid = shown != shownAtDepth.end() ? shown->second : String();
-  }
-  shownAtDepth[depth] = player_uuid;
+  // Back from a screen that this one opened (a private talk, say), it shows again whom it showed.
+  player_uuid = shown.Enter();
   UpdatePlayerUUID();
 }
 

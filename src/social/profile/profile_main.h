@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/base/core/event.h"
@@ -9,6 +7,7 @@
 #include "network/records/player/profile.h"
 #include "social/profile/profile_model_viewer.h"
 #include "ui/bindings/record_views.h"
+#include "ui/scenes/back_stack_memory.h"
 #include "ui/scenes/preload_scene_base.h"
 
 namespace tarvil::social {
@@ -44,9 +43,7 @@ class ProfileMain : public ui::PreloadSceneBase {
 
   Subscriptions enabledSubscriptions;
 
-  static inline bool isRequested = false;
-  /// Whom the screen showed at each depth of the back stack, to show again when the player comes back to it.
-  static inline std::map<size_t, String> shownAtDepth;
+  static inline ui::BackStackMemory<String> shown;
 };
 
 /// Fetches a player's public record. A reply for a player who is no longer asked about is dropped.
