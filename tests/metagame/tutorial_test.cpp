@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/battle_scene_test.h"
 #include "core/services/service_templates.h"
 #include "engine/assets/terms.h"
 #include "engine/ui/canvas/canvas.h"
@@ -196,6 +197,53 @@ TEST_F(TutorialTest, TheResetButtonAsksFirstAndCanBePressedOnlyWithProgress) {
   EXPECT_TRUE(Tutorial()->GetIsTutorialReset());
   EXPECT_FALSE(button->IsInteractable());
   EXPECT_THAT(Sent(), ElementsAre(""));
+}
+
+class FirstBattle : public battle::BattleSceneTest {
+ protected:
+  FirstBattle() {
+    Terms::SetLanguage("English");
+    Services::Add(TutorialService::Create());
+    Connect();
+    Push("event.tutorial", R"({"value": "battle_aim,battle_scope"})");
+  }
+};
+
+TEST_F(FirstBattle, TheRespawnHintGoesOnceThePlayerIsBackOrTheBattleIsOver) {
+  Enter();
+  const auto window = Tutorial()->GetModalWindow();
+  const auto hintShown = [&] {
+    return window->IsShow() && std::string_view(window->textMessage->GetText()).starts_with("You are down.");
+  };
+  SetStat("isDied", true);
+  ASSERT_TRUE(hintShown());
+  ComponentOn<StepBase>("battle_scope")->HideStep();
+  EXPECT_TRUE(hintShown()) << "another step leaves it up";
+  SetStat("isDied", false);
+  EXPECT_FALSE(window->IsShow()) << "back in the fight";
+
+  SetStat("isDied", true);
+  EXPECT_TRUE(hintShown()) << "not read yet, so it comes again";
+  Push("event.game.endGame", R"({"win": false})", kGame);
+  StepFor(5);
+  EXPECT_FALSE(window->IsShow());
+  const auto proceed = ComponentOn<Button>("Continue");
+  ASSERT_TRUE(proceed->AcceptsInput());
+  Canvas::ForceUpdate();
+  const auto hit = InputSystem::Get().HitTest(ComponentOn<RectTransform>("Continue")->ScreenRect().Center());
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->GetComponentInParent<Button>(), proceed) << "a tap reaches the results";
+  Settle();
+  EXPECT_TRUE(servers.Requests("user.tutorial.set").empty()) << "a hint taken down was not read";
+}
+
+TEST_F(FirstBattle, TheEndOfTheBattleTakesDownAHintOfTheFight) {
+  Enter();
+  Tutorial()->ResetTutorial();
+  ComponentOn<TutorialStep2And3GameScene>("battle_scope")->StartStep3_1();
+  ASSERT_TRUE(Tutorial()->GetModalWindow()->IsShow());
+  Push("event.game.endGame", R"({"win": true})", kGame);
+  EXPECT_FALSE(Tutorial()->GetModalWindow()->IsShow());
 }
 
 using Announcements = NetworkTest;

@@ -8,7 +8,7 @@ namespace tarvil::metagame {
 
 TARVIL_REFLECT(StepBase, Component) {
   TARVIL_FIELDS(stepName);
-  TARVIL_METHODS(CompleteStep);
+  TARVIL_METHODS(CompleteStep, HideStep, HideStepUnless);
 }
 
 TARVIL_REFLECT(TutorialFirstRunScene, StepBase) { TARVIL_FIELDS(textFirstRunScene); }
@@ -54,6 +54,14 @@ void StepBase::OnEnterPreloadScene(const Handle<ui::PreloadSceneBase>& entered) 
 
 void StepBase::CompleteStep() {
   if (const auto tutorial = Tutorial()) tutorial->SetStepCompleted(stepName);
+}
+
+void StepBase::HideStep() {
+  const auto tutorial = Tutorial();
+  if (!tutorial) return;
+  auto& window = *tutorial->GetModalWindow();
+  // The window is shared: another hint or question may have taken it over since.
+  if (window.IsShow() && window.OnPressCenter == Callback<>{this, &StepBase::CompleteStep}) window.Hide();
 }
 
 bool StepBase::IsDue(const String& name) {

@@ -14,6 +14,13 @@ class StepBase : public Component {
   /// Runs when the step's scene is entered and the step is not done.
   virtual void OnSceneSetFocus() {}
   virtual void CompleteStep();
+  /// Takes this step's hint down if it is still up, for its moment has passed. The step stays due, so the hint comes
+  /// again next time.
+  void HideStep();
+  /// `HideStep` once the state that the hint is about no longer holds.
+  void HideStepUnless(bool stillDue) {
+    if (!stillDue) HideStep();
+  }
 
   String stepName;
 
