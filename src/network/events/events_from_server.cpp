@@ -9,8 +9,18 @@
 namespace tarvil::inline network {
 namespace {
 
+/// The text without the query of any address in it, where the servers put tickets and tokens.
+std::string WithoutQueries(std::string text) {
+  for (size_t at = text.find("://"); at != std::string::npos; at = text.find("://", at + 3)) {
+    const size_t end = text.find_first_of("\"' \n\\", at);
+    const size_t query = text.find('?', at);
+    if (query < end) text.erase(query, end == std::string::npos ? std::string::npos : end - query);
+  }
+  return text;
+}
+
 void LogParseError(const SeverEventJson& event) {
-  Log::Error("ParseError - {} - {}", event.nameEvent, PrettyJson::FormatJson(event.data));
+  Log::Error("ParseError - {} - {}", event.nameEvent, WithoutQueries(PrettyJson::FormatJson(event.data)));
 }
 
 }  // namespace

@@ -98,6 +98,12 @@ TEST_F(Events, UnreadableEventsAreLoggedAndTheRestGoOn) {
                           "unreadable event.game.started", "unreadable event.game.started", "9", "unit", "unit"));
   EXPECT_TRUE(log.Contains(R"(ParseError - event.game.started - {"finishedVia":"soon"})"));
   EXPECT_TRUE(log.Contains(R"(ParseError - event.game.started - "x")"));
+
+  // An address's ticket stays out of the log, whatever else the data held.
+  Push(EventFrame("event.game.started",
+                  R"({"finishedVia":"late","url":"ws://game.test/play?ticket=s3cret&x=1","next":"wss://b/?t=2"})"));
+  EXPECT_TRUE(log.Contains(R"("url":"ws://game.test/play","next":"wss://b/"})"));
+  EXPECT_FALSE(log.Contains("s3cret"));
 }
 
 TEST_F(Events, ListenersOfANameShareOneRecordAndOneOfAnotherTypeFails) {
