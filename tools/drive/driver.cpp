@@ -14,6 +14,8 @@ constexpr int kDragSteps = 10;
 /// A target that never comes to rest is tapped after this long all the same.
 constexpr double kSettleSeconds = 1;
 constexpr float kRestingPixels = 0.5f;
+/// A target that slid further than this while the finger was down (the layout changed under it) is pressed again.
+constexpr float kSlidPixels = 4;
 
 bool IsReady(const Handle<SceneObject>& object) {
   return probe::IsVisible(object) && (!probe::IsControl(object) || probe::TapPoint(object));
@@ -99,19 +101,24 @@ Vector2 Driver::Aim(std::string_view name) {
 }
 
 void Driver::Tap(std::string_view name) {
-  // Input blocked while the finger was down (a request went out) cancels the press; a player taps again.
+  // Input blocked while the finger was down (a request went out) cancels the press, and so does the target sliding
+  // away from under the finger (a reply changed the layout); a player taps again.
   constexpr int kTries = 5;
   for (int tries = 0; tries < kTries; ++tries) {
-    if (TapAt(Aim(name))) return;
+    if (TapAt(Aim(name), name)) return;
   }
-  throw DriveError(fmt::format("input was blocked each of the {} times that {} was pressed", kTries, name));
+  throw DriveError(fmt::format("each of the {} presses on {} was cancelled before the finger came up", kTries, name));
 }
 
-bool Driver::TapAt(Vector2 point) {
+bool Driver::TapAt(Vector2 point, std::string_view name) {
   InputSystem& input = InputSystem::Get();
   input.PointerDown(kFinger, point);
   Frame();
-  const bool cancelled = input.IsBlocked();
+  // A target that went away under the finger may have done so because it acted on the press itself.
+  const std::optional<Vector2> now = FindTouchPoint(name);
+  const bool slid = now && glm::distance(*now, point) > kSlidPixels;
+  if (slid) input.CancelPresses();
+  const bool cancelled = slid || input.IsBlocked();
   input.PointerUp(kFinger, point);
   // The tap may have been on a button that quits.
   application.RunFrame();

@@ -60,8 +60,9 @@ class Driver {
   void Frame();
   bool RunUntil(const std::function<bool()>& condition, double seconds);
   Vector2 Aim(std::string_view name);
-  /// False when input was blocked before the finger came up, so the press did nothing.
-  bool TapAt(Vector2 point);
+  /// False when the press did nothing: input was blocked before the finger came up, or the target slid away from
+  /// under it.
+  bool TapAt(Vector2 point, std::string_view name);
 
   Application& application;
 };
