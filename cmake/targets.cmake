@@ -82,14 +82,12 @@ function(tarvil_tests folder)
   tarvil_common_settings(${name})
   target_precompile_headers(${name} REUSE_FROM precompiled_tests)
   target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gmock_main)
-  if(arg_NEEDS)
-    add_dependencies(${name} ${arg_NEEDS})
-  endif()
-
+  # What the tests need when they run is made beside them, not before them, so that their build waits for none of it:
+  # by `all`, and for the threaded ones by `threaded_tests`.
   set(label ${folder})
   if(arg_THREADED)
     set(label ${folder}_threaded)
-    add_dependencies(threaded_tests ${name})
+    add_dependencies(threaded_tests ${name} ${arg_NEEDS})
   endif()
   set(cores 1)
   if(arg_REAL_TIME)

@@ -253,6 +253,28 @@ void WriteComponent(std::string& page, const Type& type, const std::map<const Ty
 
 }  // namespace
 
+std::string RegistryOutline() {
+  const auto nameOf = [](const Type* type) { return type ? std::string_view(type->fullName) : "-"; };
+  std::vector<const Type*> types = Type::AllDescribed();
+  std::ranges::sort(types, {}, &Type::fullName);
+  std::string outline;
+  for (const Type* type : types) {
+    outline += fmt::format("{} {} {} {}\n", type->fullName, static_cast<int>(type->kind), nameOf(type->element),
+                           nameOf(type->key));
+    for (const Type::Base& base : type->bases) outline += fmt::format("  from {}\n", nameOf(base.type));
+    for (const Type::Enumerator& enumerator : type->enumerators) {
+      outline += fmt::format("  = {} {}\n", enumerator.name, enumerator.value);
+    }
+    for (const Member& member : type->ownMembers) {
+      outline += fmt::format("  {} {} {} {}{} (", static_cast<int>(member.kind), member.name, nameOf(member.type),
+                             member.isStored ? "stored" : "", member.isStatic ? " static" : "");
+      for (const Type* parameter : member.parameters) outline += fmt::format("{}, ", nameOf(parameter));
+      outline += fmt::format(") {}\n", member.defaults ? member.defaults->size() : 0);
+    }
+  }
+  return outline;
+}
+
 std::string ComponentReference() {
   const Type& root = TypeOf<Component>();
   std::map<const Type*, std::string> names;

@@ -9,4 +9,9 @@ namespace tarvil::pack {
 /// links.
 std::string ComponentReference();
 
+/// Every described type in one text: its kind, bases, enumerators and members, with the types of their values and
+/// parameters. With `ComponentReference`, which adds the values that components start with, it is what packing
+/// reads of the registry, so that two programs giving the same texts pack the same sources alike.
+std::string RegistryOutline();
+
 }  // namespace tarvil::pack
