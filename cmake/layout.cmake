@@ -4,12 +4,21 @@
 # A function that the list does not name, or names no more, goes after the listed ones, so a list that has fallen
 # behind the code costs memory, never correctness.
 # The program's relocations are packed, as most of them are of one kind, and were read in whole at every start.
+# Only the programs whose start and memory count are laid out so (the game, the bench that runs it and the bench's
+# floor); the tests and tools link without that work.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(TARVIL_LINK_ORDER ${PROJECT_SOURCE_DIR}/cmake/first_calls.order)
   add_compile_options(-ffunction-sections)
-  add_link_options(-Wl,--icf=safe -Wl,--symbol-ordering-file=${TARVIL_LINK_ORDER} -Wl,--no-warn-symbol-ordering
-                   -Wl,-z,pack-relative-relocs)
 endif()
+
+function(tarvil_lay_out target)
+  if(TARVIL_LINK_ORDER)
+    target_link_options(${target} PRIVATE -Wl,--icf=safe -Wl,--symbol-ordering-file=${TARVIL_LINK_ORDER}
+                        -Wl,--no-warn-symbol-ordering -Wl,-z,pack-relative-relocs)
+    # A new order of the functions is linked in.
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${TARVIL_LINK_ORDER})
+  endif()
+endfunction()
 
 # A build that records that order: every function reports its first call to tools/layout/first_calls.cpp.
 option(TARVIL_RECORD_CALLS "Record the order of the functions' first calls, for cmake/first_calls.order" OFF)

@@ -10,10 +10,6 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 function(tarvil_common_settings target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${target} PRIVATE FMT_SHARED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)
-  # A new order of the functions is linked in (cmake/layout.cmake).
-  if(TARVIL_LINK_ORDER)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${TARVIL_LINK_ORDER})
-  endif()
 endfunction()
 
 # One precompiled header of the standard library for all code, and one with GoogleTest added for the tests.
