@@ -275,6 +275,7 @@ void MeasureMenuDrawCalls(Game& game) {
   game.player->Wait("DailyWindow/Frame/Close");
   game.player->Sleep(1);
   Say(fmt::format("{}MainMenu:DailyWindow", kMenuStateDraws), DrawCalls());
+  Say("menuDailyCounted", 1);
   game.player->Tap("DailyWindow/Frame/Close");
   game.player->WaitUntilGone("DailyWindow/Frame/Close");
 }
@@ -571,8 +572,9 @@ void AddDownloadRows(Table& table, const std::map<std::string, double>& figures,
              .target = "<= 1.15 x floor",
              .note = whole ? "the floor is curl -o, then md5sum" : "the download failed"});
   const double median = get("downloadFrameMedian") * 1e3;
+  // Frames beside a download that failed say nothing of a download's.
   table.Add({.name = "longest main-thread frame during the download",
-             .figure = get("downloadFrameMost") * 1e3,
+             .figure = whole ? get("downloadFrameMost") * 1e3 : std::nan(""),
              .floor = median,
              .unit = "ms",
              .limit = 3 * median,
@@ -586,8 +588,10 @@ void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
     return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
   };
   constexpr int kMenuDrawCalls = 40;
-  // A screen that did not open, or a child that stopped before the screens, leaves the figure NaN: a miss.
-  double most = get("menuScreensCounted") == get("menuScreens") ? 0 : std::nan("");
+  // A screen that did not open, or a child that stopped before the screens or the daily award's window, leaves the
+  // figure NaN: a miss.
+  const bool allCounted = get("menuScreensCounted") == get("menuScreens") && get("menuDailyCounted") == 1;
+  double most = allCounted ? 0 : std::nan("");
   std::string which, over;
   int states = 0;
   for (const auto& [name, calls] : figures) {
@@ -656,14 +660,18 @@ void AddBattleRows(Table& table, const std::map<std::string, double>& figures) {
     const auto found = figures.find(name);
     return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
   };
+  // The worse of the two views, and no figure when either is missing.
+  const auto worse = [](double hip, double scope) {
+    return std::isnan(hip) || std::isnan(scope) ? std::nan("") : std::max(hip, scope);
+  };
   constexpr int kBattleDrawCalls = 120;
   table.Add({.name = "draw calls: a battle, hip or scope",
-             .figure = std::max(get("drawBattleHip"), get("drawBattleScope")),
+             .figure = worse(get("drawBattleHip"), get("drawBattleScope")),
              .limit = kBattleDrawCalls,
              .target = "<= 120",
              .note = fmt::format("{} players", get("players"))});
   table.Add({.name = "heap allocations, median frame: 10-player battle",
-             .figure = std::max(get("allocBattle"), get("allocBattleScope")),
+             .figure = worse(get("allocBattle"), get("allocBattleScope")),
              .limit = 0,
              .target = "0",
              .note = fmt::format("most in one frame {}", get("allocBattleMost"))});

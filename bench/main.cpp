@@ -3,8 +3,8 @@
 //     tarvil-bench              every row; the exit status is 1 when a target is missed
 //     tarvil-bench --only NAME  the rows whose names contain NAME
 //     tarvil-bench --only rebuild
-//                               only the rebuild rows, which build the whole project from nothing and so run only when
-//                               asked for
+//                               only the rebuild rows, which build the whole project from nothing (minutes); a full
+//                               run takes them last
 //
 // The game runs in child processes of this program (`--child KIND`), so that each has its own peak of memory and its
 // own start, and the floor of the window in `tarvil-bare-window`. They answer in lines of "figure NAME VALUE".
@@ -101,7 +101,6 @@ int RunParent(const std::string& only) {
     AddRebuildRows(table, TARVIL_PROJECT_FOLDER);
     return table.Print();
   }
-  fmt::print("(the rebuild rows run only on their own: tarvil-bench --only {})\n", kRebuildRows);
   constexpr double kMiB = 1024.0 * 1024.0;
   ChooseDrivers();
 
@@ -171,6 +170,8 @@ int RunParent(const std::string& only) {
     AddBattleFrameRow(table, battle, bareDraw("trianglesHip"), bareDraw("trianglesScope"));
   }
 
+  // Last, as they keep every core busy for minutes.
+  if (only.empty()) AddRebuildRows(table, TARVIL_PROJECT_FOLDER);
   return table.Print();
 }
 
