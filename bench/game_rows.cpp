@@ -558,11 +558,8 @@ double BareDownloadSeconds(const std::string& url, const std::filesystem::path& 
   return read && status == 0 && std::string_view(line.data()).starts_with(md5) ? seconds : std::nan("");
 }
 
-void AddDownloadRows(Table& table, const std::map<std::string, double>& figures, double bareSeconds) {
-  const auto get = [&](const std::string& name) {
-    const auto found = figures.find(name);
-    return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
-  };
+void AddDownloadRows(Table& table, const Figures& figures, double bareSeconds) {
+  const auto get = [&](const std::string& name) { return Get(figures, name); };
   const bool whole = get("downloadOk") == 1;
   table.Add({.name = "download and verify a 256 MiB bundle",
              .figure = whole ? get("downloadSeconds") : std::nan(""),
@@ -582,11 +579,8 @@ void AddDownloadRows(Table& table, const std::map<std::string, double>& figures,
              .note = fmt::format("{} frames", get("downloadFrames"))});
 }
 
-void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
-  const auto get = [&](const std::string& name) {
-    const auto found = figures.find(name);
-    return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
-  };
+void AddMenuRows(Table& table, const Figures& figures) {
+  const auto get = [&](const std::string& name) { return Get(figures, name); };
   constexpr int kMenuDrawCalls = 40;
   // A screen that did not open, or a child that stopped before the screens or the daily award's window, leaves the
   // figure NaN: a miss.
@@ -634,11 +628,8 @@ void AddMenuRows(Table& table, const std::map<std::string, double>& figures) {
              .note = fmt::format("rows made anew; from the pool {:.3g} ms", get("rating1000Warm") * 1e3)});
 }
 
-void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle, double bareHip, double bareScope) {
-  const auto get = [&](const std::string& name) {
-    const auto found = battle.find(name);
-    return found == battle.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
-  };
+void AddBattleFrameRow(Table& table, const Figures& battle, double bareHip, double bareScope) {
+  const auto get = [&](const std::string& name) { return Get(battle, name); };
   struct View {
     const char* name;
     const char* figures;
@@ -655,11 +646,8 @@ void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle
   }
 }
 
-void AddBattleRows(Table& table, const std::map<std::string, double>& figures) {
-  const auto get = [&](const std::string& name) {
-    const auto found = figures.find(name);
-    return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
-  };
+void AddBattleRows(Table& table, const Figures& figures) {
+  const auto get = [&](const std::string& name) { return Get(figures, name); };
   // The worse of the two views, and no figure when either is missing.
   const auto worse = [](double hip, double scope) {
     return std::isnan(hip) || std::isnan(scope) ? std::nan("") : std::max(hip, scope);
@@ -681,9 +669,9 @@ void AddBattleRows(Table& table, const std::map<std::string, double>& figures) {
 
 namespace tarvil::bench {
 
-void AddWireRow(Table& table, const std::map<std::string, double>& figures) {
-  const double bare = figures.contains("wireBare") ? figures.at("wireBare") : std::nan("");
-  const double typed = figures.contains("wireTyped") ? figures.at("wireTyped") : std::nan("");
+void AddWireRow(Table& table, const Figures& figures) {
+  const double bare = Get(figures, "wireBare");
+  const double typed = Get(figures, "wireTyped");
   table.Add({.name = "300,000 shots from a socket to a typed listener",
              .figure = typed / 1e3,
              .floor = bare / 1e3,

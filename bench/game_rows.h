@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,11 +34,11 @@ constexpr size_t kBigBundleBytes = size_t{256} << 20;
 /// The floor of the download: `curl -o` of the bundle into `folder`, then `md5sum`. NaN when the sum is wrong.
 double BareDownloadSeconds(const std::string& url, const std::filesystem::path& folder, const std::string& md5);
 
-void AddMenuRows(Table& table, const std::map<std::string, double>& figures);
-void AddWireRow(Table& table, const std::map<std::string, double>& figures);
-void AddBattleRows(Table& table, const std::map<std::string, double>& figures);
+void AddMenuRows(Table& table, const Figures& figures);
+void AddWireRow(Table& table, const Figures& figures);
+void AddBattleRows(Table& table, const Figures& figures);
 /// The floors are bare draws of as many triangles as the hip view and the scope had.
-void AddBattleFrameRow(Table& table, const std::map<std::string, double>& battle, double bareHip, double bareScope);
-void AddDownloadRows(Table& table, const std::map<std::string, double>& figures, double bareSeconds);
+void AddBattleFrameRow(Table& table, const Figures& battle, double bareHip, double bareScope);
+void AddDownloadRows(Table& table, const Figures& figures, double bareSeconds);
 
 }  // namespace tarvil::bench

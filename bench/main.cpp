@@ -26,9 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// What a child printed, by name.
-using Figures = std::map<std::string, double>;
-
 /// Runs `command` (its program in this program's folder) until it is done, and reads what it printed.
 Figures Run(std::vector<std::string> command, double* secondsToReady = nullptr) {
   command.front() = ProgramFolder() / command.front();
@@ -63,11 +60,6 @@ Figures RunChild(const std::vector<std::string>& arguments, double* secondsToRea
 Figures RunBare(std::vector<std::string> arguments, double* secondsToReady = nullptr) {
   arguments.insert(arguments.begin(), "tarvil-bare-window");
   return Run(std::move(arguments), secondsToReady);
-}
-
-double Get(const Figures& figures, const std::string& name) {
-  const auto found = figures.find(name);
-  return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
 }
 
 /// The children's window is kept out of sight, as the bare window's is. Their sound goes to the machine's card, or

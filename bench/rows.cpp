@@ -28,6 +28,11 @@ int Table::Print() const {
   return missed == 0 ? 0 : 1;
 }
 
+double Get(const Figures& figures, const std::string& name) {
+  const auto found = figures.find(name);
+  return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+}
+
 double Now() {
   static const auto start = std::chrono::steady_clock::now();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ class Table {
   std::string only;
   std::vector<Row> rows;
 };
+
+/// What a child printed, by name.
+using Figures = std::map<std::string, double>;
+/// NaN when the child did not print it.
+double Get(const Figures& figures, const std::string& name);
 
 /// Seconds since the first call.
 double Now();
