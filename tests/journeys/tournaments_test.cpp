@@ -81,6 +81,9 @@ TEST_F(TournamentJourney, ASoloTournamentIsPlayedToItsReward) {
   }
 
   Look("tournament_solo_end");
+  player->Wait("OverForYou");
+  EXPECT_FALSE(player->Sees("WaitForBattle"));
+  EXPECT_EQ(TextOf("FinalPlaceValue"), "1");
   TapPastPopUps("TakeReward");
   player->Wait("Claim");
   player->Tap("Claim");
