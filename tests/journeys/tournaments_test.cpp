@@ -87,8 +87,9 @@ TEST_F(TournamentJourney, ASoloTournamentIsPlayedToItsReward) {
   TapPastPopUps("TakeReward");
   player->Wait("Claim");
   player->Tap("Claim");
+  // Leave goes where Escape does.
   player->Tap("LeaveTournament");
-  WaitForMenu();
+  player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("ModeSelection"); }, "mode selection");
   const auto result = tournaments->soloTournamentResult.GetByTournamentId(tournament->id);
   EXPECT_EQ(result->position, 1);
   EXPECT_EQ(Server().Requests("reward.accept").back()["id"], Json(result->reward->id));
