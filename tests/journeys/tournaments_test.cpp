@@ -81,11 +81,15 @@ TEST_F(TournamentJourney, ASoloTournamentIsPlayedToItsReward) {
   }
 
   Look("tournament_solo_end");
+  player->Wait("OverForYou");
+  EXPECT_FALSE(player->Sees("WaitForBattle"));
+  EXPECT_EQ(TextOf("FinalPlaceValue"), "1");
   TapPastPopUps("TakeReward");
   player->Wait("Claim");
   player->Tap("Claim");
+  // Leave goes where Escape does.
   player->Tap("LeaveTournament");
-  WaitForMenu();
+  player->WaitUntil([] { return ui::PreloadSceneDispatcher::IsSceneInFocus("ModeSelection"); }, "mode selection");
   const auto result = tournaments->soloTournamentResult.GetByTournamentId(tournament->id);
   EXPECT_EQ(result->position, 1);
   EXPECT_EQ(Server().Requests("reward.accept").back()["id"], Json(result->reward->id));

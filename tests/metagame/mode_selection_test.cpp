@@ -206,6 +206,11 @@ TEST_F(ModeSelection, ATournamentsButtonNotesItsKindAndExplainsIt) {
   EXPECT_TRUE(window->sceneObject->IsActiveSelf());
   EXPECT_THAT(std::string(window->textDescription->GetText()),
               testing::StartsWith("For a group of at least two players"));
+  // Like the other modes' window: a title, and an OK that closes it.
+  EXPECT_EQ(ObjectNamed("Info")->FindInTree("Title")->GetComponent<Text>()->GetText(), "About this mode");
+  ComponentOn<Button>("Ok")->onClick.Invoke();
+  StepFor(1);
+  EXPECT_FALSE(window->sceneObject->IsActiveSelf());
 }
 
 }  // namespace

@@ -217,6 +217,66 @@ TEST_F(SoloTournaments, OnlyThePlayersOwnMatchNamesTheBattleToJoin) {
   EXPECT_FALSE(IsShown("TakeReward"));
 }
 
+TEST_F(SoloTournaments, APlayerWhoIsOutIsToldSoWithHisPlaceBesideTheMatchHePlayed) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 2, "currentTour": 1}})");
+  PushTour(R"({"create": {"id": 1, "tournamentId": 1, "tourNumber": 1, "matches": [{"id": 10, "participants": [
+      {"id": 1, "user": {"uuid": "me", "nickname": "Me"}}, {"id": 2, "user": {"nickname": "Ann"}}]}]}})");
+  OpenScreen();
+  EXPECT_TRUE(IsShown("WaitForBattle"));
+  EXPECT_FALSE(IsShown("OverForYou"));
+  EXPECT_FALSE(IsShown("FinalPlace"));
+
+  // He loses the first tour, and the final is drawn without him.
+  PushTour(R"({"update": {"id": 1, "matches": [{"id": 10, "participants": [
+      {"id": 1, "position": 2, "winner": false}, {"id": 2, "position": 1, "winner": true}]}]}})");
+  Push("solo_tournament_result", R"({"tournamentId": 1, "position": 16})");
+  PushTour(R"({"create": {"id": 2, "tournamentId": 1, "tourNumber": 2, "startDate": {"via": 1},
+      "matches": [{"id": 11, "participants": [{"id": 2, "user": {"nickname": "Ann"}}]}]}})");
+  PushTournament(R"({"update": {"id": 1, "currentTour": 2}})");
+  const auto expectTheEnd = [&](const char* moment) {
+    SCOPED_TRACE(moment);
+    StepFor(3);
+    EXPECT_FALSE(IsShown("WaitForBattle"));
+    EXPECT_FALSE(IsShown("Timer"));
+    EXPECT_TRUE(IsShown("OverForYou"));
+    EXPECT_TRUE(IsShown("LeaveTournament"));
+    EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceValue"), "16");
+    EXPECT_EQ(TextOf("Tour", "TourNumber"), "1");
+    EXPECT_THAT(Column(screen->leftPanelRoot, "Nickname"), ElementsAre("Ann", "Me"));
+  };
+  expectTheEnd("out");
+  screen->OnEnterPreloadScene();
+  expectTheEnd("back from the results");
+  PushTournament(R"({"update": {"id": 1, "state": "done"}})");
+  expectTheEnd("the tournament over");
+}
+
+TEST_F(SoloTournaments, AFinalistIsToldTheEndAsSoonAsTheTournamentIsDone) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 2, "currentTour": 2}})");
+  for (const int number : {1, 2}) {
+    Push("crud_solo_tournament_tour", Json::Parse(fmt::format(R"({{"create": {{"id": {0}, "tournamentId": 1,
+        "tourNumber": {0}, "matches": [{{"id": {0}, "participants": [{{"id": 1, "user": {{"uuid": "me"}}}}]}}]}}}})",
+                                                              number)));
+  }
+  OpenScreen();
+  Step(2);
+  EXPECT_EQ(TextOf("Tour", "TourNumber"), "2");
+  EXPECT_TRUE(IsShown("WaitForBattle"));
+  EXPECT_TRUE(IsShown("Timer"));
+  EXPECT_FALSE(IsShown("LeaveTournament"));
+
+  PushTournament(R"({"update": {"id": 1, "state": "done"}})");
+  EXPECT_FALSE(IsShown("WaitForBattle"));
+  EXPECT_FALSE(IsShown("Timer"));
+  EXPECT_TRUE(IsShown("OverForYou"));
+  EXPECT_TRUE(IsShown("LeaveTournament"));
+  EXPECT_FALSE(IsShown("FinalPlace"));
+
+  Push("solo_tournament_result", R"({"tournamentId": 1, "position": 1})");
+  EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceValue"), "1");
+  EXPECT_EQ(TextOf("Tour", "TourNumber"), "2");
+}
+
 TEST_F(SoloTournaments, TheScreenLeavesOnceWhenItsTournamentIsGone) {
   PushTournament(R"({"create": {"id": 1, "state": "going"}})");
   OpenScreen();

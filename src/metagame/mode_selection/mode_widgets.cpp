@@ -115,7 +115,7 @@ void ModeSelectionModeInfo::ShowDescriptionTornamentType(const Handle<ModeSelect
 
 void ModeSelectionModeInfo::SetText(const String& description, const String& header) {
   textDescription->SetText(description);
-  textHeader->SetText(header);
+  if (textHeader) textHeader->SetText(header);
 }
 
 }  // namespace tarvil::metagame

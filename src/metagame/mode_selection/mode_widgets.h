@@ -86,6 +86,7 @@ class ModeSelectionModeInfo : public Component {
   void HideInfo() { showHideAnimation->HideWindow(); }
   void SetText(const String& description, const String& header);
 
+  /// Optional: a window with a caption of its own leaves it unset.
   Handle<Text> textHeader;
   Handle<Text> textDescription;
   Handle<ui::WindowShowHideAnimation> showHideAnimation;

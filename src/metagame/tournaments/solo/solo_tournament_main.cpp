@@ -13,7 +13,7 @@ TARVIL_REFLECT(SoloTournamentMain, ui::PreloadSceneBase) {
   TARVIL_FIELDS(loseAlpha, showNextTourSecondsBefore, battleQueryUi, RewardBoxUi, winLabel, reverseTimer,
                 takeRewardButton, waitBattleButton, joinToBattleButton, exitButton);
   TARVIL_FIELDS(timerChange, currentTourNumberChange, totalTourNumberChange, leftPanelRoot, rightPanelRoot,
-                rowItemTemplate, emptyLabel, onExit);
+                rowItemTemplate, emptyLabel, overNotice, placeView, placeChange, onExit);
   TARVIL_METHODS(OnJoinToBattleButtonClick, OnExitBattleButtonClick, OnTakeRewardButtonClick, SelectBattle, ForceExit);
 }
 
@@ -69,7 +69,11 @@ Routine SoloTournamentMain::ExitNextFrame() {
 void SoloTournamentMain::ShowTournament(const Ref<SoloTournamentData>& tournament) {
   selectedTournamentDone = false;
   selectedTournamentId = tournament ? tournament->id : kNone;
-  if (const Tour previous = tournament ? TourNumbered(tournament->currentTour - 1) : nullptr) {
+  const Tour previous = tournament ? TourNumbered(tournament->currentTour - 1) : nullptr;
+  if (IsOverForPlayer()) {
+    const Tour played = LastTourPlayed();
+    ShowTour(played ? played : CurrentTour());
+  } else if (previous) {
     ShowTour(previous);
     ScheduleNextTour(CurrentTour());
   } else {
@@ -78,6 +82,7 @@ void SoloTournamentMain::ShowTournament(const Ref<SoloTournamentData>& tournamen
   totalTourNumberChange.Invoke(tournament ? tournament->tourCount : 0);
   UpdateTimer();
   UpdateExitButtons();
+  UpdatePlace();
 }
 
 void SoloTournamentMain::ScheduleNextTour(const Tour& tour) {
@@ -89,6 +94,8 @@ void SoloTournamentMain::ScheduleNextTour(const Tour& tour) {
 
 Routine SoloTournamentMain::ShowNextTourAfter(float seconds) {
   co_await Delay(seconds);
+  // A player who is out has no match in the tours to come: he keeps the one he played.
+  if (IsOverForPlayer()) co_return;
   if (const Tour next = TourNumbered(selectedTourNumber + 1)) ShowTour(next);
 }
 
@@ -131,13 +138,22 @@ void SoloTournamentMain::OnTournamentDeleted(const Ref<SoloTournamentData>& tour
 }
 
 void SoloTournamentMain::OnTournamentMerged(const CrudTableSoloTournament::RowMerge& merge) {
-  if (merge.entity->id == selectedTournamentId && merge.update->state == TournamentState::done) {
-    selectedTournamentDone = true;
-  }
+  if (merge.entity->id != selectedTournamentId || merge.update->state != TournamentState::done) return;
+  selectedTournamentDone = true;
+  ShowTheEnd();
 }
 
 void SoloTournamentMain::OnResultAdded(const Ref<SoloTournamentResultData>& result) {
-  if (result->tournamentId == selectedTournamentId) UpdateExitButtons();
+  if (result->tournamentId == selectedTournamentId) ShowTheEnd();
+}
+
+// Also on the tournament's end: a screen that still said to wait would wait for a battle that will not come.
+void SoloTournamentMain::ShowTheEnd() {
+  if (const Tour played = LastTourPlayed(); played && played->data->tourNumber != selectedTourNumber) ShowTour(played);
+  UpdateBattleButtons();
+  UpdateTimer();
+  UpdateExitButtons();
+  UpdatePlace();
 }
 
 void SoloTournamentMain::OnTourCreated(const Tour& tour) {
@@ -173,7 +189,7 @@ void SoloTournamentMain::OnBattleMerged(const battle::CrudTableBattle::RowMerge&
 
 SoloTournamentMain::TimerMode SoloTournamentMain::GetTimerMode() const {
   const Tour tour = CurrentTour();
-  if (!tour || !IsSelectedTournamentUnderWay()) return TimerMode::None;
+  if (!tour || !IsSelectedTournamentUnderWay() || IsOverForPlayer()) return TimerMode::None;
   return tour->SecondsToStart() > 0 ? TimerMode::WaitStartTour : TimerMode::WaitFinishBattle;
 }
 
@@ -196,7 +212,7 @@ void SoloTournamentMain::SelectBattle(const String& battleUuid) {
 SoloTournamentMain::BattleButtonMode SoloTournamentMain::GetBattleButtonMode() const {
   const auto battle = SelectedBattle();
   if (battle && battle->IsInState(battle::BattleState::active)) return BattleButtonMode::JoinToBattle;
-  return IsSelectedTournamentUnderWay() ? BattleButtonMode::WaitBattle : BattleButtonMode::None;
+  return IsSelectedTournamentUnderWay() && !IsOverForPlayer() ? BattleButtonMode::WaitBattle : BattleButtonMode::None;
 }
 
 void SoloTournamentMain::UpdateBattleButtons() {
@@ -220,6 +236,15 @@ void SoloTournamentMain::UpdateExitButtons() {
   takeRewardButton->SetActive(mode == ExitButtonMode::TakeReward);
 }
 
+void SoloTournamentMain::UpdatePlace() {
+  const bool isOver = IsOverForPlayer();
+  overNotice->SetActive(isOver);
+  const auto result = service->soloTournamentResult.GetByTournamentId(selectedTournamentId);
+  const bool isPlaceKnown = isOver && result && result->position > 0;
+  placeView->SetActive(isPlaceKnown);
+  if (isPlaceKnown) placeChange.Invoke(result->position);
+}
+
 void SoloTournamentMain::OnJoinToBattleButtonClick() {
   if (const auto battle = SelectedBattle()) battleQueryUi->GoToBattle(battle);
 }
@@ -233,6 +258,20 @@ Task<> SoloTournamentMain::TakeReward() {
 bool SoloTournamentMain::IsSelectedTournamentUnderWay() const {
   const auto tournament = SelectedTournament();
   return tournament && tournament->state != TournamentState::done;
+}
+
+bool SoloTournamentMain::IsOverForPlayer() const {
+  const auto tournament = SelectedTournament();
+  if (!tournament) return false;
+  return tournament->state == TournamentState::done || service->soloTournamentResult.GetByTournamentId(tournament->id);
+}
+
+SoloTournamentMain::Tour SoloTournamentMain::LastTourPlayed() const {
+  const auto tournament = SelectedTournament();
+  for (int32_t number = tournament ? tournament->currentTour : 0; number > 0; --number) {
+    if (const Tour tour = TourNumbered(number); tour && tour->MatchOf(PlayerUuid())) return tour;
+  }
+  return nullptr;
 }
 
 SoloTournamentMain::Tour SoloTournamentMain::TourNumbered(int32_t number) const {

@@ -9,7 +9,8 @@
 namespace tarvil::metagame {
 
 /// The screen of a running solo tournament: the player's match, the countdown, and the ways into the battle and out.
-/// Between two tours it keeps the finished one in view until just before the next starts.
+/// Between two tours it keeps the finished one in view until just before the next starts. Once the tournament is over
+/// for the player, because he is out or because it has ended, it keeps the last match he played and shows his place.
 class SoloTournamentMain : public ui::PreloadSceneBase {
  public:
   enum class BattleButtonMode { None, JoinToBattle, WaitBattle };
@@ -39,6 +40,11 @@ class SoloTournamentMain : public ui::PreloadSceneBase {
   Handle<SoloTournamentRowItem> rowItemTemplate;
   /// Shown in place of an empty table.
   Handle<SceneObject> emptyLabel;
+  /// Shown in place of the wait once the tournament is over for the player.
+  Handle<SceneObject> overNotice;
+  /// Shown in place of the countdown once the player's final place is known; `placeChange` gets it.
+  Handle<SceneObject> placeView;
+  ui::UniEventInt placeChange;
   Signal<> onExit;
 
  private:
@@ -60,6 +66,7 @@ class SoloTournamentMain : public ui::PreloadSceneBase {
   void OnTournamentDeleted(const Ref<SoloTournamentData>& tournament);
   void OnTournamentMerged(const CrudTableSoloTournament::RowMerge& merge);
   void OnResultAdded(const Ref<SoloTournamentResultData>& result);
+  void ShowTheEnd();
   void OnTourCreated(const Tour& tour);
   void OnTourMerged(const CrudTableSoloTournamentTour::RowMerge& merge);
   void OnBattleCreated(const Ref<battle::BattleInfo>& battle);
@@ -71,10 +78,15 @@ class SoloTournamentMain : public ui::PreloadSceneBase {
   void UpdateTimer();
   void UpdateBattleButtons();
   void UpdateExitButtons();
+  void UpdatePlace();
   Task<> TakeReward();
 
   Ref<SoloTournamentData> SelectedTournament() const { return service->GetTournamentById(selectedTournamentId); }
   bool IsSelectedTournamentUnderWay() const;
+  /// He is out of the selected tournament, or it has ended.
+  bool IsOverForPlayer() const;
+  /// The latest tour that has a match of the player's.
+  Tour LastTourPlayed() const;
   Tour TourNumbered(int32_t number) const;
   Tour CurrentTour() const;
   Ref<battle::BattleInfo> SelectedBattle() const;
