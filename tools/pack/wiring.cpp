@@ -222,7 +222,8 @@ void Wiring::ReadCode(const Path& codeFolder) {
 void Wiring::MeetThroughOthers() {
   std::map<std::string_view, const Type*> byName;
   for (const Type* type : components) byName.emplace(type->name, type);
-  for (size_t count = 0; count != met.size();) {
+  size_t count = 0;
+  do {
     count = met.size();
     MeetBases();
     for (const MadeByNeighbours& made : madeByNeighbours) {
@@ -232,7 +233,7 @@ void Wiring::MeetThroughOthers() {
       });
       if (isNeighbourMet) Meet(*made.type, made.file);
     }
-  }
+  } while (met.size() != count);
 }
 
 void Wiring::ReadScenes(const std::vector<Path>& assetRoots) {

@@ -17,11 +17,12 @@ namespace tarvil::pack {
 /// (`gallery/`). Its templates count as they are expanded into it; a template that is loaded whole at run time
 /// counts once a game scene, data asset or template that the game reaches, or the game's code, names its path; a
 /// bundle's templates all count, as the game loads them by the bundle's name and theirs.
-/// The game's code makes a component where a source outside the component's own files (those that register it, and
-/// their namesakes of the other extension) names it as the class of a call that makes one: `AddComponent<T>`,
-/// `CreateNewSceneObject<T>` and the service makers. A component that makes itself in its own files counts once
-/// another source names it. Comments and texts in the code are read as blank. A class counts as met when a class
-/// derived from it is, and a component that its own files make counts when a component registered beside it is met.
+/// The game's code is every source but those of the benches (a file whose name has `bench`), the test scenes and the
+/// galleries, in folders of the same names. It makes a component where a source outside the component's own files
+/// (those that register it, and their namesakes of the other extension) names it as the class of a call that makes
+/// one: `AddComponent<T>`, `CreateNewSceneObject<T>` and the service makers. Code in its own files that makes it counts
+/// once another source names it, or once a component registered beside it is met. Comments and texts in the code are
+/// read as blank. A class counts as met when a class derived from it is.
 class Wiring {
  public:
   Wiring(const std::vector<const Type*>& components, const std::vector<Path>& assetRoots, const Path& codeFolder);
