@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view kYaml = ".yaml";
 constexpr std::string_view kBundlesFolder = "bundles/";
 constexpr std::string_view kNotReachedFolders[] = {"shop_tools/test_scenes/", "gallery/"};
-constexpr std::string_view kBench = "Bench.scene.yaml";
+// The benches, and the scenes that try one thing out.
+constexpr std::string_view kDeveloperScenes[] = {"Bench.scene.yaml", "Test.scene.yaml"};
 
 bool IsInFolderOutsideTheGame(const std::string& file) {
   return std::ranges::any_of(kNotReachedFolders, [&](std::string_view folder) {
@@ -28,7 +29,10 @@ bool IsOutsideTheGameCode(const Path& file) {
   return file.filename().string().find("bench") != std::string::npos || IsInFolderOutsideTheGame(file.generic_string());
 }
 
-bool IsOutsideTheGame(const std::string& file) { return file.ends_with(kBench) || IsInFolderOutsideTheGame(file); }
+bool IsOutsideTheGame(const std::string& file) {
+  return std::ranges::any_of(kDeveloperScenes, [&](std::string_view end) { return file.ends_with(end); }) ||
+         IsInFolderOutsideTheGame(file);
+}
 
 /// A source with its comments, texts and characters blanked out, and the texts it holds.
 struct Code {

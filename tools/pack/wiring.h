@@ -13,7 +13,8 @@ namespace tarvil::pack {
 /// Where a player meets the components: placed by a scene or template that the game reaches, or made by the game's
 /// code. A component that is neither is built for nothing, unless it is listed as left out of play, with the reason.
 ///
-/// A scene is the game's unless it is a bench (`*Bench`), a test scene (`shop_tools/test_scenes/`) or a gallery
+/// A scene is the game's unless it is a bench (`*Bench`), a test scene (`*Test`, `shop_tools/test_scenes/`) or a
+/// gallery
 /// (`gallery/`). Its templates count as they are expanded into it; a template that is loaded whole at run time
 /// counts once a game scene, data asset or template that the game reaches, or the game's code, names its path; a
 /// bundle's templates all count, as the game loads them by the bundle's name and theirs.
