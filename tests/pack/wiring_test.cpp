@@ -63,6 +63,7 @@ const Files kAssets = {
     {"attic.yaml", "name: Attic\ncomponents: [Attic]\n"},
     {"HouseBench.scene.yaml", "- {name: Bench, components: [Attic, Weathervane, {Porch: {next: attic}}]}\n"},
     {"gallery/Rooms.scene.yaml", "- {name: Shown, components: [Fence]}\n"},
+    {"HouseTest.scene.yaml", "- {name: Trial, components: [Weathervane, Fence]}\n"},
 };
 
 const Files kCode = {
