@@ -34,20 +34,6 @@ std::string Readable(std::string name) {
   return name;
 }
 
-/// The shortest name that a scene can give the class by: "Image", or "ui::FlagView" where it has namesakes.
-std::string SceneName(const Type& type) {
-  std::string_view full = type.fullName;
-  if (full.starts_with(kRoot)) full.remove_prefix(kRoot.size());
-  for (size_t start = full.rfind("::");; start = full.rfind("::", start - 1)) {
-    const std::string_view candidate = start == std::string_view::npos ? full : full.substr(start + 2);
-    try {
-      if (Type::Find(candidate) == &type) return std::string(candidate);
-    } catch (const TypeError&) {
-    }
-    if (start == std::string_view::npos || start == 0) return Readable(type.name);
-  }
-}
-
 /// "ui" for `tarvil::ui::FlagView`, and "engine" for `tarvil::engine::Image`, whose namespace is inline.
 std::string AreaOf(const Type& type) {
   std::string_view full = type.fullName;
@@ -252,6 +238,19 @@ void WriteComponent(std::string& page, const Type& type, const std::map<const Ty
 }
 
 }  // namespace
+
+std::string SceneName(const Type& type) {
+  std::string_view full = type.fullName;
+  if (full.starts_with(kRoot)) full.remove_prefix(kRoot.size());
+  for (size_t start = full.rfind("::");; start = full.rfind("::", start - 1)) {
+    const std::string_view candidate = start == std::string_view::npos ? full : full.substr(start + 2);
+    try {
+      if (Type::Find(candidate) == &type) return std::string(candidate);
+    } catch (const TypeError&) {
+    }
+    if (start == std::string_view::npos || start == 0) return Readable(type.name);
+  }
+}
 
 std::string RegistryOutline() {
   const auto nameOf = [](const Type* type) { return type ? std::string_view(type->fullName) : "-"; };

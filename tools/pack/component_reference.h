@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/reflect/type.h"
+
 namespace tarvil::pack {
 
 /// A Markdown page of every component that a scene can name: its fields and stored properties, their types and the
@@ -13,5 +15,8 @@ std::string ComponentReference();
 /// parameters. With `ComponentReference`, which adds the values that components start with, it is what packing
 /// reads of the registry, so that two programs giving the same texts pack the same sources alike.
 std::string RegistryOutline();
+
+/// The shortest name that a scene can give the class by: "Image", or "ui::FlagView" where it has namesakes.
+std::string SceneName(const Type& type);
 
 }  // namespace tarvil::pack

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "pack/component_reference.h"
 #include "pack/packer.h"
+#include "pack/wiring.h"
 
 namespace tarvil::pack {
 namespace {
@@ -61,6 +62,14 @@ int WriteReference(const Path& file) {
   return 0;
 }
 
+int CheckWiring(const std::vector<Path>& roots, const Path& codeFolder, const Path& leftOutList) {
+  const World world;
+  const Wiring wiring(RegisteredComponents(), roots, codeFolder);
+  const std::vector<std::string> faults = wiring.Faults(leftOutList);
+  for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
+  return faults.empty() ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace tarvil::pack
 
@@ -69,6 +78,8 @@ int main(int argc, char** argv) {
   tarvil::Path output;
   tarvil::Path reference;
   tarvil::Path codeList;
+  tarvil::Path gameCode;
+  tarvil::Path leftOut;
   CLI::App options("Checks Tarvil's assets and packs them.", "tarvil-pack");
   auto* source = options.add_option("--source", roots, "A folder of sources; several are seen as one");
   auto* out = options.add_option("--out", output, "Where data/ and server-content/ go");
@@ -79,10 +90,16 @@ int main(int argc, char** argv) {
                                         "Only writes this Markdown file: every component that scenes can name, with "
                                         "its fields, their types and defaults");
   components->excludes(source)->excludes(out)->excludes(code);
+  auto* wiring = options.add_option("--left-out", leftOut,
+                                    "Only checks that every component is placed by a game scene of the sources, or "
+                                    "made by the game's code, or else named in this list with the reason why not");
+  auto* game = options.add_option("--game-code", gameCode, "The game's sources, for --left-out")->needs(wiring);
+  wiring->needs(source)->needs(game)->excludes(out)->excludes(code)->excludes(components);
   CLI11_PARSE(options, argc, argv);
 
   try {
     if (!reference.empty()) return tarvil::pack::WriteReference(reference);
+    if (!leftOut.empty()) return tarvil::pack::CheckWiring(roots, gameCode, leftOut);
     if (roots.empty() || output.empty()) {
       fmt::print(stderr, "tarvil-pack: --source and --out are needed, or else --reference\n");
       return 1;

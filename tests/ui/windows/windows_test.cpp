@@ -120,6 +120,22 @@ TEST_F(Windows, AWaitBlocksAtOnceSpinsLaterAndEndsOnTime) {
   EXPECT_FALSE(wait->sceneObject->IsActiveSelf());
 }
 
+TEST_F(Windows, AWaitUnderAHiddenParentNeverSpinsAndOutlastsItsMaximum) {
+  Show("\n  - {name: Panel, active: false, rect: {}, children: [{name: Wait, use: ui/wait_indicator}]}");
+  const auto wait = ComponentOn<WaitIndicator>("Wait");
+  const auto spinner = ObjectNamed("Spinner");
+
+  wait->Show(1, 3, true);
+  StepFor(4);
+  EXPECT_TRUE(wait->sceneObject->IsActiveSelf()) << "its own object is shown, but no timer runs to hide it";
+  EXPECT_FALSE(spinner->IsActiveSelf());
+
+  ObjectNamed("Panel")->Show();
+  StepFor(4);
+  EXPECT_TRUE(wait->sceneObject->IsActiveSelf());
+  EXPECT_FALSE(spinner->IsActiveSelf()) << "the timers that were never started do not start on showing";
+}
+
 TEST_F(Windows, TheQueueFollowsTasksInOrderAndPassesOverDeadOwners) {
   const auto queue = QueueService::Create();
   const auto owner = SceneObject::Create("Owner");
