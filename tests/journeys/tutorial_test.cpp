@@ -104,6 +104,23 @@ TEST_F(TutorialJourney, ANewcomerIsHintedIntoTheFirstBattleAndAResetBringsTheHin
   EXPECT_THAT(Hint(), HasSubstr("Welcome, marksman"));
 }
 
+TEST_F(TutorialJourney, AtTheFirstStartTheDailyRewardsWaitForTheWelcomeToBeRead) {
+  constexpr double kLongerThanTheDailyWait = 5;
+  dailyWindowOpensByItself = true;
+  Launch();
+  player->Tap("AcceptTerms");
+  CloseHint();
+  player->Type("Nickname", "Newcomer");
+  player->Tap("CreatePlayer");
+  SkipHints(false);
+  WaitForMenu();
+  EXPECT_THAT(Hint(), HasSubstr("Welcome, marksman"));
+  player->Sleep(kLongerThanTheDailyWait);
+  EXPECT_FALSE(drive::Driver::Sees("DailyWindow")) << "one window at a time";
+  CloseHint();
+  player->Wait("TaskRow/Take");
+}
+
 TEST_F(TutorialJourney, ANewcomerWhoReadsTheHintsSlowlyIsNeverShotBehindOneAndMeetsEachOnce) {
   constexpr double kReadingSeconds = 6;
   SignUp("Slow reader", {}, true);

@@ -4,8 +4,10 @@
 
 #include "core/services/service_templates.h"
 #include "core/services/services.h"
+#include "engine/async/waits.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/user_api.h"
+#include "ui/windows/queue_service.h"
 
 namespace tarvil::metagame {
 
@@ -102,6 +104,16 @@ void TutorialService::ShowNextHint() {
   window.Show(shownHint->text, ui::WindowButton::Ok);
   window.HideButtonClose(false);
   ui::ModalQuestionWindow::LaunchAction(shownHint->onShow);
+  // The other pop-ups wait for the hints, which the player meets first.
+  const auto queue = Services::Get<ui::QueueService>();
+  if (queue && (!hintsUp || hintsUp.IsDone())) {
+    hintsUp = WhileHintsAreUp();
+    queue->Add(hintsUp, sceneObject);
+  }
+}
+
+Task<> TutorialService::WhileHintsAreUp() {
+  co_await Until([this] { return !IsHintUp(); });
 }
 
 void TutorialService::OnHintAnswered() {

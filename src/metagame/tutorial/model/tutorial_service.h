@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/services/service.h"
+#include "engine/async/task.h"
 #include "engine/base/core/event.h"
 #include "network/events/server_event.h"
 #include "network/records/common.h"
@@ -64,6 +65,8 @@ class TutorialService : public Component, public IService {
   void Send(const String& progress);
   void ShowNextHint();
   void OnHintAnswered();
+  /// Ends when no hint is up any more; the pop-up queue follows it.
+  Task<> WhileHintsAreUp();
 
   struct Hint {
     String text;
@@ -77,6 +80,7 @@ class TutorialService : public Component, public IService {
   Callback<> answerHint;
   std::optional<Hint> shownHint;
   std::deque<Hint> waitingHints;
+  Task<> hintsUp;
 };
 
 /// The service; absent in a test that made none.
