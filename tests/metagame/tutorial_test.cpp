@@ -199,8 +199,10 @@ TEST_F(TutorialTest, AMessageIsItsOwnStepAndComesWithTheProgress) {
   Push("event.tutorial", R"({"value": "first_run"})");
   ASSERT_TRUE(window->IsShow());
   EXPECT_EQ(window->textMessage->GetText(), "This hint is shown until you close it once.");
+  ComponentOn<ShowTutorialWindowMessage>("TestMessage")->OnStartStep();
   window->OnPressButton(ui::ModalQuestionWindow::kCenter);
   StepFor(1);
+  EXPECT_FALSE(window->IsShow()) << "asked for twice, it comes once";
   Settle();
   EXPECT_THAT(Sent(), ElementsAre("first_run,Tutorial/test_hint"));
   ComponentOn<ShowTutorialWindowMessage>("TestMessage")->OnStartStep();

@@ -80,7 +80,8 @@ void TutorialService::ResetTutorial() {
 void TutorialService::Send(const String& progress) { Network().Send(ClientApi::tutorial::set, {.value = progress}); }
 
 void TutorialService::ShowTutorialWindowOk(const String& text, Callback<> onClose, Callback<> onShow) {
-  const auto same = [&](const Hint& hint) { return hint.text == text && hint.onClose == onClose; };
+  // A message may be asked for by its update and by its scene; callbacks to lambdas never compare equal.
+  const auto same = [&](const Hint& hint) { return hint.text == text; };
   if ((IsHintUp() && same(*shownHint)) || std::ranges::any_of(waitingHints, same)) return;
   const bool owned = static_cast<bool>(onClose);
   waitingHints.push_back({text, std::move(onClose), std::move(onShow), owned});

@@ -43,7 +43,7 @@ class TutorialService : public Component, public IService {
   void ResetTutorial();
   bool GetIsTutorialReset() const { return tutorialsStepsSave.IsEmpty(); }
   /// One OK button, which runs `onClose`; no close button. Hints come one at a time: while another is up, this one
-  /// waits for it to be answered. `onShow` runs when it goes up. Asked for again while up or waiting, it comes once.
+  /// waits for it to be answered. `onShow` runs when it goes up. A text asked for again while up or waiting comes once.
   void ShowTutorialWindowOk(const String& text, Callback<> onClose = {}, Callback<> onShow = {});
   /// The moment of the hint that `onClose` answers has passed: if it is up, it goes and counts as answered, for the
   /// player has met it; if it still waits, it is dropped, to come when it is next asked for.
