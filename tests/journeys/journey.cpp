@@ -34,8 +34,11 @@ void Journey::SignUp(std::string_view nickname, app::LaunchOptions options, bool
 
 void Journey::CloseHint(std::string_view button) {
   constexpr double kHideSeconds = 0.5;
+  const auto window = metagame::Tutorial()->GetModalWindow();
+  const std::string closed = window->textMessage->GetText();
   player->Tap(fmt::format("{}{}", kHintButtons, button));
-  player->WaitUntil([] { return !metagame::Tutorial()->GetModalWindow()->IsShow(); }, "the hint closing");
+  // The next hint may take its place at once.
+  player->WaitUntil([&] { return !window->IsShow() || window->textMessage->GetText() != closed; }, "the hint closing");
   player->Sleep(kHideSeconds);
 }
 

@@ -58,7 +58,8 @@ TEST(Programs, TheScriptedPlayerAnswersEachLineUntilItQuits) {
 
 TEST(Programs, TakeANewcomerFromTheFirstStartToTheEndOfABattle) {
   const StandinProcess server({"--battle-seconds", "10"});
-  // A newcomer keeps the hints: over the form, in the menu, in mode selection and when the battle begins.
+  // A newcomer keeps the hints: over the form, in the menu, in mode selection, and three while he gets ready for the
+  // battle.
   const std::string hints = "TutorialHint/Frame/Buttons/";
   const std::string closeHint = "tap " + hints + "Center";
   const std::vector<std::string> script{"tap AcceptTerms",
@@ -70,6 +71,8 @@ TEST(Programs, TakeANewcomerFromTheFirstStartToTheEndOfABattle) {
                                         "tap Play",
                                         closeHint,
                                         "tap StartBattle",
+                                        closeHint,
+                                        closeHint,
                                         closeHint,
                                         "tap Fire",
                                         "wait Continue 60",

@@ -1,12 +1,19 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "battle/matchmaking/model/current_game_status.h"
+#include "engine/scene/world.h"
 #include "journeys/battle_journey.h"
 #include "metagame/tutorial/model/tutorial_service.h"
+#include "network/stats/typed_client_stats.h"
 
 namespace tarvil {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class TutorialJourney : public BattleJourney {
  protected:
@@ -20,6 +27,46 @@ class TutorialJourney : public BattleJourney {
     const auto sent = Server().Requests("user.tutorial.set");
     return sent.empty() ? "" : sent.back()["value"].AsText();
   }
+
+  /// Plays until `done`, watching every frame the hints that come up and whether one holds the input of a player
+  /// who can be shot: alive and let into the fight.
+  void PlayUntil(const std::function<bool()>& done, std::string_view what, double seconds = drive::Driver::kPatience) {
+    player->WaitUntil(
+        [&] {
+          Watch();
+          return done();
+        },
+        what, seconds);
+  }
+  void PlayFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    PlayUntil([&] { return std::chrono::steady_clock::now() >= until; }, "the time passing", seconds + 1);
+  }
+  bool HintIsUp() const { return metagame::Tutorial()->IsHintUp(); }
+
+  std::vector<std::string> hintsShown;
+  /// The hints that held the input of a player who could be shot, and those behind which he lost health.
+  std::set<std::string> heldInTheFight, shotBehind;
+
+ private:
+  void Watch() {
+    const auto window = metagame::Tutorial()->GetModalWindow();
+    const bool up = HintIsUp();
+    // One hint may follow another at once.
+    const std::string text = up ? window->textMessage->GetText() : "";
+    if (up && text != std::exchange(lastHint, text)) hintsShown.push_back(text);
+    const auto me =
+        World::Current().FindComponent<battle::Player>() ? battle::CurrentGameStatus::Get()->GetMyPlayer() : nullptr;
+    if (!up) lastHint.clear();
+    if (!up || !me) return healthUnderHint.reset();
+    const int32_t health = me->stats->Get(TypedClientStats::currentHp);
+    if (me->stats->Get(TypedClientStats::isReady) && health > 0) heldInTheFight.insert(hintsShown.back());
+    if (healthUnderHint && health < *healthUnderHint) shotBehind.insert(hintsShown.back());
+    healthUnderHint = health;
+  }
+
+  std::string lastHint;
+  std::optional<int32_t> healthUnderHint;
 };
 
 TEST_F(TutorialJourney, ANewcomerIsHintedIntoTheFirstBattleAndAResetBringsTheHintsBack) {
@@ -32,14 +79,13 @@ TEST_F(TutorialJourney, ANewcomerIsHintedIntoTheFirstBattleAndAResetBringsTheHin
   player->Tap("StartBattle");
   EXPECT_THAT(Hint(), HasSubstr("Drag to aim"));
   CloseHint();
-  player->Tap("Zoom");
   EXPECT_THAT(Hint(), HasSubstr("The scope brings them closer"));
   CloseHint();
-  GetKilled();
-  EXPECT_THAT(Hint(), HasSubstr("You are down"));
+  EXPECT_THAT(Hint(), HasSubstr("When you are down"));
   player->Sleep(0.3);
   Picture("tutorial_respawn");
   CloseHint();
+  WaitForBattle();
   EXPECT_EQ(StoredProgress(), "sign_up,first_run,mode_selection,battle_aim,battle_scope,battle_respawn");
 
   player->Key("Escape");
@@ -56,6 +102,54 @@ TEST_F(TutorialJourney, ANewcomerIsHintedIntoTheFirstBattleAndAResetBringsTheHin
 
   player->Key("Escape");
   EXPECT_THAT(Hint(), HasSubstr("Welcome, marksman"));
+}
+
+TEST_F(TutorialJourney, AtTheFirstStartTheDailyRewardsWaitForTheWelcomeToBeRead) {
+  constexpr double kLongerThanTheDailyWait = 5;
+  dailyWindowOpensByItself = true;
+  Launch();
+  player->Tap("AcceptTerms");
+  CloseHint();
+  player->Type("Nickname", "Newcomer");
+  player->Tap("CreatePlayer");
+  SkipHints(false);
+  WaitForMenu();
+  EXPECT_THAT(Hint(), HasSubstr("Welcome, marksman"));
+  player->Sleep(kLongerThanTheDailyWait);
+  EXPECT_FALSE(drive::Driver::Sees("DailyWindow")) << "one window at a time";
+  CloseHint();
+  player->Wait("TaskRow/Take");
+}
+
+TEST_F(TutorialJourney, ANewcomerWhoReadsTheHintsSlowlyIsNeverShotBehindOneAndMeetsEachOnce) {
+  constexpr double kReadingSeconds = 6;
+  SignUp("Slow reader", {}, true);
+  player->Tap("Play");
+  CloseHint();
+
+  // The bots fight as they do, however strong they are.
+  player->Tap("StartBattle");
+  for (const char* hint : {"Drag to aim", "The scope brings them closer", "When you are down"}) {
+    PlayUntil([&] { return !hintsShown.empty() && hintsShown.back().find(hint) != std::string::npos; }, hint);
+    PlayFor(kReadingSeconds);
+    EXPECT_TRUE(drive::Driver::Sees("Preparation")) << "the fight waits for the reader";
+    CloseHint();
+  }
+  PlayUntil([] { return !drive::Driver::Sees("Preparation"); }, "the fight beginning");
+  PlayFor(kReadingSeconds);
+
+  // The hints were met, and the next battle has none.
+  player->Key("Escape");
+  player->Tap("Leave");
+  WaitForMenu();
+  TapPastPopUps("Play");
+  player->Tap("StartBattle");
+  PlayUntil([] { return drive::Driver::Sees("Preparation"); }, "the next battle");
+  PlayUntil([] { return !drive::Driver::Sees("Preparation"); }, "the next fight beginning");
+  EXPECT_THAT(heldInTheFight, IsEmpty());
+  EXPECT_THAT(shotBehind, IsEmpty());
+  EXPECT_THAT(hintsShown, ElementsAre(HasSubstr("Drag to aim"), HasSubstr("The scope brings them closer"),
+                                      HasSubstr("When you are down")));
 }
 
 }  // namespace

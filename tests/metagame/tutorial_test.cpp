@@ -19,6 +19,7 @@ namespace tarvil::metagame {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class TutorialTest : public NetworkTest {
  protected:
@@ -86,6 +87,41 @@ TEST_F(TutorialTest, AStepShowsItsHintUntilItsButtonIsPressed) {
   EXPECT_THAT(Sent(), ElementsAre("other,test_hint"));
   step->StartStep();
   EXPECT_FALSE(window->IsShow());
+}
+
+TEST_F(TutorialTest, HintsComeOneAtATimeAndOneTakenDownWasMet) {
+  LoadSceneSource(R"(
+- {name: First, components: [TutorialStepWindowShow: {stepName: first, textWindow: Tutorial/test_hint}]}
+- {name: Second, components: [TutorialStepWindowShow: {stepName: second, textWindow: Tutorial/test_message}]}
+)");
+  const auto first = ComponentOn<TutorialStepWindowShow>("First");
+  const auto second = ComponentOn<TutorialStepWindowShow>("Second");
+  const auto window = Tutorial()->GetModalWindow();
+  const auto answer = [&] {
+    window->OnPressButton(ui::ModalQuestionWindow::kCenter);
+    StepFor(1);
+  };
+  Push("event.tutorial", R"({"value": "x"})");
+  first->StartStep();
+  second->StartStep();
+  second->StartStep();
+  EXPECT_EQ(window->textMessage->GetText(), "This hint is shown until you close it once.");
+  answer();
+  ASSERT_TRUE(window->IsShow()) << "the next one follows";
+  EXPECT_EQ(window->textMessage->GetText(), "This message comes once the progress is known, and it is its own step.");
+  answer();
+  EXPECT_FALSE(window->IsShow()) << "asked for twice, it came once";
+  Settle();
+  EXPECT_THAT(Sent(), ElementsAre("x,first", "x,first,second"));
+
+  Tutorial()->ResetTutorial();
+  first->StartStep();
+  second->StartStep();
+  second->HideStep();
+  first->HideStep();
+  EXPECT_FALSE(window->IsShow()) << "the one that waited does not come up in the other's place";
+  Settle();
+  EXPECT_THAT(Sent(), ElementsAre("x,first", "x,first,second", "", "first")) << "only the one that was up was met";
 }
 
 TEST_F(TutorialTest, ANewPlayerSeesTheFormsHintAndIsAskedWhetherToSkipTheRest) {
@@ -163,8 +199,10 @@ TEST_F(TutorialTest, AMessageIsItsOwnStepAndComesWithTheProgress) {
   Push("event.tutorial", R"({"value": "first_run"})");
   ASSERT_TRUE(window->IsShow());
   EXPECT_EQ(window->textMessage->GetText(), "This hint is shown until you close it once.");
+  ComponentOn<ShowTutorialWindowMessage>("TestMessage")->OnStartStep();
   window->OnPressButton(ui::ModalQuestionWindow::kCenter);
   StepFor(1);
+  EXPECT_FALSE(window->IsShow()) << "asked for twice, it comes once";
   Settle();
   EXPECT_THAT(Sent(), ElementsAre("first_run,Tutorial/test_hint"));
   ComponentOn<ShowTutorialWindowMessage>("TestMessage")->OnStartStep();
@@ -205,45 +243,71 @@ class FirstBattle : public battle::BattleSceneTest {
     Terms::SetLanguage("English");
     Services::Add(TutorialService::Create());
     Connect();
-    Push("event.tutorial", R"({"value": "battle_aim,battle_scope"})");
+  }
+
+  std::vector<std::string> Sent() {
+    Settle();
+    std::vector<std::string> sent;
+    for (const Json& request : servers.Requests("user.tutorial.set")) sent.push_back(request["value"].AsText());
+    return sent;
+  }
+  std::string Shown() const {
+    const auto window = Tutorial()->GetModalWindow();
+    return window->IsShow() ? window->textMessage->GetText() : "";
+  }
+  void Answer() {
+    Tutorial()->GetModalWindow()->OnPressButton(ui::ModalQuestionWindow::kCenter);
+    StepFor(1);
   }
 };
 
-TEST_F(FirstBattle, TheRespawnHintGoesOnceThePlayerIsBackOrTheBattleIsOver) {
+TEST_F(FirstBattle, ThePlayerJoinsTheFightOnlyOnceTheHintsOfThePreparationAreAnswered) {
+  constexpr float kSlowReading = 10;
+  constexpr float kCountdown = 3;
+  Push("event.tutorial", R"({"value": "first_run"})");
   Enter();
-  const auto window = Tutorial()->GetModalWindow();
-  const auto hintShown = [&] {
-    return window->IsShow() && std::string_view(window->textMessage->GetText()).starts_with("You are down.");
+  const auto readies = [&] {
+    Settle();
+    return servers.Requests("game.ready").size();
   };
-  SetStat("isDied", true);
-  ASSERT_TRUE(hintShown());
-  ComponentOn<StepBase>("battle_scope")->HideStep();
-  EXPECT_TRUE(hintShown()) << "another step leaves it up";
-  SetStat("isDied", false);
-  EXPECT_FALSE(window->IsShow()) << "back in the fight";
+  for (const char* hint : {"Drag to aim.", "The scope brings them closer.", "When you are down"}) {
+    SCOPED_TRACE(hint);
+    EXPECT_THAT(Shown(), StartsWith(hint));
+    StepFor(kSlowReading);
+    EXPECT_EQ(readies(), 0) << "the countdown stands still";
+    EXPECT_TRUE(Shows("Preparation"));
+    Answer();
+  }
+  EXPECT_EQ(Shown(), "");
+  StepFor(kCountdown + 1);
+  EXPECT_EQ(readies(), 1);
+  EXPECT_EQ(Sent().back(), "first_run,battle_aim,battle_scope,battle_respawn");
+}
 
-  SetStat("isDied", true);
-  EXPECT_TRUE(hintShown()) << "not read yet, so it comes again";
+TEST_F(FirstBattle, AFightThatBeginsWithoutHimTakesDownTheHintUpAsMetAndDropsThoseThatWait) {
+  Push("event.tutorial", R"({"value": "first_run"})");
+  Enter();
+  ASSERT_THAT(Shown(), StartsWith("Drag to aim."));
+  SetStat("isReady", true);
+  EXPECT_FALSE(Shows("Preparation"));
+  EXPECT_EQ(Shown(), "") << "none comes up over the fight";
+  EXPECT_THAT(Sent(), ElementsAre("first_run,battle_aim"));
+}
+
+TEST_F(FirstBattle, TheEndOfTheBattleTakesDownAHintAndTheResultsTakeTaps) {
+  Push("event.tutorial", R"({"value": "battle_aim,battle_scope"})");
+  Enter();
+  ASSERT_THAT(Shown(), StartsWith("When you are down"));
   Push("event.game.endGame", R"({"win": false})", kGame);
   StepFor(5);
-  EXPECT_FALSE(window->IsShow());
+  EXPECT_EQ(Shown(), "");
   const auto proceed = ComponentOn<Button>("Continue");
   ASSERT_TRUE(proceed->AcceptsInput());
   Canvas::ForceUpdate();
   const auto hit = InputSystem::Get().HitTest(ComponentOn<RectTransform>("Continue")->ScreenRect().Center());
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->GetComponentInParent<Button>(), proceed) << "a tap reaches the results";
-  Settle();
-  EXPECT_TRUE(servers.Requests("user.tutorial.set").empty()) << "a hint taken down was not read";
-}
-
-TEST_F(FirstBattle, TheEndOfTheBattleTakesDownAHintOfTheFight) {
-  Enter();
-  Tutorial()->ResetTutorial();
-  ComponentOn<TutorialStep2And3GameScene>("battle_scope")->StartStep3_1();
-  ASSERT_TRUE(Tutorial()->GetModalWindow()->IsShow());
-  Push("event.game.endGame", R"({"win": true})", kGame);
-  EXPECT_FALSE(Tutorial()->GetModalWindow()->IsShow());
+  EXPECT_THAT(Sent(), ElementsAre("battle_aim,battle_scope,battle_respawn"));
 }
 
 using Announcements = NetworkTest;

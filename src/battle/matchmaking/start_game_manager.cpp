@@ -9,7 +9,10 @@
 
 namespace tarvil::battle {
 
-TARVIL_REFLECT(StartGameManager, Component) { TARVIL_FIELDS(timer, minPrepareTime); }
+TARVIL_REFLECT(StartGameManager, Component) {
+  TARVIL_FIELDS(timer, minPrepareTime);
+  TARVIL_METHODS(Hold);
+}
 TARVIL_REFLECT(GameManager, Component) { TARVIL_FIELDS(onBattleBegin); }
 
 namespace {
@@ -37,7 +40,7 @@ void StartGameManager::UpdateStatus() {
   const auto status = CurrentGameStatus::Get();
   const auto me = status->GetMyPlayer();
   if (me && me->stats->Get(TypedClientStats::isReady)) return LetsBattleBegin();
-  if (timer->IsStarted()) return;
+  if (held || timer->IsStarted()) return;
   const int32_t secondsLeft = status->preparedVia ? status->preparedVia->GetActualVia() : 0;
   timer->SetTimer(std::max(static_cast<float>(secondsLeft), minPrepareTime));
   timer->StartTimer();
@@ -45,6 +48,12 @@ void StartGameManager::UpdateStatus() {
 
 void StartGameManager::OnUpdatePlayerStatus(const Ref<GameUpdatePlayerStatusData>& update) {
   if (OwnReadiness(*update).value_or(false)) LetsBattleBegin();
+}
+
+void StartGameManager::Hold(bool hold) {
+  held = hold;
+  if (held) return timer->StopTimer();
+  UpdateStatus();
 }
 
 void StartGameManager::OnTimerStop() { Network().Send(ClientApi::battle::ready); }

@@ -11,6 +11,9 @@ class StartGameManager : public Component {
   Handle<ui::ReversTimerUI> timer;
   float minPrepareTime = 3;
 
+  /// While held, the count stands still and the player stays out of the fight; let go, it counts from the start again.
+  void Hold(bool hold);
+
  private:
   void OnStart() override;
   void UpdateStatus();
@@ -18,6 +21,7 @@ class StartGameManager : public Component {
   void OnTimerStop();
   void LetsBattleBegin();
 
+  bool held = false;
   Subscriptions subscriptions;
 };
 

@@ -118,7 +118,9 @@ Routine DailyTaskShowOnDailyAwardAvailableUI::ShowAfterWait() {
   Show();
 }
 
-void DailyTaskShowOnDailyAwardAvailableUI::Show() { Services::Get<ui::QueueService>()->Add(ShowAsync(), sceneObject); }
+void DailyTaskShowOnDailyAwardAvailableUI::Show() {
+  Services::Get<ui::QueueService>()->AddInTurn([this] { return ShowAsync(); }, sceneObject);
+}
 
 Task<> DailyTaskShowOnDailyAwardAvailableUI::ShowAsync() {
   if (!showToday) onShow.Invoke();

@@ -76,6 +76,7 @@ class DailyTaskShowOnDailyAwardAvailableUI : public Component {
   void NeedShow();
   /// For the window's show: from then on nothing opens it by itself.
   void Showed() { showToday = true; }
+  /// In its turn among the pop-ups, so that it does not open over another.
   void Show();
   Task<> ShowAsync();
 

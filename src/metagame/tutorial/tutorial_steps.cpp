@@ -7,8 +7,8 @@
 namespace tarvil::metagame {
 
 TARVIL_REFLECT(StepBase, Component) {
-  TARVIL_FIELDS(stepName);
-  TARVIL_METHODS(CompleteStep, HideStep, HideStepUnless);
+  TARVIL_FIELDS(stepName, onHintShown);
+  TARVIL_METHODS(CompleteStep, HideStep);
 }
 
 TARVIL_REFLECT(TutorialFirstRunScene, StepBase) { TARVIL_FIELDS(textFirstRunScene); }
@@ -57,11 +57,16 @@ void StepBase::CompleteStep() {
 }
 
 void StepBase::HideStep() {
-  const auto tutorial = Tutorial();
-  if (!tutorial) return;
-  auto& window = *tutorial->GetModalWindow();
-  // The window is shared: another hint or question may have taken it over since.
-  if (window.IsShow() && window.OnPressCenter == Callback<>{this, &StepBase::CompleteStep}) window.Hide();
+  if (const auto tutorial = Tutorial()) tutorial->TakeDownHint({this, &StepBase::OnHintAnswered});
+}
+
+void StepBase::ShowHint(const String& text) {
+  Tutorial()->ShowTutorialWindowOk(text, {this, &StepBase::OnHintAnswered}, {this, &StepBase::OnHintUp});
+}
+
+void StepBase::OnHintAnswered() {
+  CompleteStep();
+  onHintShown.Invoke(false);
 }
 
 bool StepBase::IsDue(const String& name) {
@@ -70,11 +75,11 @@ bool StepBase::IsDue(const String& name) {
 }
 
 void TutorialFirstRunScene::OnSceneSetFocus() {
-  if (IsDue(sceneObject->name)) Tutorial()->ShowTutorialWindowOk(textFirstRunScene, {this, &StepBase::CompleteStep});
+  if (IsDue(sceneObject->name)) ShowHint(textFirstRunScene);
 }
 
 void TutorialStep2::OnSceneSetFocus() {
-  if (IsDue(sceneObject->name)) Tutorial()->ShowTutorialWindowOk(textStep2_1, {this, &StepBase::CompleteStep});
+  if (IsDue(sceneObject->name)) ShowHint(textStep2_1);
 }
 
 void TutorialStep1::StartStep1_1() {
@@ -113,7 +118,7 @@ void TutorialStep1::LoadNext() {
 }
 
 void TutorialStep2And3GameScene::ShowIfDue(const LString& text) {
-  if (IsDue(stepName)) Tutorial()->ShowTutorialWindowOk(text, {this, &StepBase::CompleteStep});
+  if (IsDue(stepName)) ShowHint(text);
 }
 
 void TutorialStepWindowShow::OnCreate() {
@@ -122,7 +127,7 @@ void TutorialStepWindowShow::OnCreate() {
 }
 
 void TutorialStepWindowShow::StartStep() {
-  if (IsDue(stepName)) Tutorial()->ShowTutorialWindowOk(textWindow, {this, &StepBase::CompleteStep});
+  if (IsDue(stepName)) ShowHint(textWindow);
 }
 
 void ShowTutorialWindowMessage::OnCreate() {

@@ -14,23 +14,25 @@ class StepBase : public Component {
   /// Runs when the step's scene is entered and the step is not done.
   virtual void OnSceneSetFocus() {}
   virtual void CompleteStep();
-  /// Takes this step's hint down if it is still up, for its moment has passed. The step stays due, so the hint comes
-  /// again next time.
+  /// Takes this step's hint down, for its moment has passed. A hint that was up has been met, so the step is done; one
+  /// that still waited for its turn comes next time.
   void HideStep();
-  /// `HideStep` once the state that the hint is about no longer holds.
-  void HideStepUnless(bool stillDue) {
-    if (!stillDue) HideStep();
-  }
 
   String stepName;
+  /// True when the step's hint goes up, false when it is answered or taken down.
+  SignalBool onHintShown;
 
  protected:
   void OnCreate() override;
   /// The progress has arrived and does not hold `name`.
   static bool IsDue(const String& name);
+  /// After any hint that is up; answering it completes the step.
+  void ShowHint(const String& text);
 
  private:
   void OnEnterPreloadScene(const Handle<ui::PreloadSceneBase>& entered);
+  void OnHintUp() { onHintShown.Invoke(true); }
+  void OnHintAnswered();
 };
 
 /// Greets the player when its scene is entered. The object is named like the step.

@@ -12,7 +12,15 @@ void QueueService::Add(Task<> task, const Handle<SceneObject>& owner) {
 }
 
 void QueueService::Add(Task<> task, std::function<bool()> checkAlive) {
-  tasks.push_back({std::move(task), std::move(checkAlive)});
+  Add({std::move(task), std::move(checkAlive), nullptr});
+}
+
+void QueueService::AddInTurn(std::function<Task<>()> start, const Handle<SceneObject>& owner) {
+  Add({Task<>(), [owner] { return static_cast<bool>(owner); }, std::move(start)});
+}
+
+void QueueService::Add(TaskContext context) {
+  tasks.push_back(std::move(context));
   if (!activeTask) {
     ExecuteTask();
   } else if (!activeTask->checkAlive()) {
@@ -25,8 +33,11 @@ Task<> QueueService::ExecuteTask() {
     TaskContext next = std::move(tasks.front());
     tasks.pop_front();
     bool isAlive = false;
-    Guarded([&] { isAlive = next.checkAlive(); });
-    if (!isAlive) continue;
+    Guarded([&] {
+      isAlive = next.checkAlive();
+      if (isAlive && next.start) next.task = next.start();
+    });
+    if (!isAlive || !next.task) continue;
 
     activeTask = std::move(next);
     co_await Until([this] { return ActiveTask().IsDone(); });

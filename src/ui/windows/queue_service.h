@@ -20,6 +20,9 @@ class QueueService : public Tracked, public IService {
   /// A task whose owner is gone before its turn is passed over.
   void Add(Task<> task, const Handle<SceneObject>& owner);
   void Add(Task<> task, std::function<bool()> checkAlive);
+  /// For a pop-up that must not open over another: `start` runs when those before it have ended, unless its owner is
+  /// gone by then, and the queue follows the task that it returns.
+  void AddInTurn(std::function<Task<>()> start, const Handle<SceneObject>& owner);
 
   /// No task while the queue is idle.
   Task<> ActiveTask() const { return activeTask ? activeTask->task : Task<>(); }
@@ -28,8 +31,11 @@ class QueueService : public Tracked, public IService {
   struct TaskContext {
     Task<> task;
     std::function<bool()> checkAlive;
+    /// Makes `task` at its turn, when set.
+    std::function<Task<>()> start;
   };
 
+  void Add(TaskContext context);
   Task<> ExecuteTask();
 
   std::deque<TaskContext> tasks;

@@ -160,5 +160,44 @@ TEST_F(Windows, TheQueueFollowsTasksInOrderAndPassesOverDeadOwners) {
   EXPECT_EQ(queue->ActiveTask(), fourth.GetTask());
 }
 
+TEST_F(Windows, APopUpAddedInTurnOpensOnlyWhenThoseBeforeItHaveEnded) {
+  const auto queue = QueueService::Create();
+  const auto owner = SceneObject::Create("Owner");
+  const auto doomed = SceneObject::Create("Doomed");
+  const TaskSource<> first, shown;
+  std::vector<std::string> opened;
+  queue->Add(first.GetTask(), owner);
+  queue->AddInTurn(
+      [&] {
+        opened.emplace_back("orphan");
+        return CompletedTask();
+      },
+      doomed);
+  queue->AddInTurn(
+      [&] {
+        opened.emplace_back("daily");
+        return shown.GetTask();
+      },
+      owner);
+  doomed->DestroyNow();
+  StepFor(1);
+  EXPECT_TRUE(opened.empty()) << "the first is still open";
+  first.SetResult();
+  Step();
+  EXPECT_EQ(opened, std::vector<std::string>{"daily"});
+  EXPECT_EQ(queue->ActiveTask(), shown.GetTask());
+
+  queue->AddInTurn(
+      [&] {
+        opened.emplace_back("third");
+        return CompletedTask();
+      },
+      owner);
+  EXPECT_EQ(opened.size(), 1u);
+  shown.SetResult();
+  Step();
+  EXPECT_EQ(opened.back(), "third");
+}
+
 }  // namespace
 }  // namespace tarvil::ui

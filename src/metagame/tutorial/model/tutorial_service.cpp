@@ -4,8 +4,10 @@
 
 #include "core/services/service_templates.h"
 #include "core/services/services.h"
+#include "engine/async/waits.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/user_api.h"
+#include "ui/windows/queue_service.h"
 
 namespace tarvil::metagame {
 
@@ -46,6 +48,7 @@ Handle<TutorialService> TutorialService::Create() {
 }
 
 void TutorialService::OnCreate() {
+  answerHint = {this, &TutorialService::OnHintAnswered};
   tutorialEvent = EventTutorial::Make({this, &TutorialService::OnTutorialEvent});
   Network().AddEventListener(tutorialEvent);
 }
@@ -76,12 +79,56 @@ void TutorialService::ResetTutorial() {
 
 void TutorialService::Send(const String& progress) { Network().Send(ClientApi::tutorial::set, {.value = progress}); }
 
-void TutorialService::ShowTutorialWindowOk(const String& text, Callback<> onClose) {
+void TutorialService::ShowTutorialWindowOk(const String& text, Callback<> onClose, Callback<> onShow) {
+  // A message may be asked for by its update and by its scene; callbacks to lambdas never compare equal.
+  const auto same = [&](const Hint& hint) { return hint.text == text; };
+  if ((IsHintUp() && same(*shownHint)) || std::ranges::any_of(waitingHints, same)) return;
+  const bool owned = static_cast<bool>(onClose);
+  waitingHints.push_back({text, std::move(onClose), std::move(onShow), owned});
+  if (!IsHintUp()) ShowNextHint();
+}
+
+bool TutorialService::IsHintUp() const {
+  // The window is shared with the questions, which set buttons of their own.
+  return shownHint && modalQuestionWindow->IsShow() && modalQuestionWindow->OnPressCenter == answerHint;
+}
+
+void TutorialService::ShowNextHint() {
+  shownHint.reset();
+  while (!waitingHints.empty() && waitingHints.front().owned && !waitingHints.front().onClose) waitingHints.pop_front();
+  if (waitingHints.empty()) return;
+  shownHint = std::move(waitingHints.front());
+  waitingHints.pop_front();
   auto& window = *modalQuestionWindow;
   window.OnPressLeft = window.OnPressRight = window.OnPressClose = nullptr;
-  window.OnPressCenter = std::move(onClose);
-  window.Show(text, ui::WindowButton::Ok);
+  window.OnPressCenter = answerHint;
+  window.Show(shownHint->text, ui::WindowButton::Ok);
   window.HideButtonClose(false);
+  ui::ModalQuestionWindow::LaunchAction(shownHint->onShow);
+  // The other pop-ups wait for the hints, which the player meets first.
+  const auto queue = Services::Get<ui::QueueService>();
+  if (queue && (!hintsUp || hintsUp.IsDone())) {
+    hintsUp = WhileHintsAreUp();
+    queue->Add(hintsUp, sceneObject);
+  }
+}
+
+Task<> TutorialService::WhileHintsAreUp() {
+  co_await Until([this] { return !IsHintUp(); });
+}
+
+void TutorialService::OnHintAnswered() {
+  const auto answered = std::exchange(shownHint, std::nullopt);
+  if (answered) ui::ModalQuestionWindow::LaunchAction(answered->onClose);
+  // Shown from within the answer, the next hint keeps the window up.
+  if (!IsHintUp()) ShowNextHint();
+}
+
+void TutorialService::TakeDownHint(const Callback<>& onClose) {
+  std::erase_if(waitingHints, [&](const Hint& hint) { return hint.onClose == onClose; });
+  if (!IsHintUp() || shownHint->onClose != onClose) return;
+  modalQuestionWindow->Hide();
+  OnHintAnswered();
 }
 
 }  // namespace tarvil::metagame

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <vector>
 
 #include "core/services/service.h"
+#include "engine/async/task.h"
 #include "engine/base/core/event.h"
 #include "network/events/server_event.h"
 #include "network/records/common.h"
@@ -39,8 +42,14 @@ class TutorialService : public Component, public IService {
   void SetAllStepsCompleted() { SetStepCompleted(String(kCompletedTutorial)); }
   void ResetTutorial();
   bool GetIsTutorialReset() const { return tutorialsStepsSave.IsEmpty(); }
-  /// One OK button, which runs `onClose`; no close button.
-  void ShowTutorialWindowOk(const String& text, Callback<> onClose = {});
+  /// One OK button, which runs `onClose`; no close button. Hints come one at a time: while another is up, this one
+  /// waits for it to be answered. `onShow` runs when it goes up. A text asked for again while up or waiting comes once.
+  void ShowTutorialWindowOk(const String& text, Callback<> onClose = {}, Callback<> onShow = {});
+  /// The moment of the hint that `onClose` answers has passed: if it is up, it goes and counts as answered, for the
+  /// player has met it; if it still waits, it is dropped, to come when it is next asked for.
+  void TakeDownHint(const Callback<>& onClose);
+  /// A hint of the tutorial is shown.
+  bool IsHintUp() const;
   Handle<ui::ModalQuestionWindow> GetModalWindow() const { return modalQuestionWindow; }
 
   /// Whether the server has sent the progress since the game started.
@@ -54,8 +63,24 @@ class TutorialService : public Component, public IService {
   void OnDestroy() override;
   void OnTutorialEvent(const Ref<StringValueParam>& progress);
   void Send(const String& progress);
+  void ShowNextHint();
+  void OnHintAnswered();
+  /// Ends when no hint is up any more; the pop-up queue follows it.
+  Task<> WhileHintsAreUp();
+
+  struct Hint {
+    String text;
+    Callback<> onClose;
+    Callback<> onShow;
+    /// Whether `onClose` had an owner when asked for: a hint whose owner went before its turn is not shown.
+    bool owned = false;
+  };
 
   Ref<ServerEvent> tutorialEvent;
+  Callback<> answerHint;
+  std::optional<Hint> shownHint;
+  std::deque<Hint> waitingHints;
+  Task<> hintsUp;
 };
 
 /// The service; absent in a test that made none.
