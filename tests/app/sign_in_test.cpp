@@ -282,6 +282,29 @@ TEST_F(SignIn, BindingAsksFirstAndFollowsTheReplies) {
   EXPECT_EQ(AccountController::accounts.Count(), 2) << "a reply without a list changes nothing";
 }
 
+TEST_F(SignIn, OnlyAPhoneIsOfferedAGamesAccountToBind) {
+  const struct {
+    PlatformKind platform;
+    const char* name;
+    bool offered;
+  } cases[] = {{PlatformKind::Desktop, "Desktop", false},
+               {PlatformKind::Android, "Android", true},
+               {PlatformKind::IPhone, "IPhone", true}};
+  for (const auto& [platform, name, offered] : cases) {
+    SCOPED_TRACE(name);
+    Device::Current().platform = platform;
+    // The offer starts the other way round, so only the controller can have set it.
+    LoadSceneSource(fmt::format(R"(
+- name: Binding{0}
+  components:
+    - LoginGPG
+    - AccountController: {{loginGPG: "@", activeImage: "@Bound", nonactiveImage: "@Unbound", onGamesAccountOffered: "@Offer{0}.SetActive"}}
+  children: [{{name: Bound}}, {{name: Unbound}}, {{name: Offer{0}, active: {1}}}])",
+                                name, !offered));
+    EXPECT_EQ(ObjectNamed(fmt::format("Offer{}", name))->IsActiveSelf(), offered);
+  }
+}
+
 TEST_F(SignIn, AGamesAccountThatCannotBeUsedIsExplainedInTheGamesLanguage) {
   LoadSceneSource(kBinding);
   const auto binding = ComponentOn<AccountController>("Binding");

@@ -109,6 +109,7 @@ TEST_F(Battle, SoloFromTheFirstShotToTheReward) {
   WaitForDeathOf(nextId);
 
   EndTheBattle();
+  EXPECT_EQ(TextOf("RankReward/NewRank/Name"), "Private First Class") << "the promotion names the rank reached";
   player->Tap("Claim");
   player->Wait("Continue");
   Picture("solo_results");

@@ -185,6 +185,9 @@ TEST_F(InventoryJourney, PreviewsAndInstallsCamouflagesAndAdditions) {
   SignUp();
   Open();
   player->Tap("Camouflage");
+  // The installed finish is a state to read, not an offer to press.
+  WaitForLabel("Action/InUse/Mark/Label", "In use");
+  EXPECT_FALSE(Driver::Sees("Action/Confirm"));
   Focus("Lava", "LAVA");
   WaitForPattern("Furniture", "Lava");
   player->Wait("Lock/NeedInsignia");

@@ -32,7 +32,7 @@ TEST_F(AnnouncementCard, ACardFollowsTheLanguageAndKeepsThePlainTextOfAnUnknownT
 
   Terms::SetLanguage("Russian");
   EXPECT_EQ(shown(known->titleText), "Вершина открыта");
-  EXPECT_THAT(shown(known->bodyText).str(), testing::StartsWith("Достигните"));
+  EXPECT_THAT(shown(known->bodyText).str(), testing::StartsWith("Дослужитесь"));
   EXPECT_EQ(shown(unknown->titleText), "Plain");
 
   // A card that was hidden during the change catches up when it shows again.

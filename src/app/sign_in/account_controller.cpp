@@ -1,13 +1,14 @@
 #include "app/sign_in/account_controller.h"
 
 #include "core/localization/localization.h"
+#include "engine/platform/device.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/account_api.h"
 
 namespace tarvil::app {
 
 TARVIL_REFLECT(AccountController, Component) {
-  TARVIL_FIELDS(modalWindow, loginGPG, activeImage, nonactiveImage);
+  TARVIL_FIELDS(modalWindow, loginGPG, activeImage, nonactiveImage, onGamesAccountOffered);
   TARVIL_METHODS(Bind, UnbindGPG, UnbindGC, SetActualState);
 }
 
@@ -17,6 +18,11 @@ void AccountController::UpdateAccountList(const List<String>& methods) {
   for (const String& method : methods) {
     if (!accounts.Contains(method)) accounts.Add(method);
   }
+}
+
+void AccountController::OnCreate() {
+  SetActualState();
+  onGamesAccountOffered.Invoke(Device::Current().IsMobile());
 }
 
 void AccountController::Bind() {

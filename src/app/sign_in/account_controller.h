@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sign_in/identity.h"
+#include "engine/scene/signal.h"
 #include "network/commands/command_api.h"
 #include "network/commands/network_reply.h"
 #include "ui/windows/modal_question_window.h"
@@ -34,9 +35,12 @@ class AccountController : public Component {
   Handle<LoginGPG> loginGPG;
   Handle<SceneObject> activeImage;
   Handle<SceneObject> nonactiveImage;
+  /// Raised when made: whether this platform has a games account to bind at all. A desktop has none, so its settings
+  /// offer no link that could only fail.
+  SignalBool onGamesAccountOffered;
 
  private:
-  void OnCreate() override { SetActualState(); }
+  void OnCreate() override;
   void BindOnServerGPG(const String& authCode);
   void Send(const Ref<CommandApi>& command, const char* authTypeAfterwards);
   void OnReply(const NetworkReply<AuthLogReply>& reply, const char* authType);

@@ -9,7 +9,7 @@ namespace tarvil::inventory {
 
 TARVIL_REFLECT(InventoryButtonMain, Component) {
   TARVIL_FIELDS(timerLabel, buttonLabel, inventoryLockLabelWithImage, buttonDefault, buttonBuyToMoney,
-                buttonBuyToCrystals, buttonCountBattles, buttonRemain, buttonRemainAndSetCountButton);
+                buttonBuyToCrystals, buttonCountBattles, buttonRemain, buttonRemainAndSetCountButton, buttonUsing);
 }
 
 void InventoryButtonMain::ShowTextLabel(const String& text) {
@@ -17,8 +17,13 @@ void InventoryButtonMain::ShowTextLabel(const String& text) {
   ConnectButton(text, buttonDefault);
 }
 
+void InventoryButtonMain::ShowUsing() {
+  HideAll();
+  ConnectButton(Localization::GetCommon("using"), buttonUsing);
+}
+
 void InventoryButtonMain::ShowPrice(int32_t price, bool isCrystals, bool showNumberIsZero) {
-  if (price <= 0 && !showNumberIsZero) return ShowTextLabel(Localization::GetCommon("using"));
+  if (price <= 0 && !showNumberIsZero) return ShowUsing();
 
   const int32_t balance = isCrystals ? StatsTools::GetCurrentCrystals() : StatsTools::GetCurrentMoney();
   const String priceText = Format("{0}", price);
@@ -62,7 +67,8 @@ void InventoryButtonMain::ConnectButton(const String& text, const Handle<Invento
 }
 
 void InventoryButtonMain::DisableAllButtons() {
-  for (const auto& button : {buttonDefault, buttonBuyToMoney, buttonBuyToCrystals, buttonCountBattles, buttonRemain}) {
+  for (const auto& button :
+       {buttonDefault, buttonBuyToMoney, buttonBuyToCrystals, buttonCountBattles, buttonRemain, buttonUsing}) {
     button->sceneObject->Hide();
   }
   buttonRemainAndSetCountButton->sceneObject->Hide();

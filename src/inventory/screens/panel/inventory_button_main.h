@@ -10,6 +10,8 @@ namespace tarvil::inventory {
 class InventoryButtonMain : public Component {
  public:
   void ShowTextLabel(const String& text);
+  /// What the player has already: a state rather than an offer, so it has a look of its own.
+  void ShowUsing();
   /// It can be pressed also when the player cannot pay: the server has the last word.
   void ShowPrice(int32_t price, bool isCrystals, bool showNumberIsZero);
   /// The price of not waiting for a delivery.
@@ -35,6 +37,7 @@ class InventoryButtonMain : public Component {
   Handle<InventoryButtonBuy> buttonCountBattles;
   Handle<InventoryButtonBuy> buttonRemain;
   Handle<InventoryButtonRemainAndSetCount> buttonRemainAndSetCountButton;
+  Handle<InventoryButtonBuy> buttonUsing;
 
  private:
   void OnUpdate() override;

@@ -84,7 +84,8 @@ void InventoryTabUi::ShowRemainAndSetCountButton(int32_t remainUses, int32_t cou
 }
 
 void InventoryTabUi::ShowButtonUsing() {
-  OfferText(Localization::GetCommon("using"), &InventoryTabUi::OnPressButtonBuy);
+  Offer(&InventoryTabUi::OnPressButtonBuy);
+  buttonMain->ShowUsing();
 }
 
 void InventoryTabUi::ShowCountUsingText(int32_t level) {
