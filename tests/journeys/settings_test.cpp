@@ -49,7 +49,7 @@ TEST_F(SettingsJourney, EveryChoiceTakesEffectAndOutlivesARestart) {
   player->Tap("GeneralTab");
   player->WaitUntil([] { return Notifications() && !Notifications()->gameEvents; }, "the server taking the switch");
   player->Tap("ChatRegion/Regions");
-  player->Tap("German");
+  player->Tap("Deutsch");
   player->WaitUntil([] { return social::SettingsChatChanel::GetRegionId() == 3; }, "the server taking the region");
   player->Tap("Languages");
   player->Tap("Русский");
@@ -63,7 +63,7 @@ TEST_F(SettingsJourney, EveryChoiceTakesEffectAndOutlivesARestart) {
   EXPECT_FLOAT_EQ(SavedSettings::Instance()->sensitivityZoom2, SavedSettings::kSensitivityZoomMax);
   EXPECT_TRUE(IsOn("Fps60"));
   player->Tap("GeneralTab");
-  EXPECT_EQ(TextOf("ChatRegion/Regions/Caption"), "German");
+  EXPECT_EQ(TextOf("ChatRegion/Regions/Caption"), "Deutsch");
   player->Tap("NoticeTab");
   EXPECT_FALSE(IsOn("NotifyGameEvents"));
   EXPECT_TRUE(IsOn("NotifyDailyAward"));
