@@ -19,6 +19,8 @@ using Told = std::vector<testing::Matcher<std::string>>;
 
 TEST_F(InventoryJourney, BrowsesBuysAndEquipsARifleAndAnArmour) {
   SignUp();
+  const Handle<SceneObject> turntable = Viewer().modelRotatorSwipeDrag->sceneObject;
+  const Quaternion facing = turntable->GetLocalRotation();
   Open();
   WaitForLabel("damage/Texts/Value", "60/160");
   EXPECT_FALSE(Driver::Sees("Action")) << "What is equipped offers nothing.";
@@ -64,6 +66,8 @@ TEST_F(InventoryJourney, BrowsesBuysAndEquipsARifleAndAnArmour) {
   player->Tap("Back");
   WaitForMenu();
   WaitUntilWorn("head_ranger");
+  EXPECT_GT(std::abs(glm::dot(turntable->GetLocalRotation(), facing)), 0.9999f)
+      << "Back in the menu he faces the player, however the inventory left him.";
 
   Restart();
   WaitUntilWorn("head_ranger");

@@ -1,3 +1,4 @@
+#include "engine/platform/device.h"
 #include "standin/standin_test.h"
 
 namespace tarvil::standin {
@@ -108,6 +109,16 @@ TEST_F(Lobby, NoListIsEmptyForANewPlayer) {
   ASSERT_EQ(rows.Items().size(), 3u);
   EXPECT_EQ(rows.Items().back()["user"]["nickname"], Json("Ann"));
   EXPECT_EQ(rows.Items().back()["position"], Json(33));
+}
+
+TEST_F(Lobby, APhoneFindsTheChatRegionOfItsLanguage) {
+  TestClient ann = Enter("Ann");
+  const Json reply = ann.Do("model.regions");
+  std::vector<std::string> regions;
+  for (const Json& region : reply["list"].Items()) regions.push_back(region["name"].AsText());
+  for (const char* locale : {"en_GB", "ru_RU", "de_DE", "es_ES"}) {
+    EXPECT_THAT(regions, testing::Contains(Device::LanguageOf(locale))) << locale;
+  }
 }
 
 TEST_F(Lobby, BuyingChecksPriceRankAndInsignia) {

@@ -83,6 +83,23 @@ TEST_F(Social, ANewClanIsNamedInItsFoundersLanguage) {
   }
 }
 
+TEST_F(Social, LastWeeksTablesHoldOnlyThoseWhoScoredInIt) {
+  TestClient ann = Enter("Ann");
+  ann.Do("clan.create");
+  const Json founded = First(ann.Last("clan_crud")["list"])["uuid"];
+  const auto lists = [&](const std::string& command, const char* entrant, const char* key, const Json& whom) {
+    const Json rows = ann.Do(command, {{"withMe", true}})["list"];
+    EXPECT_FALSE(rows.Items().empty()) << command;
+    return std::ranges::any_of(rows.Items(), [&](const Json& row) { return row[entrant][key] == whom; });
+  };
+  EXPECT_FALSE(lists("rating.clan.week_prev", "clan", "uuid", founded));
+  EXPECT_TRUE(lists("rating.clan.week_current", "clan", "uuid", founded));
+  EXPECT_FALSE(lists("rating.solo.week_prev", "user", "nickname", Json("Ann")));
+  EXPECT_TRUE(lists("rating.solo.week_current", "user", "nickname", Json("Ann")));
+  const Json lastWeek = ann.Do("rating.clan.week_prev");
+  for (const Json& row : lastWeek["list"].Items()) EXPECT_GT(row["score"].AsInteger(), 0) << row.Dump();
+}
+
 TEST_F(Social, AGroupsEmblemIsAnAvatar) {
   TestClient ann = Enter("Ann");
   const Json rating = ann.Do("rating.group.total");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <span>
 
 #include <sys/utsname.h>
 #include <unicode/locid.h>
@@ -90,6 +91,26 @@ std::string Device::LanguageOf(const std::string& locale) {
   place.getDisplayLanguage(icu::Locale::getEnglish(), display).toUTF8String(name);
   const bool known = !name.empty() && name != place.getLanguage() && *place.getLanguage();
   return known ? name : "English";
+}
+
+std::string Device::OwnNameOf(const std::string& language) {
+  int32_t count = 0;
+  const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+  for (const icu::Locale& place : std::span(locales, count)) {
+    icu::UnicodeString display;
+    std::string english;
+    place.getDisplayLanguage(icu::Locale::getEnglish(), display).toUTF8String(english);
+    if (english != language) continue;
+    icu::UnicodeString own;
+    place.getDisplayLanguage(place, own);
+    // Many languages write their own name in small letters, which a list of names shows capitalised.
+    const int32_t firstLength = U16_LENGTH(own.char32At(0));
+    icu::UnicodeString first = own.tempSubString(0, firstLength);
+    own.replace(0, firstLength, first.toUpper(place));
+    std::string name;
+    return own.toUTF8String(name);
+  }
+  return language;
 }
 
 std::string_view Device::PlatformName() const {

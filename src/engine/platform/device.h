@@ -16,6 +16,9 @@ struct Device {
   static std::string UniqueId();
   /// The English name of a locale's language: "Russian" for "ru_RU.UTF-8", "English" for "C".
   static std::string LanguageOf(const std::string& locale);
+  /// A language named in English, as `LanguageOf` names it, in its own words: "Русский" for "Russian". The name
+  /// itself for a language that no locale speaks.
+  static std::string OwnNameOf(const std::string& language);
 
   /// "Linux", "Android" or "iPhone".
   std::string_view PlatformName() const;

@@ -9,7 +9,7 @@ TARVIL_REFLECT(SharedViewModel, Component) {
   TARVIL_FIELDS(viewerCharacterModel);
   TARVIL_METHODS(ShowModel, HideModel, DestroyThis);
 }
-TARVIL_REFLECT(SharedModelViewPoint, Component) { TARVIL_METHODS(OnDrag); }
+TARVIL_REFLECT(SharedModelViewPoint, Component) { TARVIL_METHODS(OnDrag, ReturnDefaultRotate); }
 
 Handle<SharedViewModel> SharedViewModel::Instance() {
   if (!instance) Create();

@@ -32,6 +32,8 @@ class SharedModelViewPoint : public Component {
  public:
   Handle<ViewerCharacterModel> GetViewerCharacterModel() const;
   void OnDrag(Vector2 rotate) const { GetViewerCharacterModel()->modelRotatorSwipeDrag->OnDrag(rotate); }
+  /// Turns him back to face the player, however he was turned on any screen.
+  void ReturnDefaultRotate() const { GetViewerCharacterModel()->modelRotatorSwipeDrag->ReturnDefaultRotate(); }
 
  private:
   void OnCreate() override;

@@ -11,6 +11,8 @@ class MainMenuLoadModel : public Component {
  public:
   /// Dropped while a rebuild runs.
   void LoadModel() { Rebuild(); }
+  /// The player may have turned him away here or on another screen that shows him.
+  void FaceThePlayer() { sharedModelViewPoint->ReturnDefaultRotate(); }
   bool IsStartLoadModel() const { return isStartLoadModel; }
 
   Handle<inventory::SharedModelViewPoint> sharedModelViewPoint;
@@ -26,7 +28,10 @@ class MainMenuLoadModel : public Component {
 
 class MainMenuMain : public ui::PreloadSceneBase {
  public:
-  void OnEnterPreloadScene() override { mainMenuLoadModel->LoadModel(); }
+  void OnEnterPreloadScene() override {
+    mainMenuLoadModel->FaceThePlayer();
+    mainMenuLoadModel->LoadModel();
+  }
   void TestSetModel() { mainMenuLoadModel->LoadModel(); }
 
   Handle<MainMenuLoadModel> mainMenuLoadModel;

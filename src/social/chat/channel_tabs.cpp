@@ -56,6 +56,11 @@ void ChatTabMembers::InitChat() {
   if (!isMember) ShowEmptyLabel(false);
 }
 
+void ChatTabMembers::OnMessagesUpdate(const MessageInfo& info, const ChatMessages& messages) {
+  ChatMultiUsers::OnMessagesUpdate(info, messages);
+  if (IsSeen() && IsInFocus() && IsOpenToPlayer()) Chat().SetMessagesIsRead(ChatChannel());
+}
+
 void ChatTabMembers::OnUpdate() {
   // The player may join, or be sent away, while the tab is shown.
   if (IsOpenToPlayer() != messageInputField->IsInteractable()) InitChat();

@@ -15,6 +15,8 @@ class ChatMultiUsers : public ChatTabBase {
 
  protected:
   virtual bool IsOpenToPlayer() const { return true; }
+  /// From the first frame of a showing in which the player could see the tab, until it is hidden.
+  bool IsSeen() const { return wasSeen; }
 
  private:
   /// Once for each showing, before the first frame in which the player can see the tab.
@@ -40,6 +42,8 @@ class ChatTabPublic : public ChatMultiUsers {
 class ChatTabMembers : public ChatMultiUsers {
  public:
   void InitChat() override;
+  /// What arrives while the player reads the tab is read, as what was there when he opened it.
+  void OnMessagesUpdate(const MessageInfo& info, const ChatMessages& messages) override;
 
   Handle<Button> buttonSendMessage;
   /// Shown to a player who is no member.

@@ -2,6 +2,7 @@
 
 #include "core/game_state/game_info.h"
 #include "core/game_state/update_events_from_server.h"
+#include "engine/platform/device.h"
 #include "network/protocol/model_api.h"
 #include "network/stats/stats_names.h"
 #include "social/chat/model/chat_service.h"
@@ -32,7 +33,8 @@ Task<> SettingsChatChanel::LoadRegions() {
   const auto reply = co_await Network().SendAsync(ClientApi::model::model_regions);
   if (reply.HasError() || !reply.data) co_return;
   currentRegionDataList = reply.data->list.Where([](const Ref<RegionData>& region) { return region != nullptr; });
-  chatChannelDropdown->SetOptions(currentRegionDataList.Select([](const auto& region) { return region->name; }));
+  chatChannelDropdown->SetOptions(
+      currentRegionDataList.Select([](const auto& region) { return String(Device::OwnNameOf(region->name)); }));
   SelectCurrentRegion();
 }
 
@@ -52,7 +54,8 @@ void SettingsChatChanel::OnSwitchChannel(int32_t index) {
 
 // Only the player's own choice may reach the server: an echo of it would switch the region back and forth.
 void SettingsChatChanel::Show(const RegionData& region) {
-  chatChannelDropdown->SetValueWithoutNotify(chatChannelDropdown->GetOptions().IndexOf(region.name));
+  const auto sameName = [&](const Ref<RegionData>& each) { return each->name == region.name; };
+  chatChannelDropdown->SetValueWithoutNotify(currentRegionDataList.FindIndex(sameName));
 }
 
 }  // namespace tarvil::social

@@ -6,7 +6,8 @@
 
 namespace tarvil::social {
 
-/// A drop-down of the chat regions, which shows the player's own and moves the player to the chosen one.
+/// A drop-down of the chat regions, which shows the player's own and moves the player to the chosen one. The lobby
+/// names a region by its language in English; each is shown in its own language, as the languages of the game are.
 class SettingsChatChanel : public Component {
  public:
   void OnSwitchChannel(int32_t index);

@@ -82,5 +82,17 @@ TEST(Device, NamesTheSystemLanguageInEnglish) {
   EXPECT_EQ(Device::LanguageOf("C"), "English");
 }
 
+TEST(Device, NamesALanguageInItsOwnWords) {
+  const struct {
+    const char* english;
+    const char* own;
+  } cases[] = {{"English", "English"},
+               {"Russian", "Русский"},
+               {"German", "Deutsch"},
+               {"Spanish", "Español"},
+               {"Klingon", "Klingon"}};
+  for (const auto& [english, own] : cases) EXPECT_EQ(Device::OwnNameOf(english), own) << english;
+}
+
 }  // namespace
 }  // namespace tarvil

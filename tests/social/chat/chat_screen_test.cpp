@@ -95,8 +95,11 @@ TEST_F(ChatScreen, MarksReadOnlyWhatThePlayerHasSeen) {
   EXPECT_THAT(Messages(), ElementsAre("3"));
   EXPECT_EQ(Chat().GetCountUnreadMessages("group"), 0);
   EXPECT_FALSE(Chat().OpenGroupAfterFocus);
+  Receive(InChannel(5, "group"));
+  EXPECT_THAT(Messages(), ElementsAre("5", "3"));
+  EXPECT_EQ(Chat().GetCountUnreadMessages("group"), 0) << "the player reads what comes while the tab is open";
   Leave();
-  EXPECT_THAT(ReadMarks(), ElementsAre("group - 3"));
+  EXPECT_THAT(ReadMarks(), ElementsAre("group - 5"));
 
   Receive(InChannel(4, "group"));
   ChatTabPrivate::privateUuidOpen = "ann";

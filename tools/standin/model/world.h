@@ -175,6 +175,7 @@ struct Rules {
   int firstExpertRank = 0;
   int crystalsPerRank = 0;
   std::vector<int64_t> rankPoints;
+  /// Named in English, as a phone names its language: a client's first start picks its chat region by that name.
   std::vector<std::string> regions;
   std::vector<std::string> freeAvatars;
   std::vector<std::string> emblems;

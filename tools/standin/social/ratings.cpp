@@ -31,10 +31,13 @@ WeekScores ScoresOf(const Entrant& entrant, Period period) {
   return period == Period::Current ? entrant.week : entrant.lastWeek;
 }
 
+/// Best first. Last week's table holds only those who scored in it: a clan founded since, or a player who came since,
+/// took no part in it.
 template <class Entrant>
-void SortBy(std::vector<Entrant*>& entrants, const Rating& rating) {
-  std::ranges::stable_sort(entrants, std::greater(),
-                           [&](const Entrant* one) { return ScoresOf(*one, rating.period).*rating.measure; });
+void Rank(std::vector<Entrant*>& entrants, const Rating& rating) {
+  const auto score = [&](const Entrant* one) { return ScoresOf(*one, rating.period).*rating.measure; };
+  if (rating.period == Period::Previous) std::erase_if(entrants, [&](const Entrant* one) { return score(one) <= 0; });
+  std::ranges::stable_sort(entrants, std::greater(), score);
 }
 
 std::vector<Player*> RankedPlayers(Realm& realm, const Rating& rating, const Player* viewer = nullptr) {
@@ -46,14 +49,14 @@ std::vector<Player*> RankedPlayers(Realm& realm, const Rating& rating, const Pla
     const bool isExpert = realm.RankOf(*player) >= realm.world.rules.firstExpertRank;
     return isExpert != (rating.league == League::Experts);
   });
-  SortBy(players, rating);
+  Rank(players, rating);
   return players;
 }
 
 std::vector<Band*> RankedBands(Realm& realm, const BandKind& kind, const Rating& rating) {
   std::vector<Band*> bands;
   for (auto& [uuid, band] : realm.state.*kind.bands) bands.push_back(&band);
-  SortBy(bands, rating);
+  Rank(bands, rating);
   return bands;
 }
 
