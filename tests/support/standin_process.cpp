@@ -41,4 +41,11 @@ std::vector<Json> StandinProcess::Requests(std::string_view name) const {
   return parameters;
 }
 
+std::vector<std::string> StandinProcess::RequestNames() const {
+  const Json answer = Control({{"requests", true}});
+  std::vector<std::string> names;
+  for (const Json& request : answer["requests"].Items()) names.emplace_back(std::string_view(request["name"].AsText()));
+  return names;
+}
+
 }  // namespace tarvil

@@ -33,6 +33,8 @@ class StandinProcess {
   void Skip(double seconds) const { Control({{"skip", seconds}}); }
   /// The parameters of each request for this command or path so far, oldest first.
   std::vector<Json> Requests(std::string_view name) const;
+  /// The names of the latest requests, of every command and path, oldest first.
+  std::vector<std::string> RequestNames() const;
 
  private:
   TempFolder data;

@@ -4,6 +4,7 @@
 #include "core/localization/localization.h"
 #include "core/motion/timed_routine_helpers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
 
 namespace tarvil::ui {
 
@@ -99,11 +100,22 @@ void ModalQuestionWindow::SetTextButtons(const String& left, const String& right
   textLeftButton->SetText(left);
   textRightButton->SetText(right);
   textCenterButton->SetText(center);
+  SetAnswerKey(buttonLeftButton, false);
+  SetAnswerKey(buttonRightButton, false);
 }
 
 void ModalQuestionWindow::SetTextOnButton(Text& label, WindowButton kind) {
   const auto index = static_cast<size_t>(kind);
   label.SetText(index < kButtonTerms.size() ? Localization::GetCommon(kButtonTerms[index]) : "");
+}
+
+void ModalQuestionWindow::SetSideButton(Text& label, const Handle<SceneObject>& button, WindowButton kind) {
+  SetTextOnButton(label, kind);
+  SetAnswerKey(button, kind == WindowButton::No || kind == WindowButton::Reject || kind == WindowButton::Close);
+}
+
+void ModalQuestionWindow::SetAnswerKey(const Handle<SceneObject>& button, bool answers) {
+  if (const auto control = button->GetComponent<Button>()) control->key = answers ? String(kAnswerKey) : String();
 }
 
 void ModalQuestionWindow::UpdateBackgroundSize() {

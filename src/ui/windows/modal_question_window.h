@@ -69,10 +69,15 @@ class ModalQuestionWindow : public Component {
   void HideHeader(bool isShow);
   void HideButtonClose(bool isShow);
   void HideAllButtons();
+  /// Free labels say nothing of what the buttons do, so neither side button keeps the answering key.
   void SetTextButtons(const String& left, const String& right, const String& center);
-  void SetTextLeftButton(WindowButton kind) { SetTextOnButton(*textLeftButton, kind); }
-  void SetTextRightButton(WindowButton kind) { SetTextOnButton(*textRightButton, kind); }
+  /// A side button takes the answering key (`kAnswerKey`) only when its kind turns the question down, so a key never
+  /// agrees to what a question asks: to spend, to dissolve, to leave.
+  void SetTextLeftButton(WindowButton kind) { SetSideButton(*textLeftButton, buttonLeftButton, kind); }
+  void SetTextRightButton(WindowButton kind) { SetSideButton(*textRightButton, buttonRightButton, kind); }
   void SetTextCenterButton(WindowButton kind) { SetTextOnButton(*textCenterButton, kind); }
+
+  static constexpr std::string_view kAnswerKey = "Return";
 
   /// Takes a `ButtonIndex`. Ignored while the dialog closes after an earlier press.
   virtual void OnPressButton(int32_t index);
@@ -86,6 +91,8 @@ class ModalQuestionWindow : public Component {
   void OnDisable() override;
 
   static void SetTextOnButton(Text& label, WindowButton kind);
+  static void SetSideButton(Text& label, const Handle<SceneObject>& button, WindowButton kind);
+  static void SetAnswerKey(const Handle<SceneObject>& button, bool answers);
   void UpdateBackgroundSize();
   /// How much nearer the top the message lies for want of a header.
   float PlaceMessageArea();

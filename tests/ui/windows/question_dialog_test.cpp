@@ -44,6 +44,43 @@ TEST_F(QuestionDialog, OnlyTheFirstPressCountsAndItIsAnsweredAfterTheAnimation) 
   EXPECT_THAT(answers, ElementsAre("right", "left"));
 }
 
+TEST_F(QuestionDialog, ReturnTurnsAQuestionDownAndNeverAgrees) {
+  dialog->OnPressCenter = [this] { answers.push_back("center"); };
+  dialog->OnPressClose = [this] { answers.push_back("close"); };
+  const struct {
+    const char* name;
+    std::function<void()> show;
+    std::vector<std::string> answered;
+  } cases[] = {
+      {"no, yes", [&] { dialog->ShowDialog("Leave?", WindowButton::No, WindowButton::Yes); }, {"left"}},
+      {"yes, no", [&] { dialog->ShowDialog("Bind?", WindowButton::Yes, WindowButton::No); }, {"right"}},
+      {"reject, accept", [&] { dialog->ShowDialog("Join?", WindowButton::Reject, WindowButton::Accept); }, {"left"}},
+      {"close, repeat", [&] { dialog->ShowDialog("Again?", WindowButton::Close, WindowButton::Repeat); }, {"left"}},
+      {"none declines", [&] { dialog->ShowDialog("Buy?", WindowButton::Ok, WindowButton::Accept); }, {}},
+      // The labels stay from the question before, which had its declining button on the left.
+      {"labels of before", [&] { dialog->Show("Dissolve?", true); }, {"left"}},
+      {"free labels",
+       [&] {
+         dialog->Show("Spend 100?", true);
+         dialog->SetTextButtons("Keep", "Spend", "");
+       },
+       {}},
+      {"a message", [&] { dialog->Show("Saved.", WindowButton::Ok); }, {"center"}},
+  };
+  for (const auto& [name, show, answered] : cases) {
+    SCOPED_TRACE(name);
+    answers.clear();
+    dialog->ShowDialog("First", WindowButton::No, WindowButton::Yes);
+    dialog->Hide();
+    show();
+    Settle();
+    Press("Return");
+    Settle();
+    EXPECT_EQ(answers, answered);
+    dialog->Hide();
+  }
+}
+
 TEST_F(QuestionDialog, ATapWhileItOpensCountsEvenWhenTheFingerIsUpASlowFrameLater) {
   for (const int frames : {0, 1, 4, 12}) {
     SCOPED_TRACE(frames);

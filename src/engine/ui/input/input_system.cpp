@@ -184,22 +184,26 @@ void InputSystem::KeyDown(std::string_view key, KeyModifiers modifiers) {
   }
 }
 
-bool InputSystem::PressByKey(std::string_view key, int pointerId) {
+Handle<SceneObject> InputSystem::KeyTarget(std::string_view key) {
   std::vector<Handle<SceneObject>> candidates;
   CanvasSystem::Get().Walk([&](const UiComponent& part, const Inherited&) {
     const auto* area = dynamic_cast<const HitArea*>(&part);
     if (area && area->HasKey(key)) candidates.push_back(area->sceneObject);
   });
   for (const auto& object : candidates | std::views::reverse) {
-    const auto point = probe::TapPoint(object);
-    if (!point) continue;
-    const auto pointer = PointerOf(pointerId);
-    pointer->event.position = *point;
-    pointer->event.hovered = object;
-    Press(*pointer);
-    return true;
+    if (probe::TapPoint(object)) return object;
   }
-  return false;
+  return {};
+}
+
+bool InputSystem::PressByKey(std::string_view key, int pointerId) {
+  const auto object = KeyTarget(key);
+  if (!object) return false;
+  const auto pointer = PointerOf(pointerId);
+  pointer->event.position = *probe::TapPoint(object);
+  pointer->event.hovered = object;
+  Press(*pointer);
+  return true;
 }
 
 void InputSystem::KeyUp(std::string_view key) {

@@ -67,6 +67,8 @@ class InputSystem final : public WorldSystem {
   /// Where it was last seen, whether or not a button is held.
   Vector2 MousePosition() const { return mousePosition; }
   bool IsKeyHeld(std::string_view key) const;
+  /// The control that this key would press now, if a finger could press one.
+  static Handle<SceneObject> KeyTarget(std::string_view key);
 
   void SetFocus(const Handle<IKeyboardHandler>& handler);
   Handle<IKeyboardHandler> GetFocus() const { return focus; }
