@@ -53,9 +53,10 @@ Fighter* Battle::FindBot(int team) {
 void Battle::Add(const Player& player, int team) {
   Fighter& fighter = fighters.emplace_back(realm, player, team);
   if (!fighter.person) {
-    // Whatever they wear, the server's fighters are as hard as the location says.
+    // Whatever they wear, the server's fighters are as hard as the location says, and aim as well as their rank.
     fighter.maxHealth = location.bots.health;
     fighter.values.damage = location.bots.damage;
+    fighter.aim = location.bots.AimAt(realm.RankOf(player));
     fighter.values.rpKoeff = 1;
     fighter.ready = true;
   }
