@@ -174,5 +174,64 @@ INSTANTIATE_TEST_SUITE_P(Locations, BotStrengths,
                                          Difficulty{"canyon", 3, 20, 60, 0.35, 0.85},
                                          Difficulty{"summit", 6, 0, 50, 0, 0.25}));
 
+/// The ranks of the others in the battle.
+std::vector<int> RanksAround(const TestClient& game) {
+  const Json status = game.Last("event.game.status");
+  std::vector<int> ranks;
+  for (const Json& fighter : status["players"].Items()) {
+    if (fighter["id"] != status["yourUUID"]) ranks.push_back(StatIn(fighter["stats"], "rankindex").AsInteger());
+  }
+  return ranks;
+}
+
+std::string BattleOf(const TestClient& lobby) {
+  std::string uuid;
+  for (const Json& push : lobby.Events("crud_battle")) {
+    if (push.Has("create")) uuid = push["create"]["battleUuid"].AsText();
+  }
+  return uuid;
+}
+
+class Pairing : public BotStrength {};
+
+TEST_F(Pairing, MatchmakingSeatsPlayersNearTheirRank) {
+  TestClient ann = Newly("Ann", 1);
+  ann.Do("battle.request", {{"battleType", "solo"}, {"location", "warehouse"}});
+  TestClient annGame = JoinBattle(ann);
+  EXPECT_THAT(RanksAround(annGame), testing::Each(testing::Le(2)));
+
+  // Far above her, he gets bots of his own rank; one rank above, she gets Ann.
+  TestClient bob = Newly("Bob", 10);
+  bob.Do("battle.request", {{"battleType", "solo"}, {"location", "warehouse"}});
+  EXPECT_NE(BattleOf(bob), BattleOf(ann));
+  EXPECT_THAT(RanksAround(JoinBattle(bob)), testing::Each(testing::AllOf(testing::Ge(9), testing::Le(11))));
+  TestClient cid = Newly("Cid", 2);
+  cid.Do("battle.request", {{"battleType", "solo"}, {"location", "warehouse"}});
+  EXPECT_EQ(BattleOf(cid), BattleOf(ann));
+}
+
+TEST_F(Pairing, ATournamentSeatsANewcomerAmongHisRank) {
+  TestClient ann = Newly("Ann", 1);
+  const Json open = ann.Last("crud_solo_tournament")["list"].Items().back();
+  ann.Do("tournament.register_solo", {{"tournamentId", open["id"]}});
+  Pass(open["startDate"]["via"].AsNumber() + 1);
+
+  const Json tour = ann.Last("crud_solo_tournament_tour")["create"];
+  std::vector<int> ranks;
+  for (const Json& match : tour["matches"].Items()) {
+    std::vector<int> seated;
+    bool hers = false;
+    for (const Json& seat : match["participants"].Items()) {
+      hers |= seat["user"]["nickname"] == Json("Ann");
+      seated.push_back(seat["user"]["rankindex"].AsInteger());
+    }
+    if (hers) ranks = seated;
+  }
+  EXPECT_EQ(ranks.size(), 8u);
+  EXPECT_THAT(ranks, testing::Each(testing::Le(5))) << "the world has residents of the first ranks";
+  TestClient game = JoinBattle(ann);
+  EXPECT_THAT(RanksAround(game), testing::Each(testing::Le(5)));
+}
+
 }  // namespace
 }  // namespace tarvil::standin

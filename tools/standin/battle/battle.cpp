@@ -34,6 +34,17 @@ int Battle::TeamScore(int team) const {
   return score;
 }
 
+int Battle::RankOfPeople() const {
+  int sum = 0;
+  int count = 0;
+  for (const Fighter& fighter : fighters) {
+    if (!fighter.person || fighter.left) continue;
+    sum += realm.RankOf(*fighter.person);
+    ++count;
+  }
+  return count == 0 ? 0 : static_cast<int>(std::lround(static_cast<double>(sum) / count));
+}
+
 bool Battle::TakesLatecomers() const {
   if (IsTournament()) return false;
   return phase == Phase::Open || finishesAt - realm.Now() > realm.BattleSeconds(location) * kShareLeftForLatecomers;
