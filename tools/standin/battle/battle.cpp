@@ -34,6 +34,17 @@ int Battle::TeamScore(int team) const {
   return score;
 }
 
+int Battle::RankOfPeople() const {
+  int sum = 0;
+  int count = 0;
+  for (const Fighter& fighter : fighters) {
+    if (!fighter.person || fighter.left) continue;
+    sum += realm.RankOf(*fighter.person);
+    ++count;
+  }
+  return count == 0 ? 0 : static_cast<int>(std::lround(static_cast<double>(sum) / count));
+}
+
 bool Battle::TakesLatecomers() const {
   if (IsTournament()) return false;
   return phase == Phase::Open || finishesAt - realm.Now() > realm.BattleSeconds(location) * kShareLeftForLatecomers;
@@ -53,9 +64,10 @@ Fighter* Battle::FindBot(int team) {
 void Battle::Add(const Player& player, int team) {
   Fighter& fighter = fighters.emplace_back(realm, player, team);
   if (!fighter.person) {
-    // Whatever they wear, the server's fighters are as hard as the location says.
+    // Whatever they wear, the server's fighters are as hard as the location says, and aim as well as their rank.
     fighter.maxHealth = location.bots.health;
     fighter.values.damage = location.bots.damage;
+    fighter.aim = location.bots.AimAt(realm.RankOf(player));
     fighter.values.rpKoeff = 1;
     fighter.ready = true;
   }

@@ -27,6 +27,8 @@ class Battle : public std::enable_shared_from_this<Battle> {
   bool IsTournament() const { return type == BattleType::tournament_solo || type == BattleType::tournament_group; }
   int TeamSize() const { return HasTeams() ? location.maxPlayerGroup : location.maxPlayer; }
   int TeamScore(int team) const;
+  /// The mean rank of the people in it; 0 while there are none.
+  int RankOfPeople() const;
   double FinishesAt() const { return finishesAt; }
   /// An ordinary battle with enough time left to be worth joining.
   bool TakesLatecomers() const;

@@ -15,18 +15,22 @@ constexpr int kMostBotsOnOnePerson = 2;
 }  // namespace
 
 void Battle::PlayBot(Fighter& bot) {
-  const BotSkill& skill = location.bots;
-  After(skill.secondsBetweenShots * realm.RandomReal(0.6, 1.4), [this, &bot, &skill] {
+  const BotAim& full = location.bots.veteran;
+  After(full.secondsBetweenShots * realm.RandomReal(0.6, 1.4), [this, &bot, &full] {
     if (bot.left) return;
     PlayBot(bot);
     if (realm.botsHoldFire || !bot.IsAlive() || realm.Now() - bot.spawnedAt < kGraceSeconds) return;
     Fighter* target = ChooseTarget(bot);
     if (!target) return;
+    // The server's fighters fight each other at the location's full strength, so that a person has to earn his
+    // place; at a person a bot shoots as often and as well as its rank.
+    const BotAim& aim = target->person ? bot.aim : full;
+    if (!realm.Chance(full.secondsBetweenShots / aim.secondsBetweenShots)) return;
 
     // A bot's first shot at a person misses: the tracer gives it away, and the person gets to answer.
     const bool isWarning = std::exchange(bot.target, target->id) != target->id && target->person;
     const bool hits =
-        !isWarning && !realm.botsMiss && realm.Chance(skill.hitChance * (100 - target->values.botInvis) / 100);
+        !isWarning && !realm.botsMiss && realm.Chance(aim.hitChance * (100 - target->values.botInvis) / 100);
     Shoot(bot, hits ? target : nullptr, realm.Chance(kHeadshotChance));
     if (bot.outcome.shots % bot.values.ammo == 0) Broadcast("event.game.reload", {{"playerID", bot.id}});
   });

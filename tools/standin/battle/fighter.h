@@ -54,6 +54,8 @@ struct Fighter {
   Json profile;
   CombatValues values;
   int maxHealth = 0;
+  /// How one whom the server plays shoots at people.
+  BotAim aim;
 
   /// A person's key to the game socket, and the id of the lobby's record of it.
   std::string ticket;

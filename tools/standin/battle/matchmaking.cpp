@@ -7,6 +7,8 @@ namespace tarvil::standin {
 namespace {
 
 constexpr int kSmallestGroup = 2;
+/// Those further apart in rank than this each play among bots of their own rank rather than together.
+constexpr int kWidestRankGap = 3;
 
 /// A fighter and the battle, kept alive while a command runs.
 struct Seat {
@@ -60,6 +62,14 @@ int TeamToJoin(Battle& battle, const Band* side) {
   return balance > 0 ? 1 : 0;
 }
 
+/// How far the battle's people are from this rank; nothing keeps mates apart.
+int RankGap(const Battle& battle, const Band* side, int rank) {
+  for (const Fighter& fighter : battle.fighters) {
+    if (side && fighter.person && !fighter.left && FindBy(side->members, &Member::uuid, fighter.id)) return 0;
+  }
+  return std::abs(battle.RankOfPeople() - rank);
+}
+
 void AddResidentMates(Realm& realm, Battle& battle, const Band& side) {
   const auto isPerson = [&](const Member& member) { return !realm.PlayerOf(member.uuid).resident; };
   // The places of the people among the mates are held by bots until they come.
@@ -78,15 +88,22 @@ void RequestBattle(const Call& call) {
   const Band* side = SideOf(call, type);
   LeaveOrdinaryBattles(call);
 
+  const int rank = realm.RankOf(player);
+  Battle* nearest = nullptr;
+  int nearestTeam = 0;
+  int nearestGap = kWidestRankGap + 1;
   for (const auto& [uuid, battle] : realm.battles) {
     if (battle->type != type || &battle->location != &location || !battle->TakesLatecomers()) continue;
     const int team = TeamToJoin(*battle, side);
-    if (battle->FindBot(team)) return battle->Admit(player, team);
+    const int gap = RankGap(*battle, side, rank);
+    if (gap < nearestGap && battle->FindBot(team))
+      std::tie(nearest, nearestTeam, nearestGap) = std::tuple(battle.get(), team, gap);
   }
+  if (nearest) return nearest->Admit(player, nearestTeam);
   const auto battle = OpenBattle(realm, type, location);
   battle->Add(player, 0);
   if (side && type != BattleType::team) AddResidentMates(realm, *battle, *side);
-  battle->FillWithBots(realm.RankOf(player));
+  battle->FillWithBots(rank);
   battle->Announce();
 }
 

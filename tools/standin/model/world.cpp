@@ -26,6 +26,12 @@ Json Goods::Record() const {
   return With(std::move(record), stats);
 }
 
+BotAim BotSkill::AimAt(int rank) const {
+  const double share = veteranRank > 1 ? std::clamp((rank - 1.0) / (veteranRank - 1), 0.0, 1.0) : 1;
+  return {.hitChance = std::lerp(rookie.hitChance, veteran.hitChance, share),
+          .secondsBetweenShots = std::lerp(rookie.secondsBetweenShots, veteran.secondsBetweenShots, share)};
+}
+
 World World::Load(const Path& folder) {
   World world;
   Read(folder / "rifles.json", world.rifles);

@@ -71,13 +71,25 @@ struct Catalogue {
 };
 STANDIN_FIELDS(Catalogue, items, camos, addons, components, upgrades, smartLevels, smartSetup)
 
-struct BotSkill {
-  int health = 0;
-  int damage = 0;
+/// How well one of the server's fighters shoots.
+struct BotAim {
   double hitChance = 0;
   double secondsBetweenShots = 0;
 };
-STANDIN_FIELDS(BotSkill, health, damage, hitChance, secondsBetweenShots)
+STANDIN_FIELDS(BotAim, hitChance, secondsBetweenShots)
+
+/// The server's fighters of a location: a fighter of the first rank aims as `rookie`, and one of `veteranRank` or
+/// above as `veteran`, so that bots of a newcomer's rank leave him room to learn.
+struct BotSkill {
+  int health = 0;
+  int damage = 0;
+  BotAim rookie;
+  BotAim veteran;
+  int veteranRank = 0;
+
+  BotAim AimAt(int rank) const;
+};
+STANDIN_FIELDS(BotSkill, health, damage, rookie, veteran, veteranRank)
 
 enum class Measure { kills, headshots, wins };
 BOOST_DESCRIBE_ENUM(Measure, kills, headshots, wins)

@@ -13,6 +13,8 @@ namespace {
 constexpr int kPointsPerBattle = 130;
 constexpr int kPastBattles = 6;
 constexpr int kSecondsBetweenChatLines = 200;
+/// How far a bot's rank is from the person's whom it fills the battle for.
+constexpr int kBotRankSpread = 1;
 
 void Dress(Realm& realm, Player& player) {
   const int rank = realm.RankOf(player);
@@ -127,7 +129,8 @@ void WelcomeNewcomer(Realm& realm, Player& player) {
 
 Player MakeBot(Realm& realm, const std::string& nickname, int rank) {
   const auto& rankPoints = realm.world.rules.rankPoints;
-  const int botRank = std::clamp<int>(rank + realm.RandomInt(-1, 3), 1, std::ssize(rankPoints) - 1);
+  const int botRank =
+      std::clamp<int>(rank + realm.RandomInt(-kBotRankSpread, kBotRankSpread), 1, std::ssize(rankPoints) - 1);
   Player bot{.uuid = realm.state.NextUuid("bot"),
              .resident = true,
              .nickname = nickname,

@@ -70,9 +70,19 @@ void Tournament::Register(Entrant entrant) {
 void Tournament::Start() {
   if (entrants.empty()) return Finish();
   FillWithResidents();
+  // Neighbours in rank share a match; the draw decides among equals.
   realm.Shuffle(entrants);
+  std::ranges::stable_sort(entrants, std::less(), [this](const Entrant& entrant) { return RankOf(entrant); });
   state = State::going;
   StartTour();
+}
+
+int Tournament::RankOf(const Entrant& entrant) const {
+  int sum = 0;
+  for (const std::string& uuid : entrant.players) sum += realm.RankOf(realm.PlayerOf(uuid));
+  return entrant.players.empty()
+             ? 0
+             : static_cast<int>(std::lround(static_cast<double>(sum) / std::ssize(entrant.players)));
 }
 
 void Tournament::FillWithResidents() {
@@ -84,6 +94,12 @@ void Tournament::FillWithResidents() {
     for (const Player* player : realm.CreatedPlayers()) candidates.push_back(PlayerEntrant(realm, *player));
   }
   realm.Shuffle(candidates);
+  const auto distance = [this](const Entrant& candidate) {
+    int nearest = std::numeric_limits<int>::max();
+    for (const Entrant& person : entrants) nearest = std::min(nearest, std::abs(RankOf(candidate) - RankOf(person)));
+    return nearest;
+  };
+  std::ranges::stable_sort(candidates, std::less(), distance);
   for (const Entrant& candidate : candidates) {
     if (std::ssize(entrants) < rules.entrants && std::ranges::all_of(candidate.players, isResident))
       Register(candidate);
@@ -127,7 +143,7 @@ void Tournament::Stage(Match& match, size_t matchIndex) {
       if (!player.resident || ++taken < battle->TeamSize()) battle->Add(player, team);
     }
   }
-  if (ofGroups) battle->FillWithBots(realm.world.rules.firstExpertRank);
+  if (ofGroups) battle->FillWithBots(battle->RankOfPeople());
   battle->onEnd = [self = shared_from_this(), matchIndex](const Battle& ended) { self->Decide(matchIndex, &ended); };
   Tour& tour = tours.back();
   battle->AnnounceStartIn(tour.startsAt - realm.Now());

@@ -64,6 +64,9 @@ struct Tournament : std::enable_shared_from_this<Tournament> {
 
  private:
   void Start();
+  /// The mean rank of its players.
+  int RankOf(const Entrant& entrant) const;
+  /// Those nearest in rank to the people who registered come first.
   void FillWithResidents();
   void StartTour();
   void Stage(Match& match, size_t matchIndex);
