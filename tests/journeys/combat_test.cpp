@@ -2,6 +2,7 @@
 
 #include "allocation_support/allocation_count.h"
 #include "battle/aids/battle_smart_controller.h"
+#include "battle/aids/warm_mode.h"
 #include "battle/bonuses/bonus_body.h"
 #include "battle/others/bullet.h"
 #include "core/game_state/game_info.h"
@@ -139,6 +140,10 @@ TEST_F(CombatJourney, ScansOnTheBatteryAndCollectsPickups) {
   EnterWarehouse();
   const Observable<float>& battery = The<WarmModeController>()->batteryValue;
   const float full = battery.Get();
+  // The starting armour's scanner takes a tenth of a second off the time it needs for a bot.
+  for (const Figure& enemy : Enemies()) {
+    EXPECT_FLOAT_EQ(The<WarmMode>()->GetRevealDelay(enemy->playerId), 1.34f) << enemy->playerId;
+  }
 
   player->Tap("Scan");
   WaitUntilAllGlow();
