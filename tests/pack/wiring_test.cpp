@@ -19,6 +19,7 @@ struct Cellar : Component {};
 struct Cupboard : Component {};
 struct Shed : Component {};
 struct Bell : Component {};
+struct Candle : Component {};
 struct Chimney : Component {};
 struct Weathervane : Component {};
 struct Fixture : Component {};
@@ -34,6 +35,7 @@ TARVIL_REFLECT(Cellar, Component) {}
 TARVIL_REFLECT(Cupboard, Component) {}
 TARVIL_REFLECT(Shed, Component) {}
 TARVIL_REFLECT(Bell, Component) {}
+TARVIL_REFLECT(Candle, Component) {}
 TARVIL_REFLECT(Chimney, Component) {}
 TARVIL_REFLECT(Weathervane, Component) {}
 TARVIL_REFLECT(Fixture, Component) {}
@@ -73,6 +75,8 @@ const Files kCode = {
     {"house/bell.h", "class Bell : public Component { static Bell& Get(); };\n"},
     {"house/bell.cpp",
      "TARVIL_REFLECT(Bell, Component) {}\nBell& Bell::Get() { return *Create()->AddComponent<Bell>(); }\n"},
+    // The same, registered with its fields in one line.
+    {"house/candle.cpp", "TARVIL_RECORD(Candle, Component, wick)\nvoid Candle::Burn() { AddComponent<Candle>(); }\n"},
     // Made by itself once another source asks for it.
     {"house/chimney.cpp",
      "TARVIL_REFLECT(Chimney, Component) {}\nvoid Chimney::Light() { AddComponent<Chimney>(); }\n"},
@@ -105,9 +109,9 @@ class WiringTest : public testing::Test {
   std::vector<std::string> FaultsWith(const std::string& list) const {
     ReplaceFile(work / "left_out.txt", list);
     const std::vector<const Type*> components = {
-        &TypeOf<Porch>(),  &TypeOf<Doormat>(), &TypeOf<Attic>(),   &TypeOf<Cellar>(),      &TypeOf<Cupboard>(),
-        &TypeOf<Shed>(),   &TypeOf<Bell>(),    &TypeOf<Chimney>(), &TypeOf<Weathervane>(), &TypeOf<Fixture>(),
-        &TypeOf<Sconce>(), &TypeOf<Fence>(),   &TypeOf<Stove>(),   &TypeOf<Flue>()};
+        &TypeOf<Porch>(),   &TypeOf<Doormat>(), &TypeOf<Attic>(),  &TypeOf<Cellar>(),  &TypeOf<Cupboard>(),
+        &TypeOf<Shed>(),    &TypeOf<Bell>(),    &TypeOf<Candle>(), &TypeOf<Chimney>(), &TypeOf<Weathervane>(),
+        &TypeOf<Fixture>(), &TypeOf<Sconce>(),  &TypeOf<Fence>(),  &TypeOf<Stove>(),   &TypeOf<Flue>()};
     return Wiring(components, {work / "assets"}, work / "src").Faults(work / "left_out.txt");
   }
 
@@ -121,14 +125,15 @@ class WiringTest : public testing::Test {
 };
 
 TEST_F(WiringTest, NamesEachComponentThatNoGameSceneOrCodeReaches) {
-  EXPECT_THAT(FaultsWith(""),
-              UnorderedElementsAre(Unwired("Attic"), Unwired("Bell"), Unwired("Weathervane"), Unwired("Fence")));
+  EXPECT_THAT(FaultsWith(""), UnorderedElementsAre(Unwired("Attic"), Unwired("Bell"), Unwired("Candle"),
+                                                   Unwired("Weathervane"), Unwired("Fence")));
 }
 
 TEST_F(WiringTest, PassesWithTheListOfThoseLeftOutAndFaultsAListThatHasRotted) {
   EXPECT_THAT(FaultsWith("# The house's own.\n"
                          "Attic: only a bench shows it\n"
                          "Bell: rung by hand\n"
+                         "Candle: lit by hand\n"
                          "Weathervane: a developer's aid\n"
                          "\n"
                          "Fence: shown by the gallery of rooms\n"),
@@ -144,7 +149,8 @@ TEST_F(WiringTest, PassesWithTheListOfThoseLeftOutAndFaultsAListThatHasRotted) {
                  "Fixture: a base\n"
                  "Ghost: gone\n"
                  "Attic: twice\n"
-                 "Chimney\n"),
+                 "Chimney\n"
+                 "Candle: lit by hand\n"),
       UnorderedElementsAre("left_out.txt:5: Cellar is listed as left out of play, but cellar/room.yaml uses it",
                            "left_out.txt:6: Shed is listed as left out of play, but house/yard.cpp uses it",
                            "left_out.txt:7: Fixture is listed as left out of play, but House.scene.yaml uses it",

@@ -123,6 +123,9 @@ std::string_view MadeAt(const std::vector<std::string_view>& tokens, size_t at) 
   return {};
 }
 
+/// A class is registered with its description, or with its fields alone in one line.
+bool IsRegistration(std::string_view token) { return token == "TARVIL_REFLECT" || token == "TARVIL_RECORD"; }
+
 SourceFile ReadSource(const Path& folder, const Path& file) {
   SourceFile source{.name = file.lexically_relative(folder).generic_string(),
                     .stem = Path(file).replace_extension(),
@@ -131,7 +134,7 @@ SourceFile ReadSource(const Path& folder, const Path& file) {
   for (size_t at = 0; at < tokens.size(); ++at) {
     if (!IsWordLetter(tokens[at][0])) continue;
     source.words.emplace(tokens[at]);
-    if (tokens[at] == "TARVIL_REFLECT" && at + 2 < tokens.size() && tokens[at + 1] == "(") {
+    if (IsRegistration(tokens[at]) && at + 2 < tokens.size() && tokens[at + 1] == "(") {
       source.registered.emplace(tokens[at + 2]);
     }
     if (const std::string_view made = MadeAt(tokens, at); !made.empty()) source.made.emplace(made);
