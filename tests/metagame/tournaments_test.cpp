@@ -406,6 +406,8 @@ TEST_F(GroupTournamentsTest, TheScreenFollowsTheGroupUntilItIsOut) {
   EXPECT_FALSE(weLead());
   EXPECT_TRUE(IsShown("WaitForBattle"));
   EXPECT_TRUE(IsShown("Tour"));
+  EXPECT_TRUE(IsShown("Timer"));
+  EXPECT_FALSE(IsShown("OverForYou"));
 
   PushTour(R"({"update": {"id": 1, "matches": [{"id": 11, "participants": [{"id": 3, "battleScore": 7}]}]}})");
   EXPECT_TRUE(weLead());
@@ -417,12 +419,22 @@ TEST_F(GroupTournamentsTest, TheScreenFollowsTheGroupUntilItIsOut) {
       "matches": [{"id": 12, "participants": [{"id": 2, "group": {"name": "Foxes"}}]}]}})");
   EXPECT_TRUE(IsShown("SemiFinal"));
   EXPECT_TRUE(IsShown("LeaveTournament"));
+  // A group that is out is told so, and is given no countdown to a battle that it will not play.
+  EXPECT_TRUE(IsShown("OverForYou"));
+  EXPECT_FALSE(IsShown("WaitForBattle"));
+  EXPECT_FALSE(IsShown("Timer"));
+  EXPECT_FALSE(IsShown("FinalPlace"));
+  Push("group_tournament_result", R"({"position": 3})");
+  EXPECT_TRUE(IsShown("FinalPlace"));
+  EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceValue"), "3");
   EXPECT_EQ(rows->Children().Count(), 2);
   // The date follows the wall clock, which stepping does not move.
   service->GetCurrentTour()->startDate->via = 1;
   StepFor(59);
   EXPECT_THAT(Column(rows, "LeftSide/GroupName"), ElementsAre("Foxes"));
   EXPECT_TRUE(IsShown("LeaveTournament"));
+  EXPECT_TRUE(IsShown("OverForYou"));
+  EXPECT_FALSE(IsShown("Timer"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ void GroupTournamentMain::OnEnterPreloadScene() {
   enabledSubscriptions.Clear();
   enabledSubscriptions += GroupTournaments().OnUpdateGroupTournament.Subscribe(refresh);
   enabledSubscriptions += GroupTournaments().OnUpdateTourData.Subscribe(refresh);
+  enabledSubscriptions += GroupTournaments().OnResultData.Subscribe(refresh);
   enabledSubscriptions += battles.OnCreate().Subscribe(this, &GroupTournamentMain::Refresh);
   enabledSubscriptions += battles.OnMerge().Subscribe(this, &GroupTournamentMain::Refresh);
 
@@ -56,6 +57,8 @@ void GroupTournamentMain::Refresh() {
   }
   UpdateTimer();
   if (isEndTournament) groupTournamentUi->ShowButtonLeaveTournament();
+  const auto& result = GroupTournaments().Result;
+  groupTournamentUi->ShowOver(isEndTournament, result ? std::optional(result->position) : std::nullopt);
 }
 
 void GroupTournamentMain::ShowEnd() {

@@ -9,7 +9,7 @@ TARVIL_REFLECT(CurrentTourLabel, Component) {
 
 TARVIL_REFLECT(GroupTournamentUi, Component) {
   TARVIL_FIELDS(participantsItem, timer, buttonToBattleActive, buttonToBattleInactive, buttonLeaveTournament,
-                currentTourLabel, participantsScroller);
+                currentTourLabel, participantsScroller, overNotice, placeView, placeChange);
   TARVIL_METHODS(ShowRegistration);
 }
 
@@ -28,6 +28,14 @@ void CurrentTourLabel::ShowOnly(const Handle<SceneObject>& shown) {
 
 void GroupTournamentUi::SetTimer(std::optional<int32_t> seconds) {
   if (seconds) timer->SetTimerAndStart(*seconds);
+}
+
+void GroupTournamentUi::ShowOver(bool isOver, std::optional<int32_t> place) {
+  overNotice->SetActive(isOver);
+  timer->sceneObject->SetActive(!isOver);
+  const bool isPlaceKnown = isOver && place && *place > 0;
+  placeView->SetActive(isPlaceKnown);
+  if (isPlaceKnown) placeChange.Invoke(*place);
 }
 
 void GroupTournamentUi::UpdateTopItems(const GroupMatches& matches) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text/text.h"
 #include "metagame/tournaments/group/group_participants.h"
+#include "ui/bindings/uni_event.h"
 #include "ui/timers/revers_timer_ui.h"
 
 namespace tarvil::metagame {
@@ -28,6 +29,9 @@ class GroupTournamentUi : public Component {
   void SetTimer(std::optional<int32_t> seconds);
   void SwitchButtonToBattle(bool isActive) { ShowButton(isActive ? buttonToBattleActive : buttonToBattleInactive); }
   void ShowButtonLeaveTournament() { ShowButton(buttonLeaveTournament); }
+  /// Once the group is out, or the tournament has ended, the countdown gives way to a notice and to the group's place
+  /// when it is known: there is no battle left to count down to.
+  void ShowOver(bool isOver, std::optional<int32_t> place);
 
   void UpdateTopItem(const MatchSide& mine, const MatchSide& enemy) { participantsItem->SetInfo({mine, enemy}); }
   /// Puts the own group's match on the top card, if it is among them.
@@ -41,6 +45,11 @@ class GroupTournamentUi : public Component {
   Handle<SceneObject> buttonToBattleActive, buttonToBattleInactive, buttonLeaveTournament;
   Handle<CurrentTourLabel> currentTourLabel;
   Handle<GroupParticipantsScroller> participantsScroller;
+  /// Shown in place of the wait once the tournament is over for the group.
+  Handle<SceneObject> overNotice;
+  /// Shown in place of the countdown once the group's final place is known; `placeChange` gets it.
+  Handle<SceneObject> placeView;
+  ui::UniEventInt placeChange;
 
  private:
   void ShowButton(const Handle<SceneObject>& shown);
