@@ -5,6 +5,7 @@
 #include "core/motion/timed_routine_helpers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 
 namespace tarvil::ui {
 
@@ -100,8 +101,8 @@ void ModalQuestionWindow::SetTextButtons(const String& left, const String& right
   textLeftButton->SetText(left);
   textRightButton->SetText(right);
   textCenterButton->SetText(center);
-  SetAnswerKey(buttonLeftButton, false);
-  SetAnswerKey(buttonRightButton, false);
+  SetAnswerKey(buttonLeftButton, *textLeftButton, false);
+  SetAnswerKey(buttonRightButton, *textRightButton, false);
 }
 
 void ModalQuestionWindow::SetTextOnButton(Text& label, WindowButton kind) {
@@ -111,11 +112,30 @@ void ModalQuestionWindow::SetTextOnButton(Text& label, WindowButton kind) {
 
 void ModalQuestionWindow::SetSideButton(Text& label, const Handle<SceneObject>& button, WindowButton kind) {
   SetTextOnButton(label, kind);
-  SetAnswerKey(button, kind == WindowButton::No || kind == WindowButton::Reject || kind == WindowButton::Close);
+  SetAnswerKey(button, label, kind == WindowButton::No || kind == WindowButton::Reject || kind == WindowButton::Close);
 }
 
-void ModalQuestionWindow::SetAnswerKey(const Handle<SceneObject>& button, bool answers) {
+void ModalQuestionWindow::SetAnswerKey(const Handle<SceneObject>& button, Text& label, bool answers) {
   if (const auto control = button->GetComponent<Button>()) control->key = answers ? String(kAnswerKey) : String();
+  if (!primaryLook) primaryLook = LookOf(buttonCenterButton, *textCenterButton);
+  if (!secondaryLook) secondaryLook = LookOf(buttonLeftButton, *textLeftButton);
+  const ButtonLook& look = answers ? *primaryLook : *secondaryLook;
+  if (const auto image = button->GetComponent<Image>()) {
+    image->SetColor(look.color);
+    image->SetShade(look.shade);
+    image->SetBorderColor(look.borderColor);
+  }
+  label.SetColor(look.labelColor);
+}
+
+ModalQuestionWindow::ButtonLook ModalQuestionWindow::LookOf(const Handle<SceneObject>& button, const Text& label) {
+  ButtonLook look{.labelColor = label.GetColor()};
+  if (const auto image = button->GetComponent<Image>()) {
+    look.color = image->GetColor();
+    look.shade = image->GetShade();
+    look.borderColor = image->GetBorderColor();
+  }
+  return look;
 }
 
 void ModalQuestionWindow::UpdateBackgroundSize() {

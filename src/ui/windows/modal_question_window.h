@@ -72,7 +72,8 @@ class ModalQuestionWindow : public Component {
   /// Free labels say nothing of what the buttons do, so neither side button keeps the answering key.
   void SetTextButtons(const String& left, const String& right, const String& center);
   /// A side button takes the answering key (`kAnswerKey`) only when its kind turns the question down, so a key never
-  /// agrees to what a question asks: to spend, to dissolve, to leave.
+  /// agrees to what a question asks: to spend, to dissolve, to leave. The button with the key is drawn as the primary
+  /// one and the other as secondary, so that a keyboard player sees what the key presses.
   void SetTextLeftButton(WindowButton kind) { SetSideButton(*textLeftButton, buttonLeftButton, kind); }
   void SetTextRightButton(WindowButton kind) { SetSideButton(*textRightButton, buttonRightButton, kind); }
   void SetTextCenterButton(WindowButton kind) { SetTextOnButton(*textCenterButton, kind); }
@@ -90,9 +91,18 @@ class ModalQuestionWindow : public Component {
   void OnUpdate() override { UpdateBackgroundSize(); }
   void OnDisable() override;
 
+  /// What tells a primary button from a secondary one.
+  struct ButtonLook {
+    Color color;
+    Color shade;
+    Color borderColor;
+    Color labelColor;
+  };
+
   static void SetTextOnButton(Text& label, WindowButton kind);
-  static void SetSideButton(Text& label, const Handle<SceneObject>& button, WindowButton kind);
-  static void SetAnswerKey(const Handle<SceneObject>& button, bool answers);
+  void SetSideButton(Text& label, const Handle<SceneObject>& button, WindowButton kind);
+  void SetAnswerKey(const Handle<SceneObject>& button, Text& label, bool answers);
+  static ButtonLook LookOf(const Handle<SceneObject>& button, const Text& label);
   void UpdateBackgroundSize();
   /// How much nearer the top the message lies for want of a header.
   float PlaceMessageArea();
@@ -104,6 +114,10 @@ class ModalQuestionWindow : public Component {
   bool isAnimated = false;
   uint32_t timesShown = 0;
   std::optional<float> messageTopUnderHeader;
+  /// Taken from the buttons as the layout draws them, the centre one primary and the left one secondary, before any
+  /// is restyled.
+  std::optional<ButtonLook> primaryLook;
+  std::optional<ButtonLook> secondaryLook;
 };
 
 using WindowButton = ModalQuestionWindow::WindowButton;

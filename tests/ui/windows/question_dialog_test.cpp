@@ -1,4 +1,6 @@
 #include "engine/assets/terms.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "toolkit/toolkit_test.h"
 #include "ui/windows/modal_question_window.h"
 
@@ -44,7 +46,7 @@ TEST_F(QuestionDialog, OnlyTheFirstPressCountsAndItIsAnsweredAfterTheAnimation) 
   EXPECT_THAT(answers, ElementsAre("right", "left"));
 }
 
-TEST_F(QuestionDialog, ReturnTurnsAQuestionDownAndNeverAgrees) {
+TEST_F(QuestionDialog, ReturnTurnsAQuestionDownNeverAgreesAndPressesTheAmberButton) {
   dialog->OnPressCenter = [this] { answers.push_back("center"); };
   dialog->OnPressClose = [this] { answers.push_back("close"); };
   const struct {
@@ -74,6 +76,15 @@ TEST_F(QuestionDialog, ReturnTurnsAQuestionDownAndNeverAgrees) {
     dialog->Hide();
     show();
     Settle();
+    // The button that the key presses is the amber one, and only it.
+    const Color amber = ComponentOn<Image>("Center")->GetColor();
+    const Color onAmber = dialog->textCenterButton->GetColor();
+    for (const auto& [side, label] : {std::pair{"Left", dialog->textLeftButton}, {"Right", dialog->textRightButton}}) {
+      SCOPED_TRACE(side);
+      const bool takesKey = ComponentOn<Button>(side)->key == ModalQuestionWindow::kAnswerKey;
+      EXPECT_EQ(ComponentOn<Image>(side)->GetColor() == amber, takesKey);
+      EXPECT_EQ(label->GetColor() == onAmber, takesKey);
+    }
     Press("Return");
     Settle();
     EXPECT_EQ(answers, answered);
