@@ -40,7 +40,7 @@ class BattleSceneTest : public NetworkTest {
   }
 
   void SendStatus(std::string_view own = kRifleman) {
-    const std::string status = fmt::format(R"({{"preparedVia": 1, "players": [{{"id": "me", {}}}]}})", own);
+    const std::string status = fmt::format(R"({{{}, "players": [{{"id": "me", {}}}]}})", battleState, own);
     Push("event.game.status", status.c_str(), kGame);
   }
 
@@ -55,6 +55,8 @@ class BattleSceneTest : public NetworkTest {
   static constexpr std::string_view kRifleman =
       R"("state": {"ammo": 2, "rateOfFire": 700, "recoil": 100, "zoom": 6, "startZoom": 8})";
 
+  /// The status's members besides the players: by default, a battle that waits for its players to begin.
+  std::string battleState = R"("battleType": "clan", "preparedVia": 1, "expiredVia": 60, "finishedVia": 120)";
   Handle<Player> sniper;
   Handle<GamePlayerModel> model;
 };

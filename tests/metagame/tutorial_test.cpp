@@ -3,6 +3,7 @@
 #include "battle/battle_scene_test.h"
 #include "core/services/service_templates.h"
 #include "engine/assets/terms.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/input/input_system.h"
@@ -19,6 +20,7 @@ namespace tarvil::metagame {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 class TutorialTest : public NetworkTest {
@@ -294,6 +296,40 @@ TEST_F(FirstBattle, AFightThatBeginsWithoutHimTakesDownTheHintUpAsMetAndDropsTho
   EXPECT_THAT(Sent(), ElementsAre("first_run,battle_aim"));
 }
 
+TEST_F(FirstBattle, NoHintComesWhereTheFightIsUnderWayOrATournamentHoldsIt) {
+  constexpr float kCountdown = 3;
+  for (const char* state :
+       {R"("battleType": "clan", "preparedVia": 0, "expiredVia": 0, "finishedVia": 52)",
+        R"("battleType": "tournament_solo", "preparedVia": 0, "expiredVia": 10, "finishedVia": 120)"}) {
+    SCOPED_TRACE(state);
+    const size_t readies = servers.Requests("game.ready").size();
+    battleState = state;
+    Push("event.tutorial", R"({"value": "first_run"})");
+    Enter();
+    EXPECT_EQ(Shown(), "");
+    StepFor(kCountdown + 1);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(servers.Requests("game.ready").size(), readies + 1) << "he is let in at once";
+    EXPECT_THAT(Sent(), IsEmpty()) << "the hints wait for a later battle";
+    World::Current().UnloadScene(ObjectNamed("Player")->GetScene());
+    Step();
+  }
+  // His own new battle waits for him.
+  battleState = R"("battleType": "clan", "preparedVia": 0, "expiredVia": 60, "finishedVia": 120)";
+  Enter();
+  EXPECT_THAT(Shown(), StartsWith("Drag to aim."));
+}
+
+TEST_F(FirstBattle, AFightBegunByAnotherTakesDownTheHintUpAsMetAndDropsThoseThatWait) {
+  Push("event.tutorial", R"({"value": "first_run"})");
+  Enter();
+  ASSERT_THAT(Shown(), StartsWith("Drag to aim."));
+  Push("event.game.started", R"({"finishedVia": 120})", kGame);
+  StepFor(1);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_THAT(Sent(), ElementsAre("first_run,battle_aim"));
+}
+
 TEST_F(FirstBattle, TheEndOfTheBattleTakesDownAHintAndTheResultsTakeTaps) {
   Push("event.tutorial", R"({"value": "battle_aim,battle_scope"})");
   Enter();
@@ -301,6 +337,7 @@ TEST_F(FirstBattle, TheEndOfTheBattleTakesDownAHintAndTheResultsTakeTaps) {
   Push("event.game.endGame", R"({"win": false})", kGame);
   StepFor(5);
   EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(Shows("Preparation")) << "the results stand alone";
   const auto proceed = ComponentOn<Button>("Continue");
   ASSERT_TRUE(proceed->AcceptsInput());
   Canvas::ForceUpdate();

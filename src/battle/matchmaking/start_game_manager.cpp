@@ -10,7 +10,7 @@
 namespace tarvil::battle {
 
 TARVIL_REFLECT(StartGameManager, Component) {
-  TARVIL_FIELDS(timer, minPrepareTime);
+  TARVIL_FIELDS(timer, minPrepareTime, onCalmBegin, onCalmEnd);
   TARVIL_METHODS(Hold);
 }
 TARVIL_REFLECT(GameManager, Component) { TARVIL_FIELDS(onBattleBegin); }
@@ -25,14 +25,30 @@ std::optional<bool> OwnReadiness(const GameUpdatePlayerStatusData& update) {
   return StatsUtils::Find(update.updateStatsPlayer, TypedClientStats::isReady);
 }
 
+/// Whether nobody fights in the battle yet, and none will before the player is ready: a battle expires only until
+/// its fight begins, and a tournament's begins at its own time.
+bool FightNotBegun(const CurrentGameStatus& status) {
+  if (status.battleType == BattleType::tournament_solo || status.battleType == BattleType::tournament_group)
+    return false;
+  return status.expiredVia && status.expiredVia->GetActualVia() > 0;
+}
+
 }  // namespace
 
 void StartGameManager::OnStart() {
   using Self = StartGameManager;
   timer->onStop.Subscribe(this, &Self::OnTimerStop);
   subscriptions += Network().AddEventListener(events::status, Handler<&Self::UpdateStatus>(this));
-  subscriptions += Network().AddEventListener(events::started, Handler<&Self::UpdateStatus>(this));
+  subscriptions += Network().AddEventListener(events::started, Handler<&Self::OnStarted>(this));
   subscriptions += Network().AddEventListener(events::updatePlayerStatus, Handler<&Self::OnUpdatePlayerStatus>(this));
+  UpdateStatus();
+  if (!sceneObject->IsActiveSelf() || !FightNotBegun(*CurrentGameStatus::Get())) return;
+  calm = true;
+  onCalmBegin.Invoke();
+}
+
+void StartGameManager::OnStarted() {
+  if (std::exchange(calm, false)) onCalmEnd.Invoke();
   UpdateStatus();
 }
 
@@ -59,6 +75,7 @@ void StartGameManager::Hold(bool hold) {
 void StartGameManager::OnTimerStop() { Network().Send(ClientApi::battle::ready); }
 
 void StartGameManager::LetsBattleBegin() {
+  calm = false;
   sceneObject->Hide();
   subscriptions.Clear();
 }

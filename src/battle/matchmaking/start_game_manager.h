@@ -14,14 +14,22 @@ class StartGameManager : public Component {
   /// While held, the count stands still and the player stays out of the fight; let go, it counts from the start again.
   void Hold(bool hold);
 
+  /// Runs as the preparation begins, when the player gets ready in a battle whose fight has begun for nobody and which
+  /// no tournament holds: only there does the time before his ready cost him none of the fight.
+  Signal<> onCalmBegin;
+  /// Runs when the fight begins for somebody while that calm lasts and the player is not yet in.
+  Signal<> onCalmEnd;
+
  private:
   void OnStart() override;
+  void OnStarted();
   void UpdateStatus();
   void OnUpdatePlayerStatus(const Ref<GameUpdatePlayerStatusData>& update);
   void OnTimerStop();
   void LetsBattleBegin();
 
   bool held = false;
+  bool calm = false;
   Subscriptions subscriptions;
 };
 
