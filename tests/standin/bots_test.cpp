@@ -6,7 +6,8 @@ namespace tarvil::standin {
 namespace {
 
 constexpr double kStep = 0.25;
-constexpr double kSecondsToFindATarget[] = {2, 5};
+/// A newcomer has yet to learn where to look, and the scope sways in his hands.
+constexpr double kSecondsToFindATarget[] = {6, 10};
 constexpr double kHitChance = 0.5;
 
 /// A person who plays as new players do: he takes a few seconds to find someone, then hits about every other shot.
@@ -152,7 +153,9 @@ TEST_P(BotStrengths, FollowTheLocationAndTheRank) {
     SCOPED_TRACE(seed);
     Fresh(seed);
     TestClient still = Newly("Still", one.rank);
-    health += Play(still, one.location, false, seed, 31).healthAfter30Seconds;
+    const Fight standing = Play(still, one.location, false, seed);
+    health += standing.healthAfter30Seconds;
+    EXPECT_FALSE(standing.win) << "one who only stands in the open never wins";
     // A player's first battles: each one won may raise his rank, and the bots with it.
     TestClient shooter = Newly("Shooter", one.rank);
     int won = 0;
@@ -169,9 +172,9 @@ TEST_P(BotStrengths, FollowTheLocationAndTheRank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, BotStrengths,
-                         testing::Values(Difficulty{"warehouse", 1, 70, 100, 0.8, 1},
-                                         Difficulty{"warehouse", 10, 25, 70, 0.5, 0.95},
-                                         Difficulty{"canyon", 3, 20, 60, 0.35, 0.85},
+                         testing::Values(Difficulty{"warehouse", 1, 60, 100, 0.34, 0.8},
+                                         Difficulty{"warehouse", 10, 25, 70, 0, 0.35},
+                                         Difficulty{"canyon", 3, 20, 60, 0, 0.25},
                                          Difficulty{"summit", 6, 0, 50, 0, 0.25}));
 
 /// The ranks of the others in the battle.

@@ -68,6 +68,7 @@ void Battle::Add(const Player& player, int team) {
     fighter.maxHealth = location.bots.health;
     fighter.values.damage = location.bots.damage;
     fighter.aim = location.bots.AimAt(realm.RankOf(player));
+    fighter.aimAtBots = location.bots.AimAmongThemselves(realm.RankOf(player));
     fighter.values.rpKoeff = 1;
     fighter.ready = true;
   }

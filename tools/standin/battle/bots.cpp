@@ -22,9 +22,9 @@ void Battle::PlayBot(Fighter& bot) {
     if (realm.botsHoldFire || !bot.IsAlive() || realm.Now() - bot.spawnedAt < kGraceSeconds) return;
     Fighter* target = ChooseTarget(bot);
     if (!target) return;
-    // The server's fighters fight each other at the location's full strength, so that a person has to earn his
-    // place; at a person a bot shoots as often and as well as its rank.
-    const BotAim& aim = target->person ? bot.aim : full;
+    // At a person a bot shoots as often and as well as its rank, and at the others as bots of its rank fight each
+    // other: those fights set the points that a person has to beat.
+    const BotAim& aim = target->person ? bot.aim : bot.aimAtBots;
     if (!realm.Chance(full.secondsBetweenShots / aim.secondsBetweenShots)) return;
 
     // A bot's first shot at a person misses: the tracer gives it away, and the person gets to answer.

@@ -54,8 +54,9 @@ struct Fighter {
   Json profile;
   CombatValues values;
   int maxHealth = 0;
-  /// How one whom the server plays shoots at people.
+  /// How one whom the server plays shoots at people, and at others whom it plays.
   BotAim aim;
+  BotAim aimAtBots;
 
   /// A person's key to the game socket, and the id of the lobby's record of it.
   std::string ticket;

@@ -16,6 +16,13 @@ void Read(const Path& file, T& value) {
   }
 }
 
+/// From the figures of the first rank to those of a veteran, in even steps.
+BotAim Harden(const BotAim& first, const BotAim& veteran, int rank, int veteranRank) {
+  const double share = veteranRank > 1 ? std::clamp((rank - 1.0) / (veteranRank - 1), 0.0, 1.0) : 1;
+  return {.hitChance = std::lerp(first.hitChance, veteran.hitChance, share),
+          .secondsBetweenShots = std::lerp(first.secondsBetweenShots, veteran.secondsBetweenShots, share)};
+}
+
 }  // namespace
 
 Json Goods::Record() const {
@@ -26,10 +33,10 @@ Json Goods::Record() const {
   return With(std::move(record), stats);
 }
 
-BotAim BotSkill::AimAt(int rank) const {
-  const double share = veteranRank > 1 ? std::clamp((rank - 1.0) / (veteranRank - 1), 0.0, 1.0) : 1;
-  return {.hitChance = std::lerp(rookie.hitChance, veteran.hitChance, share),
-          .secondsBetweenShots = std::lerp(rookie.secondsBetweenShots, veteran.secondsBetweenShots, share)};
+BotAim BotSkill::AimAt(int rank) const { return Harden(rookie, veteran, rank, veteranRank); }
+
+BotAim BotSkill::AimAmongThemselves(int rank) const {
+  return Harden(rookiesAmongThemselves, veteran, rank, veteranRank);
 }
 
 World World::Load(const Path& folder) {

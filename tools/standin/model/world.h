@@ -78,18 +78,22 @@ struct BotAim {
 };
 STANDIN_FIELDS(BotAim, hitChance, secondsBetweenShots)
 
-/// The server's fighters of a location: a fighter of the first rank aims as `rookie`, and one of `veteranRank` or
-/// above as `veteran`, so that bots of a newcomer's rank leave him room to learn.
+/// The server's fighters of a location: a fighter of the first rank aims at a person as `rookie`, and one of
+/// `veteranRank` or above as `veteran`, so that bots of a newcomer's rank leave him room to learn. At each other those
+/// of the first rank aim as `rookiesAmongThemselves`, again hardening to `veteran`: that sets the points a newcomer
+/// has to beat.
 struct BotSkill {
   int health = 0;
   int damage = 0;
   BotAim rookie;
   BotAim veteran;
   int veteranRank = 0;
+  BotAim rookiesAmongThemselves;
 
   BotAim AimAt(int rank) const;
+  BotAim AimAmongThemselves(int rank) const;
 };
-STANDIN_FIELDS(BotSkill, health, damage, rookie, veteran, veteranRank)
+STANDIN_FIELDS(BotSkill, health, damage, rookie, veteran, veteranRank, rookiesAmongThemselves)
 
 enum class Measure { kills, headshots, wins };
 BOOST_DESCRIBE_ENUM(Measure, kills, headshots, wins)
