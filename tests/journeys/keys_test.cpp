@@ -125,8 +125,13 @@ TEST_F(Keys, NoKeyLeavesABattle) {
   SignUp();
   Server().Control({{"holdFire", true}});
   EnterBattle("warehouse", BattleType::solo);
+  // The starting armour has a battery, so the scan's key is among them.
+  EXPECT_THAT(KeysOnScreen(), testing::IsSupersetOf({"Space", "Z", "R", "T", "Tab", "Escape"}));
   // The keys that close what a key opened come round in the second press, so the battle needs no reset.
   PressEveryKeyTwoDeep("battle", [] {});
+  // Respawning at once costs a crystal.
+  GetKilled();
+  PressEveryKeyTwoDeep("the dead screen", [] {});
 }
 
 TEST_F(Keys, NoKeyAgreesToDissolveAGroup) {

@@ -5,6 +5,7 @@
 #include "battle/combat/combat_scene_test.h"
 #include "battle/presentation/dynamic_camera_resolution.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/input/input_system.h"
 
 namespace tarvil::battle {
 namespace {
@@ -19,6 +20,12 @@ class Aids : public CombatSceneTest {
     const auto pointer = pointers.Find([&](const auto& each) { return each->target == FigureOf(id)->hitBoxHead; });
     return RectTransform::Of(pointer->sceneObject)->GetAnchoredPosition();
   }
+  void Press(const char* key) {
+    InputSystem::Get().KeyDown(key);
+    InputSystem::Get().KeyUp(key);
+    Step();
+  }
+  static bool Scans() { return The<WarmModeController>()->scanActive.Get() && Shows("ThermalLook"); }
 };
 
 TEST_F(Aids, TheBatteryIsTakenOnceAndDrainsOnlyInUse) {
@@ -38,6 +45,39 @@ TEST_F(Aids, TheBatteryIsTakenOnceAndDrainsOnlyInUse) {
   scan->Switch();
   EXPECT_FALSE(scan->scanActive.Get());
   EXPECT_TRUE(scan->scanAvailable.Get());
+}
+
+TEST_F(Aids, TheScanKeyScansAsItsButtonDoesWhileTheBatteryHolds) {
+  Begin({Me(R"({"state": {"battery": 0}})"), Fighter("foe", "a")});
+  const auto scan = The<WarmModeController>();
+  Press("T");
+  EXPECT_FALSE(Scans()) << "without a battery";
+
+  // A visor's charge brings the button, and the key with it.
+  scan->batteryValue.Set(3);
+  Step();
+  Press("T");
+  EXPECT_TRUE(Scans());
+  StepFor(1.5f);
+  EXPECT_TRUE(LookOf(FigureOf("foe")));
+  EXPECT_NEAR(scan->batteryValue.Get(), 1.5f, 0.1f);
+  Press("T");
+  EXPECT_FALSE(Scans());
+  EXPECT_FALSE(LookOf(FigureOf("foe")));
+
+  Press("T");
+  StepFor(2);
+  EXPECT_FALSE(Scans()) << "the battery ran down";
+  Press("T");
+  EXPECT_FALSE(Scans()) << "the button is out of charge";
+  EXPECT_EQ(scan->batteryValue.Get(), 0);
+}
+
+TEST_F(Aids, TheScanKeyDoesNothingWhereTheKitHidesTheButton) {
+  Begin({Me(R"({"state": {"battery": 5}, "rifleSmart": {"smartList": [{"name": "custom_ui"}]}})")});
+  ASSERT_TRUE(The<WarmModeController>()->scanCanActivate.Get());
+  Press("T");
+  EXPECT_FALSE(Scans());
 }
 
 TEST_F(Aids, TheScanRevealsEachEnemyAfterItsOwnDelay) {
