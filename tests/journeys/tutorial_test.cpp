@@ -4,6 +4,7 @@
 
 #include "battle/matchmaking/model/current_game_status.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "journeys/battle_journey.h"
 #include "metagame/tutorial/model/tutorial_service.h"
 #include "network/stats/typed_client_stats.h"
@@ -43,6 +44,25 @@ class TutorialJourney : public BattleJourney {
     PlayUntil([&] { return std::chrono::steady_clock::now() >= until; }, "the time passing", seconds + 1);
   }
   bool HintIsUp() const { return metagame::Tutorial()->IsHintUp(); }
+
+  /// Waits for the next hint to settle, and names each object that it tells of and stands over, as "hint: object".
+  std::vector<std::string> WhatTheHintCovers() {
+    constexpr double kShowSeconds = 0.5;
+    Hint();
+    player->Sleep(kShowSeconds);
+    const auto tutorial = metagame::Tutorial();
+    const metagame::HintPlace* place = tutorial->ShownHintPlace();
+    if (!place) return {"no hint is up"};
+    const Rect hint = RectTransform::Of(tutorial->GetModalWindow()->windowRoot)->ScreenRect();
+    const std::string text = tutorial->GetModalWindow()->textMessage->GetText();
+    std::vector<std::string> covered;
+    for (const Handle<RectTransform>& rect : World::Current().FindComponents<RectTransform>()) {
+      const String& name = rect->sceneObject->name;
+      if (!place->tellsOf.Contains(name) || !Overlap(hint, rect->ScreenRect())) continue;
+      covered.push_back(fmt::format("{}: {}", text.substr(0, text.find(' ', 12)), name.str()));
+    }
+    return covered;
+  }
 
   std::vector<std::string> hintsShown;
   /// The hints that held the input of a player who could be shot, and those behind which he lost health.
@@ -151,6 +171,39 @@ TEST_F(TutorialJourney, ANewcomerWhoReadsTheHintsSlowlyIsNeverShotBehindOneAndMe
   EXPECT_THAT(hintsShown, ElementsAre(HasSubstr("Drag to aim"), HasSubstr("The scope brings them closer"),
                                       HasSubstr("When you are down")));
 }
+
+struct Screen {
+  int width, height;
+};
+
+/// A new player on a screen of each shape, which the hints meet clear of what they tell of.
+class HintPlaces : public TutorialJourney, public testing::WithParamInterface<Screen> {};
+
+TEST_P(HintPlaces, NoHintOfTheFirstHourCoversWhatItTellsOf) {
+  std::vector<std::string> covered;
+  const auto look = [&] {
+    for (std::string& found : WhatTheHintCovers()) covered.push_back(std::move(found));
+    CloseHint();
+  };
+  Launch({.width = GetParam().width, .height = GetParam().height});
+  player->Tap("AcceptTerms");
+  look();
+  player->Type("Nickname", "Reader");
+  player->Tap("CreatePlayer");
+  SkipHints(false);
+  WaitForMenu();
+  look();
+  player->Tap("Play");
+  look();
+  player->Tap("StartBattle");
+  for (int battleHints = 3; battleHints > 0; --battleHints) look();
+  EXPECT_THAT(covered, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HintPlaces, testing::Values(Screen{1280, 720}, Screen{1024, 768}, Screen{2340, 1080}),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                           return fmt::format("{}x{}", screen.param.width, screen.param.height);
+                         });
 
 }  // namespace
 }  // namespace tarvil

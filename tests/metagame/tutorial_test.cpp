@@ -14,6 +14,7 @@
 #include "metagame/tutorial/tutorial_steps.h"
 #include "network_support/network_test.h"
 #include "scene_support/scene_source.h"
+#include "ui/scenes/actions/async_actions.h"
 #include "ui/windows/queue_service.h"
 
 namespace tarvil::metagame {
@@ -284,6 +285,27 @@ TEST_F(FirstBattle, ThePlayerJoinsTheFightOnlyOnceTheHintsOfThePreparationAreAns
   StepFor(kCountdown + 1);
   EXPECT_EQ(readies(), 1);
   EXPECT_EQ(Sent().back(), "first_run,battle_aim,battle_scope,battle_respawn");
+}
+
+TEST_F(FirstBattle, TheHintAndTheCountWaitForTheBattleToComeOutFromUnderTheLoading) {
+  constexpr float kLongLoading = 5;
+  constexpr float kUncovering = 2;
+  World::Current().SetActiveScene(LoadSceneSource("- {name: Menu}", "Menu"));
+  Push("event.tutorial", R"({"value": "first_run"})");
+  Enter();
+  StepFor(kLongLoading);
+  EXPECT_EQ(Shown(), "") << "no hint stands over a screen that has no battle yet";
+  Settle();
+  EXPECT_THAT(servers.Requests("game.ready"), IsEmpty()) << "nor does the count run out unseen";
+
+  const Handle<Scene> battle = ObjectNamed("Player")->GetScene();
+  ui::AsyncOperationManager::Invoke(ui::AsyncActions::Create([battle] { World::Current().SetActiveScene(battle); }),
+                                    "Transition");
+  ASSERT_TRUE(StepUntil([&] { return World::Current().ActiveScene() == battle; }));
+  Step();
+  EXPECT_EQ(Shown(), "") << "the cover still hides the battle";
+  StepFor(kUncovering);
+  EXPECT_THAT(Shown(), StartsWith("Drag to aim."));
 }
 
 TEST_F(FirstBattle, AFightThatBeginsWithoutHimTakesDownTheHintUpAsMetAndDropsThoseThatWait) {

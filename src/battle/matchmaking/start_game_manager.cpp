@@ -2,10 +2,13 @@
 
 #include "battle/matchmaking/model/current_game_status.h"
 #include "core/game_state/game_info.h"
+#include "engine/async/waits.h"
+#include "engine/scene/world.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/battle_api.h"
 #include "network/stats/stats_utils.h"
 #include "network/stats/typed_client_stats.h"
+#include "ui/scenes/actions/async_actions.h"
 
 namespace tarvil::battle {
 
@@ -42,7 +45,18 @@ void StartGameManager::OnStart() {
   subscriptions += Network().AddEventListener(events::started, Handler<&Self::OnStarted>(this));
   subscriptions += Network().AddEventListener(events::updatePlayerStatus, Handler<&Self::OnUpdatePlayerStatus>(this));
   UpdateStatus();
-  if (!sceneObject->IsActiveSelf() || !FightNotBegun(*CurrentGameStatus::Get())) return;
+  BeginInView();
+}
+
+bool StartGameManager::IsBattleInView() const {
+  return sceneObject->GetScene() == World::Current().ActiveScene() && !ui::AsyncOperationManager::IsScreenCovered();
+}
+
+Routine StartGameManager::BeginInView() {
+  co_await Until([this] { return IsBattleInView(); });
+  inView = true;
+  UpdateStatus();
+  if (!sceneObject->IsActiveSelf() || !FightNotBegun(*CurrentGameStatus::Get())) co_return;
   calm = true;
   onCalmBegin.Invoke();
 }
@@ -56,7 +70,7 @@ void StartGameManager::UpdateStatus() {
   const auto status = CurrentGameStatus::Get();
   const auto me = status->GetMyPlayer();
   if (me && me->stats->Get(TypedClientStats::isReady)) return LetsBattleBegin();
-  if (held || timer->IsStarted()) return;
+  if (!inView || held || timer->IsStarted()) return;
   const int32_t secondsLeft = status->preparedVia ? status->preparedVia->GetActualVia() : 0;
   timer->SetTimer(std::max(static_cast<float>(secondsLeft), minPrepareTime));
   timer->StartTimer();

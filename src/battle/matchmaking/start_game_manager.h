@@ -6,6 +6,8 @@
 namespace tarvil::battle {
 
 /// Counts down the preparation, tells the server that the player is ready, and hides its object when the server agrees.
+/// The count and the calm begin once the battle is on the screen, its scene entered and uncovered: behind the loading
+/// cover the player would lose seconds of the count, and a hint would stand over a black screen.
 class StartGameManager : public Component {
  public:
   Handle<ui::ReversTimerUI> timer;
@@ -23,11 +25,14 @@ class StartGameManager : public Component {
  private:
   void OnStart() override;
   void OnStarted();
+  bool IsBattleInView() const;
+  Routine BeginInView();
   void UpdateStatus();
   void OnUpdatePlayerStatus(const Ref<GameUpdatePlayerStatusData>& update);
   void OnTimerStop();
   void LetsBattleBegin();
 
+  bool inView = false;
   bool held = false;
   bool calm = false;
   Subscriptions subscriptions;

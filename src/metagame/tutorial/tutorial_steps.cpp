@@ -7,7 +7,7 @@
 namespace tarvil::metagame {
 
 TARVIL_REFLECT(StepBase, Component) {
-  TARVIL_FIELDS(stepName, onHintShown);
+  TARVIL_FIELDS(stepName, hintPlace, onHintShown);
   TARVIL_METHODS(CompleteStep, HideStep);
 }
 
@@ -61,7 +61,7 @@ void StepBase::HideStep() {
 }
 
 void StepBase::ShowHint(const String& text) {
-  Tutorial()->ShowTutorialWindowOk(text, {this, &StepBase::OnHintAnswered}, {this, &StepBase::OnHintUp});
+  Tutorial()->ShowTutorialWindowOk(text, {this, &StepBase::OnHintAnswered}, {this, &StepBase::OnHintUp}, hintPlace);
 }
 
 void StepBase::OnHintAnswered() {
@@ -84,7 +84,7 @@ void TutorialStep2::OnSceneSetFocus() {
 
 void TutorialStep1::StartStep1_1() {
   const auto tutorial = Tutorial();
-  if (tutorial && !tutorial->IsStepCompleted(stepName)) tutorial->ShowTutorialWindowOk(textStep1_1);
+  if (tutorial && !tutorial->IsStepCompleted(stepName)) tutorial->ShowTutorialWindowOk(textStep1_1, {}, {}, hintPlace);
 }
 
 void TutorialStep1::StartStep1_3(const String& login) {
@@ -96,6 +96,7 @@ void TutorialStep1::StartStep1_3(const String& login) {
     window.HideButtonClose(true);
   };
   window.HideButtonClose(true);
+  tutorial->PlaceHint({});
   window.ShowDialog(Format(textStep1_3.ToString(), login), ui::WindowButton::No, ui::WindowButton::Yes);
   window.HideHeader(false);
   window.HideButtonClose(false);

@@ -19,6 +19,7 @@ class StepBase : public Component {
   void HideStep();
 
   String stepName;
+  HintPlace hintPlace;
   /// True when the step's hint goes up, false when it is answered or taken down.
   SignalBool onHintShown;
 

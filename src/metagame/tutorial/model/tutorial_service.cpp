@@ -5,12 +5,14 @@
 #include "core/services/service_templates.h"
 #include "core/services/services.h"
 #include "engine/async/waits.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "network/client/network_controller.h"
 #include "network/protocol/user_api.h"
 #include "ui/windows/queue_service.h"
 
 namespace tarvil::metagame {
 
+TARVIL_REFLECT(HintPlace) { TARVIL_FIELDS(anchor, at, width, heading, tellsOf); }
 TARVIL_REFLECT(TutorialService, Component) { TARVIL_FIELDS(modalQuestionWindow); }
 
 void StringsSeparated::AddString(const String& text) {
@@ -79,12 +81,12 @@ void TutorialService::ResetTutorial() {
 
 void TutorialService::Send(const String& progress) { Network().Send(ClientApi::tutorial::set, {.value = progress}); }
 
-void TutorialService::ShowTutorialWindowOk(const String& text, Callback<> onClose, Callback<> onShow) {
+void TutorialService::ShowTutorialWindowOk(const String& text, Callback<> onClose, Callback<> onShow, HintPlace place) {
   // A message may be asked for by its update and by its scene; callbacks to lambdas never compare equal.
   const auto same = [&](const Hint& hint) { return hint.text == text; };
   if ((IsHintUp() && same(*shownHint)) || std::ranges::any_of(waitingHints, same)) return;
   const bool owned = static_cast<bool>(onClose);
-  waitingHints.push_back({text, std::move(onClose), std::move(onShow), owned});
+  waitingHints.push_back({text, std::move(onClose), std::move(onShow), std::move(place), owned});
   if (!IsHintUp()) ShowNextHint();
 }
 
@@ -102,7 +104,9 @@ void TutorialService::ShowNextHint() {
   auto& window = *modalQuestionWindow;
   window.OnPressLeft = window.OnPressRight = window.OnPressClose = nullptr;
   window.OnPressCenter = answerHint;
+  PlaceHint(shownHint->place);
   window.Show(shownHint->text, ui::WindowButton::Ok);
+  window.HideHeader(shownHint->place.heading);
   window.HideButtonClose(false);
   ui::ModalQuestionWindow::LaunchAction(shownHint->onShow);
   // The other pop-ups wait for the hints, which the player meets first.
@@ -111,6 +115,16 @@ void TutorialService::ShowNextHint() {
     hintsUp = WhileHintsAreUp();
     queue->Add(hintsUp, sceneObject);
   }
+}
+
+void TutorialService::PlaceHint(const HintPlace& place) {
+  const auto frame = RectTransform::Of(modalQuestionWindow->windowRoot);
+  if (!ownWidth) ownWidth = frame->GetSizeDelta().x;
+  const Vector2 point = PointOf(place.anchor);
+  frame->SetAnchors(point, point);
+  frame->SetPivot(point);
+  frame->SetAnchoredPosition(place.at);
+  frame->SetWidth(place.width > 0 ? place.width : *ownWidth);
 }
 
 Task<> TutorialService::WhileHintsAreUp() {

@@ -7,6 +7,7 @@
 #include "core/services/service.h"
 #include "engine/async/task.h"
 #include "engine/base/core/event.h"
+#include "engine/ui/canvas/geometry.h"
 #include "network/events/server_event.h"
 #include "network/records/common.h"
 #include "ui/windows/modal_question_window.h"
@@ -28,6 +29,17 @@ class StringsSeparated {
   std::vector<String> listStrings;
 };
 
+/// Where a hint stands, so that it covers none of what it tells of: the point `anchor` of its window `at` from that
+/// point of the screen, `width` wide (the window's own width when 0), without its heading when `heading` is false.
+struct HintPlace {
+  Alignment anchor = Alignment::Center;
+  Vector2 at{0};
+  float width = 0;
+  bool heading = true;
+  /// The names of the objects that the hint tells of, which it keeps clear of.
+  List<String> tellsOf;
+};
+
 /// The player's progress through the hints, kept on the server, and the window that shows them.
 class TutorialService : public Component, public IService {
  public:
@@ -44,7 +56,11 @@ class TutorialService : public Component, public IService {
   bool GetIsTutorialReset() const { return tutorialsStepsSave.IsEmpty(); }
   /// One OK button, which runs `onClose`; no close button. Hints come one at a time: while another is up, this one
   /// waits for it to be answered. `onShow` runs when it goes up. A text asked for again while up or waiting comes once.
-  void ShowTutorialWindowOk(const String& text, Callback<> onClose = {}, Callback<> onShow = {});
+  void ShowTutorialWindowOk(const String& text, Callback<> onClose = {}, Callback<> onShow = {}, HintPlace place = {});
+  /// Moves the window, for a hint or for a question of the tutorial; the heading is the caller's.
+  void PlaceHint(const HintPlace& place);
+  /// The place of the hint that is up: nothing when none is.
+  const HintPlace* ShownHintPlace() const { return IsHintUp() ? &shownHint->place : nullptr; }
   /// The moment of the hint that `onClose` answers has passed: if it is up, it goes and counts as answered, for the
   /// player has met it; if it still waits, it is dropped, to come when it is next asked for.
   void TakeDownHint(const Callback<>& onClose);
@@ -72,6 +88,7 @@ class TutorialService : public Component, public IService {
     String text;
     Callback<> onClose;
     Callback<> onShow;
+    HintPlace place;
     /// Whether `onClose` had an owner when asked for: a hint whose owner went before its turn is not shown.
     bool owned = false;
   };
@@ -81,6 +98,8 @@ class TutorialService : public Component, public IService {
   std::optional<Hint> shownHint;
   std::deque<Hint> waitingHints;
   Task<> hintsUp;
+  /// The window's width as its template gives it.
+  std::optional<float> ownWidth;
 };
 
 /// The service; absent in a test that made none.

@@ -61,4 +61,12 @@ Handle<IAsyncActionConsumer> AsyncOperationManager::FindAsyncOperationConsumerIn
   return consumers.empty() ? nullptr : consumers.First();
 }
 
+bool AsyncOperationManager::IsScreenCovered() {
+  return World::Current().Scenes().Any([](const Handle<Scene>& scene) {
+    return scene->IsLoaded() &&
+           scene->ComponentsOnRoots<IAsyncActionConsumer>().Any(
+               [](const Handle<IAsyncActionConsumer>& consumer) { return consumer->IsCovering(); });
+  });
+}
+
 }  // namespace tarvil::ui

@@ -21,6 +21,8 @@ class IAsyncActionConsumer {
   virtual ~IAsyncActionConsumer() = default;
 
   virtual void Consume(Ref<IAsyncAction> asyncOperationDelegate) = 0;
+  /// Whether its cover, or the picture that it fades, still hides the screen.
+  virtual bool IsCovering() const = 0;
 };
 
 class AsyncActionImmediate final : public IAsyncAction {
@@ -93,6 +95,8 @@ struct AsyncOperationManager {
   static void LoadWithoutTransitionScene(const Ref<IAsyncAction>& action);
   static void InvokeNow(const Ref<IAsyncAction>& action) { action->Invoke(); }
   static Handle<IAsyncActionConsumer> FindAsyncOperationConsumerInScene(const Handle<Scene>& scene);
+  /// Whether a transition of any loaded scene hides the screen, so that what lies beneath is not yet seen.
+  static bool IsScreenCovered();
 };
 
 }  // namespace tarvil::ui

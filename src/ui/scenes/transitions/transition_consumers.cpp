@@ -64,6 +64,8 @@ Task<> AsyncActionConsumerUI::WaitAsyncOperation(Ref<IAsyncOperation> operation)
 
 Task<> AsyncActionSnapshotConsumerUI::Run(Ref<IAsyncAction> action) {
   const CancellationToken run = latest.Restart();
+  ++runs;
+  const ScopeGuard uncover([this] { --runs; });
   const InputBlock block = InputSystem::Get().Block();
   rawImage->sceneObject->Hide();
   co_await EndOfFrame(run);

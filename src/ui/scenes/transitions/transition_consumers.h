@@ -33,6 +33,7 @@ class AsyncActionOfSignals : public AsyncAction {
 class AsyncActionConsumerUI : public Component, public IAsyncActionConsumer {
  public:
   void Consume(Ref<IAsyncAction> asyncOperationDelegate) override { Run(std::move(asyncOperationDelegate)); }
+  bool IsCovering() const override { return runs > 0; }
 
   SignalBool onTransition;
   Handle<AsyncAction> animatedIn;
@@ -53,6 +54,7 @@ class AsyncActionConsumerUI : public Component, public IAsyncActionConsumer {
 class AsyncActionSnapshotConsumerUI : public Component, public IAsyncActionConsumer {
  public:
   void Consume(Ref<IAsyncAction> asyncOperationDelegate) override { Run(std::move(asyncOperationDelegate)); }
+  bool IsCovering() const override { return runs > 0; }
 
   Handle<RawImage> rawImage;
   float time = 2;
@@ -62,6 +64,7 @@ class AsyncActionSnapshotConsumerUI : public Component, public IAsyncActionConsu
   Task<> Run(Ref<IAsyncAction> action);
 
   CancellationSource latest;
+  int runs = 0;
 };
 
 }  // namespace tarvil::ui
