@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/input/input_system.h"
+#include "engine/ui/text/text.h"
 #include "metagame/account/model/account_service.h"
 #include "metagame/announcements/announcement_ui.h"
 #include "metagame/announcements/model/announcement_service.h"
@@ -279,12 +280,16 @@ TEST_F(FirstBattle, ThePlayerJoinsTheFightOnlyOnceTheHintsOfThePreparationAreAns
     StepFor(kSlowReading);
     EXPECT_EQ(readies(), 0) << "the countdown stands still";
     EXPECT_TRUE(Shows("Preparation"));
+    EXPECT_EQ(ObjectNamed("Preparation")->Find("Seconds")->GetComponent<Text>()->GetText(), "3") << "and says so";
+    EXPECT_FALSE(Shows("Clock")) << "nor does a clock run for a fight that has not begun";
     Answer();
   }
   EXPECT_EQ(Shown(), "");
   StepFor(kCountdown + 1);
   EXPECT_EQ(readies(), 1);
   EXPECT_EQ(Sent().back(), "first_run,battle_aim,battle_scope,battle_respawn");
+  Push("event.game.started", R"({"finishedVia": 120})", kGame);
+  EXPECT_TRUE(Shows("Clock"));
 }
 
 TEST_F(FirstBattle, TheHintAndTheCountWaitForTheBattleToComeOutFromUnderTheLoading) {

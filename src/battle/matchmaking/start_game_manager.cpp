@@ -82,14 +82,16 @@ void StartGameManager::OnUpdatePlayerStatus(const Ref<GameUpdatePlayerStatusData
 
 void StartGameManager::Hold(bool hold) {
   held = hold;
-  if (held) return timer->StopTimer();
-  UpdateStatus();
+  if (!held) return UpdateStatus();
+  // The count stands at its full length, so that the panel says what comes once the hint is read.
+  timer->StopTimer();
+  timer->UpdateTime(timer->delay);
 }
 
 void StartGameManager::OnTimerStop() { Network().Send(ClientApi::battle::ready); }
 
 void StartGameManager::LetsBattleBegin() {
-  calm = false;
+  if (std::exchange(calm, false)) onCalmEnd.Invoke();
   sceneObject->Hide();
   subscriptions.Clear();
 }

@@ -19,7 +19,7 @@ class StartGameManager : public Component {
   /// Runs as the preparation begins, when the player gets ready in a battle whose fight has begun for nobody and which
   /// no tournament holds: only there does the time before his ready cost him none of the fight.
   Signal<> onCalmBegin;
-  /// Runs when the fight begins for somebody while that calm lasts and the player is not yet in.
+  /// Runs when that calm ends: the fight begins, for the player or for another.
   Signal<> onCalmEnd;
 
  private:
