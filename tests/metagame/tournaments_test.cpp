@@ -218,13 +218,15 @@ TEST_F(SoloTournaments, OnlyThePlayersOwnMatchNamesTheBattleToJoin) {
 }
 
 TEST_F(SoloTournaments, APlayerWhoIsOutIsToldSoWithHisPlaceBesideTheMatchHePlayed) {
-  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 2, "currentTour": 1}})");
+  PushTournament(
+      R"({"create": {"id": 1, "state": "going", "tourCount": 2, "currentTour": 1, "userCountCurrent": 16}})");
   PushTour(R"({"create": {"id": 1, "tournamentId": 1, "tourNumber": 1, "matches": [{"id": 10, "participants": [
       {"id": 1, "user": {"uuid": "me", "nickname": "Me"}}, {"id": 2, "user": {"nickname": "Ann"}}]}]}})");
   OpenScreen();
   EXPECT_TRUE(IsShown("WaitForBattle"));
   EXPECT_FALSE(IsShown("OverForYou"));
   EXPECT_FALSE(IsShown("FinalPlace"));
+  EXPECT_FALSE(IsShown("MatchLost"));
 
   // He loses the first tour, and the final is drawn without him.
   PushTour(R"({"update": {"id": 1, "matches": [{"id": 10, "participants": [
@@ -241,6 +243,8 @@ TEST_F(SoloTournaments, APlayerWhoIsOutIsToldSoWithHisPlaceBesideTheMatchHePlaye
     EXPECT_TRUE(IsShown("OverForYou"));
     EXPECT_TRUE(IsShown("LeaveTournament"));
     EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceValue"), "16");
+    EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceOf"), "of 16");
+    EXPECT_TRUE(IsShown("MatchLost"));
     EXPECT_EQ(TextOf("Tour", "TourNumber"), "1");
     EXPECT_THAT(Column(screen->leftPanelRoot, "Nickname"), ElementsAre("Ann", "Me"));
   };
@@ -275,6 +279,7 @@ TEST_F(SoloTournaments, AFinalistIsToldTheEndAsSoonAsTheTournamentIsDone) {
   Push("solo_tournament_result", R"({"tournamentId": 1, "position": 1})");
   EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceValue"), "1");
   EXPECT_EQ(TextOf("Tour", "TourNumber"), "2");
+  EXPECT_FALSE(IsShown("MatchLost")) << "the final sends nobody on";
 }
 
 TEST_F(SoloTournaments, TheScreenLeavesOnceWhenItsTournamentIsGone) {

@@ -174,6 +174,22 @@ TEST_F(Lobby, DailyRewardsAreClaimedOnceAndMoveOnAtMidnight) {
   EXPECT_EQ(ann.Do("user.stats.personal_not_me", {{"userUUID", ann.Uuid()}})["tasksPersonal"], Json(2));
 }
 
+TEST_F(Lobby, LocationTasksAreGivenWhereThePlayerMayFight) {
+  TestClient ann = Enter("Ann");
+  const auto taskedLocations = [&] {
+    std::vector<std::string> names;
+    const Json tasks = ann.Last("event.daily.tasks.location")["tasks"];
+    for (const Json& task : tasks.Items()) {
+      names.push_back(task["location"].AsText());
+    }
+    return names;
+  };
+  EXPECT_EQ(taskedLocations(), (std::vector<std::string>{"warehouse", "canyon"}));
+  ann.Do("cheat.reppoints.set", {{"value", 1000000}});
+  Pass(kSecondsPerDay);
+  EXPECT_EQ(taskedLocations(), (std::vector<std::string>{"warehouse", "canyon", "summit"}));
+}
+
 TEST_F(Lobby, ShopLimitsVideosDeliversGiftsAndCompletesPromotions) {
   TestClient ann = Enter("Ann");
   for (int view = 0; view < 5; ++view) ann.Do("shop.gold.buy", {{"id", 100}, {"amount", 50}});

@@ -44,9 +44,13 @@ void PushLocationTasks(Realm& realm, const Player& player) {
                 {"reward", Encode(location.task.reward)},
                 {"isComplete", Contains(player.today.locationsDone, location.name)}};
   };
+  // A task where the player may not fight yet would only beckon him to a locked card.
+  Json::Array tasks;
+  for (const Location& location : realm.world.rules.locations) {
+    if (realm.RankOf(player) >= location.minPlayerLevel) tasks.push_back(taskRecord(location));
+  }
   realm.Push(player.uuid, "event.daily.tasks.location",
-             {{"nextInSec", realm.SecondsUntil(NextMidnight(realm))},
-              {"tasks", ArrayOf(realm.world.rules.locations, taskRecord)}});
+             {{"nextInSec", realm.SecondsUntil(NextMidnight(realm))}, {"tasks", std::move(tasks)}});
 }
 
 Json Claim(const Call& call, const Task& task) {

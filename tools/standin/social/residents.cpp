@@ -131,11 +131,13 @@ Player MakeBot(Realm& realm, const std::string& nickname, int rank) {
   const auto& rankPoints = realm.world.rules.rankPoints;
   const int botRank =
       std::clamp<int>(rank + realm.RandomInt(-kBotRankSpread, kBotRankSpread), 1, std::ssize(rankPoints) - 1);
+  // A face that any newcomer may choose too, so that the bots look like the players they stand in for.
+  const std::string face = realm.Pick(realm.world.rules.freeAvatars);
   Player bot{.uuid = realm.state.NextUuid("bot"),
              .resident = true,
              .nickname = nickname,
-             .gender = "male",
-             .avatar = "bot",
+             .gender = face.starts_with("female") ? "female" : "male",
+             .avatar = face,
              .flag = realm.Pick(realm.world.population.residents).flag,
              .repPoints = rankPoints.at(botRank)};
   Dress(realm, bot);

@@ -13,7 +13,7 @@ TARVIL_REFLECT(SoloTournamentMain, ui::PreloadSceneBase) {
   TARVIL_FIELDS(loseAlpha, showNextTourSecondsBefore, battleQueryUi, RewardBoxUi, winLabel, reverseTimer,
                 takeRewardButton, waitBattleButton, joinToBattleButton, exitButton);
   TARVIL_FIELDS(timerChange, currentTourNumberChange, totalTourNumberChange, leftPanelRoot, rightPanelRoot,
-                rowItemTemplate, emptyLabel, overNotice, placeView, placeChange, onExit);
+                rowItemTemplate, emptyLabel, overNotice, placeView, placeChange, entrantCountChange, outLabel, onExit);
   TARVIL_METHODS(OnJoinToBattleButtonClick, OnExitBattleButtonClick, OnTakeRewardButtonClick, SelectBattle, ForceExit);
 }
 
@@ -242,7 +242,13 @@ void SoloTournamentMain::UpdatePlace() {
   const auto result = service->soloTournamentResult.GetByTournamentId(selectedTournamentId);
   const bool isPlaceKnown = isOver && result && result->position > 0;
   placeView->SetActive(isPlaceKnown);
-  if (isPlaceKnown) placeChange.Invoke(result->position);
+  const auto tournament = SelectedTournament();
+  if (isPlaceKnown) {
+    placeChange.Invoke(result->position);
+    entrantCountChange.Invoke(tournament->userCountCurrent);
+  }
+  // The match shown is the last he played: one before the final means that he lost it.
+  outLabel->SetActive(isOver && selectedTourNumber > 0 && selectedTourNumber < tournament->tourCount);
 }
 
 void SoloTournamentMain::OnJoinToBattleButtonClick() {

@@ -42,9 +42,12 @@ class SoloTournamentMain : public ui::PreloadSceneBase {
   Handle<SceneObject> emptyLabel;
   /// Shown in place of the wait once the tournament is over for the player.
   Handle<SceneObject> overNotice;
-  /// Shown in place of the countdown once the player's final place is known; `placeChange` gets it.
+  /// Shown in place of the countdown once the player's final place is known; `placeChange` gets it, and
+  /// `entrantCountChange` the number of players whom it places him among.
   Handle<SceneObject> placeView;
-  ui::UniEventInt placeChange;
+  ui::UniEventInt placeChange, entrantCountChange;
+  /// Says why the tournament is over for a player who is out before its last tour.
+  Handle<SceneObject> outLabel;
   Signal<> onExit;
 
  private:
