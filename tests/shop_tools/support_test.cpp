@@ -7,6 +7,8 @@
 #include "engine/platform/outside/analytics_sink.h"
 #include "engine/platform/outside/crash_reporter.h"
 #include "engine/platform/outside/link_opener.h"
+#include "engine/ui/input/input_system.h"
+#include "engine/ui/text/text.h"
 #include "network/stats/stats_names.h"
 #include "network_support/network_test.h"
 #include "scene_support/scene_source.h"
@@ -99,6 +101,31 @@ TEST_F(Support, TheReportMailCarriesTheDeviceReportEscaped) {
   EXPECT_THAT(link, HasSubstr("IsDebug%3A%20False%0A%0AMessage%3A%0A"));
   EXPECT_THAT(link, Not(HasSubstr("+")));
   EXPECT_THAT(link, Not(HasSubstr(" ")));
+}
+
+TEST_F(Support, WhenNoMailProgramTakesTheMailTheWindowSaysWhereToWrite) {
+  LoadSceneSource("- {name: Screen, use: widgets/screen, children: [{use: shop_tools/settings/report_window}]}");
+  const auto window = ComponentOn<SendReportWindow>("ReportWindow");
+  const auto hint = ComponentOn<Text>("ReportHint");
+  SignIn("Ann");
+  window->ShowWindow();
+  const String asked = hint->GetText();
+  EXPECT_THAT(std::string(asked), HasSubstr("mail program opens"));
+
+  window->OnSendEmail();
+  EXPECT_EQ(hint->GetText(), asked);
+
+  opener->opens = false;
+  window->OnSendErrorReport();
+  EXPECT_EQ(opener->links.size(), 2u);
+  EXPECT_THAT(std::string(hint->GetText()), HasSubstr("No mail program opened."));
+  EXPECT_THAT(std::string(hint->GetText()), HasSubstr("a mail to support@tarvil.example"));
+  const std::string pasted = InputSystem::Get().readClipboard();
+  EXPECT_THAT(pasted, HasSubstr("\nAccount id: u1\nNickname: Ann\n"));
+  EXPECT_THAT(pasted, testing::EndsWith("\nMessage:\n"));
+  // Shown again, the window offers the mail program once more.
+  window->ShowWindow();
+  EXPECT_EQ(hint->GetText(), asked);
 }
 
 TEST_F(Support, TheCrashMetadataFollowsTheAccount) {

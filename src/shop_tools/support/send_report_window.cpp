@@ -7,18 +7,20 @@
 #include "engine/assets/terms.h"
 #include "engine/async/time.h"
 #include "engine/base/core/log.h"
+#include "engine/base/text/format.h"
 #include "engine/base/text/numbers.h"
 #include "engine/base/text/text.h"
 #include "engine/base/time/date_time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/link_opener.h"
+#include "engine/ui/input/input_system.h"
 #include "network/stats/stats_names.h"
 #include "shop_tools/analytics/analytics_back_ends.h"
 
 namespace tarvil::shop_tools {
 
 TARVIL_REFLECT(SendReportWindow, Component) {
-  TARVIL_FIELDS(modalWindow, textMessage, emailFeedBack);
+  TARVIL_FIELDS(modalWindow, textMessage, emailFeedBack, textHint, hint, mailNotOpened);
   TARVIL_METHODS(ShowWindow, OnSendEmail, OnSendErrorReport);
 }
 
@@ -64,6 +66,7 @@ String SendReportWindow::MyEscapeURL(const String& text) { return EscapeUrl(text
 
 void SendReportWindow::ShowWindow() {
   textMessage->SetText(GetInfo(false));
+  if (textHint) textHint->SetText(hint.ToString());
   modalWindow->Show();
 }
 
@@ -71,12 +74,21 @@ void SendReportWindow::OnSendEmail() { OpenMail("start_send_feedback"); }
 
 void SendReportWindow::OnSendErrorReport() { OpenMail("start_error_report"); }
 
-void SendReportWindow::OpenMail(const char* analyticsEvent) const {
+void SendReportWindow::OpenMail(const char* analyticsEvent) {
   AnalyticsEventSender::SendStringEvent(analyticsEvent);
   const std::string link = "mailto:" + std::string(emailFeedBack.ToString()) +
                            "?subject=" + std::string(MyEscapeURL("Report")) +
                            "&body=" + std::string(MyEscapeURL(GetInfo(true)));
-  LinkOpener::Get().Open(link);
+  LinkOpener::Get().Open(link, [window = Handle<SendReportWindow>(this)](bool opened) {
+    if (window) window->OnMailOpened(opened);
+  });
+}
+
+void SendReportWindow::OnMailOpened(bool opened) {
+  if (opened) return;
+  // The player can paste the report into whatever he writes to support with.
+  InputSystem::Get().writeClipboard(std::string(GetInfo(true)));
+  if (textHint) textHint->SetText(Format(mailNotOpened.ToString(), emailFeedBack.ToString()));
 }
 
 }  // namespace tarvil::shop_tools

@@ -10,6 +10,8 @@
 #include "engine/platform/outside/push_provider.h"
 #include "engine/platform/outside/rewarded_video.h"
 #include "support/eventually.h"
+#include "support/temp_folder.h"
+#include "support/world_test.h"
 
 namespace tarvil {
 namespace {
@@ -24,8 +26,52 @@ TEST(OutsideService, IsLocalUntilReplaced) {
 
 TEST(LinkOpener, OpensOnlyWebAndMailLinks) {
   auto& opener = LinkOpener::Use<RecordingLinkOpener>();
-  for (const char* link : {"HTTPS://a.test", "file:///bin/sh", "--help", "", "mailto:a@b.test"}) opener.Open(link);
+  std::vector<bool> answers;
+  for (const char* link : {"HTTPS://a.test", "file:///bin/sh", "--help", "", "mailto:a@b.test"})
+    opener.Open(link, [&](bool opened) { answers.push_back(opened); });
   EXPECT_THAT(opener.links, ElementsAre("HTTPS://a.test", "mailto:a@b.test"));
+  // A refused link is answered too, so that the player hears of it.
+  EXPECT_THAT(answers, ElementsAre(true, false, false, false, true));
+}
+
+using SystemLinkOpening = WorldTest;
+
+TEST_F(SystemLinkOpening, HandsTheLinkWholeToTheOpenerAndHearsWhetherItTookIt) {
+  TempFolder folder;
+  const Path told = folder / "told";
+  const Path shellRan = folder / "shell ran";
+  // A link that a shell would split, expand and run.
+  const std::string link = "mailto:a@b.test?subject=a b;c&body=$(touch '" + shellRan.string() + "')\"'*";
+  const struct {
+    const char* name;
+    const char* script;
+    bool opened;
+  } cases[] = {
+      {"a mail program took it", "printf '%s|%s' \"$#\" \"$1\" > \"$TOLD\"\n", true},
+      {"nothing can open it", "exit 3\n", false},
+      {"the mail program failed", "exit 4\n", false},
+      {"the opener was killed", "kill -9 $$\n", false},
+      {"no opener on this system", nullptr, false},
+  };
+  setenv("TOLD", told.c_str(), 1);
+  for (const auto& [name, script, opened] : cases) {
+    SCOPED_TRACE(name);
+    auto& opener = LinkOpener::Use<SystemLinkOpener>();
+    opener.program = (folder / "xdg-open").string();
+    std::filesystem::remove(opener.program);
+    if (script) {
+      ReplaceFile(opener.program, std::string("#!/bin/sh\n") + script);
+      std::filesystem::permissions(opener.program, std::filesystem::perms::owner_all);
+    }
+    std::vector<bool> answers;
+    opener.Open(link, [&](bool answer) { answers.push_back(answer); });
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    Step(2);
+    EXPECT_THAT(answers, ElementsAre(opened));
+  }
+  unsetenv("TOLD");
+  EXPECT_EQ(ReadFile(told), "1|" + link);
+  EXPECT_FALSE(std::filesystem::exists(shellRan));
 }
 
 TEST(AnalyticsSink, ItsFileStaysSmall) {
