@@ -31,6 +31,24 @@ TEST_F(Social, ChatReachesOnlyThoseItIsFor) {
   EXPECT_EQ(First(bob.Do("chat.get_history", talks)["list"])["unread"], Json(false));
 }
 
+TEST_F(Social, EachRegionHearsOnlyItsOwnResidentsInItsOwnLanguage) {
+  TestClient ann = Enter("Ann"), ivan = Enter("Ivan");
+  ivan.Do("user.update", {{"regionId", 2}});
+  const auto publicChat = [](TestClient& reader) {
+    const Json history = reader.Do("chat.get_history", {{"peer", {{"type", "public"}}}});
+    std::string texts;
+    for (const Json& message : history["list"].Items()) {
+      texts += message["message"].AsText() + "\n";
+    }
+    return texts;
+  };
+  const std::string english = publicChat(ann), russian = publicChat(ivan);
+  EXPECT_NE(english.find("Anyone up for the Summit?"), std::string::npos);
+  EXPECT_EQ(english.find("Всем привет"), std::string::npos);
+  EXPECT_NE(russian.find("Всем привет"), std::string::npos);
+  EXPECT_EQ(russian.find("Anyone up for the Summit?"), std::string::npos);
+}
+
 TEST_F(Social, FriendsAreAskedAndGiftsTakenOnce) {
   TestClient ann = Enter("Ann"), bob = Enter("Bob");
   ann.Do("friends.request.send", {{"value", bob.Uuid()}});
