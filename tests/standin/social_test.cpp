@@ -90,6 +90,17 @@ TEST_F(Social, AClanChecksRightsAndDissolvesWithItsLeader) {
   EXPECT_TRUE(First(ann.Do("user.clan_history", {{"userUuid", ann.Uuid()}})["list"])["exitDate"].IsInteger());
 }
 
+TEST_F(Social, TheMembersOfARecruitingClanSeeItsInvitationToANewcomer) {
+  TestClient ann = Enter("Ann");
+  const Json invitation = First(ann.Last("clan_invite_me_crud")["list"]);
+  ann.Do("clan.invite_clan_to_user.response", {{"clanUuid", invitation["clan"]["uuid"]}, {"accept", true}});
+  TestClient bob = Enter("Bob");
+  const Json invites = ann.Last("clan_invite_crud");
+  ASSERT_EQ(invites["list"].Items().size(), 1u);
+  EXPECT_EQ(First(invites["list"])["user"]["uuid"], Json(bob.Uuid()));
+  EXPECT_EQ(First(invites["list"])["type"], Json("clan_to_user"));
+}
+
 TEST_F(Social, ANewClanIsNamedInItsFoundersLanguage) {
   for (const auto& [nickname, later, name] :
        {std::tuple{"Ivan", "", "Клан Ivan"}, {"Olga", "English", "Olga's clan"}}) {

@@ -132,7 +132,9 @@ void WelcomeNewcomer(Realm& realm, Player& player) {
   if (!player.friends.empty()) player.friends.front().giftReceived = true;
   for (auto& [uuid, clan] : realm.state.clans) {
     const bool recruits = clan.entry == EntryMode::invites && clan.minRank <= realm.RankOf(player);
-    if (recruits && realm.PlayerOf(clan.Leader()).resident) clan.invites.push_back({player.uuid, true});
+    if (!recruits || !realm.PlayerOf(clan.Leader()).resident) continue;
+    clan.invites.push_back({player.uuid, true});
+    kClans.PushToMembers(realm, clan);
   }
 }
 
