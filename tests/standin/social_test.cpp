@@ -31,6 +31,24 @@ TEST_F(Social, ChatReachesOnlyThoseItIsFor) {
   EXPECT_EQ(First(bob.Do("chat.get_history", talks)["list"])["unread"], Json(false));
 }
 
+TEST_F(Social, EachRegionHearsOnlyItsOwnResidentsInItsOwnLanguage) {
+  TestClient ann = Enter("Ann"), ivan = Enter("Ivan");
+  ivan.Do("user.update", {{"regionId", 2}});
+  const auto publicChat = [](TestClient& reader) {
+    const Json history = reader.Do("chat.get_history", {{"peer", {{"type", "public"}}}});
+    std::string texts;
+    for (const Json& message : history["list"].Items()) {
+      texts += message["message"].AsText() + "\n";
+    }
+    return texts;
+  };
+  const std::string english = publicChat(ann), russian = publicChat(ivan);
+  EXPECT_NE(english.find("Anyone up for the Summit?"), std::string::npos);
+  EXPECT_EQ(english.find("Всем привет"), std::string::npos);
+  EXPECT_NE(russian.find("Всем привет"), std::string::npos);
+  EXPECT_EQ(russian.find("Anyone up for the Summit?"), std::string::npos);
+}
+
 TEST_F(Social, FriendsAreAskedAndGiftsTakenOnce) {
   TestClient ann = Enter("Ann"), bob = Enter("Bob");
   ann.Do("friends.request.send", {{"value", bob.Uuid()}});
@@ -70,6 +88,17 @@ TEST_F(Social, AClanChecksRightsAndDissolvesWithItsLeader) {
   EXPECT_EQ(ann.Last("clan_member_crud"), Json::Parse(R"({"list":[]})"));
   EXPECT_EQ(ann.ErrorOf("clan.get_info", clan), 102);
   EXPECT_TRUE(First(ann.Do("user.clan_history", {{"userUuid", ann.Uuid()}})["list"])["exitDate"].IsInteger());
+}
+
+TEST_F(Social, TheMembersOfARecruitingClanSeeItsInvitationToANewcomer) {
+  TestClient ann = Enter("Ann");
+  const Json invitation = First(ann.Last("clan_invite_me_crud")["list"]);
+  ann.Do("clan.invite_clan_to_user.response", {{"clanUuid", invitation["clan"]["uuid"]}, {"accept", true}});
+  TestClient bob = Enter("Bob");
+  const Json invites = ann.Last("clan_invite_crud");
+  ASSERT_EQ(invites["list"].Items().size(), 1u);
+  EXPECT_EQ(First(invites["list"])["user"]["uuid"], Json(bob.Uuid()));
+  EXPECT_EQ(First(invites["list"])["type"], Json("clan_to_user"));
 }
 
 TEST_F(Social, ANewClanIsNamedInItsFoundersLanguage) {

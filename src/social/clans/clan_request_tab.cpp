@@ -17,6 +17,10 @@ RequestRow::Answers ClanRequestItem::OpenAnswers() const {
   return Value->type == ClanInviteType::user_to_clan ? Answers::AcceptOrDecline : Answers::Cancel;
 }
 
+RequestRow::Direction ClanRequestItem::WhoAsked() const {
+  return Value->type == ClanInviteType::user_to_clan ? Direction::AsksToJoin : Direction::Invited;
+}
+
 void ClanRequestTab::OnEnable() {
   subscriptions += Clans().OnUpdateInvitesList.Subscribe(this, &ClanRequestTab::Fill);
   Fill();

@@ -7,6 +7,7 @@ namespace tarvil::social {
 class ClanRequestItem : public RequestsScrollerItem<ClanInviteData> {
  private:
   Answers OpenAnswers() const override;
+  Direction WhoAsked() const override;
 };
 
 /// The requests and invitations of the player's own clan. An answered one stays until a push takes it away.

@@ -17,6 +17,11 @@ RequestRow::Answers GroupMemberRequestsItem::OpenAnswers() const {
   return Value->approvedByUser ? Answers::AcceptOrDecline : Answers::Cancel;
 }
 
+RequestRow::Direction GroupMemberRequestsItem::WhoAsked() const {
+  if (Value->approvedByLeader == Value->approvedByUser) return Direction::Unknown;
+  return Value->approvedByUser ? Direction::AsksToJoin : Direction::Invited;
+}
+
 void GroupMemberRequestsTab::OnEnable() {
   memberRequestsScroller->ClearTable();
   if (network->Network->InConnectToLobbyServer()) OnUpdateList();

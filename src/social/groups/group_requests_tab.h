@@ -8,6 +8,7 @@ namespace tarvil::social {
 class GroupMemberRequestsItem : public RequestsScrollerItem<GroupInviteData> {
  private:
   Answers OpenAnswers() const override;
+  Direction WhoAsked() const override;
 };
 
 /// The requests and invitations of the player's own group, fetched when it is shown and after each answer.

@@ -5,7 +5,7 @@
 namespace tarvil::social {
 
 TARVIL_REFLECT(RequestRow, ui::TableItemUI) {
-  TARVIL_FIELDS(shortUserInfo, buttonFirst, buttonSecond);
+  TARVIL_FIELDS(shortUserInfo, buttonFirst, buttonSecond, onDirection);
   TARVIL_METHODS(OnPressButtonAcceptRequest, OnPressButtonDeclineRequest);
 }
 
@@ -17,6 +17,17 @@ void RequestRow::ShowButtons(Answers answers) {
     ShowButton("decline_label", {this, &RequestRow::OnDeclineRequest});
   } else if (answers == Answers::Cancel) {
     ShowButton("cancel_label", {this, &RequestRow::OnCancelRequest});
+  }
+}
+
+void RequestRow::ShowDirection(Direction direction) {
+  switch (direction) {
+    case Direction::AsksToJoin:
+      return onDirection.Invoke(Localization::GetGroupClan("asks_to_join"));
+    case Direction::Invited:
+      return onDirection.Invoke(Localization::GetGroupClan("invited"));
+    case Direction::Unknown:
+      return onDirection.Invoke("");
   }
 }
 

@@ -35,11 +35,15 @@ class RequestRow : public ui::TableItemUI {
   ui::UniPropertyPlayerShortInfo shortUserInfo;
   Handle<ui::LabelButton> buttonFirst;
   Handle<ui::LabelButton> buttonSecond;
+  /// Who asked whom, in words: the rows of a member who may not answer have no buttons to tell it.
+  ui::UniEventString onDirection;
 
  protected:
   enum class Answers { None, AcceptOrDecline, Cancel };
+  enum class Direction { Unknown, AsksToJoin, Invited };
 
   void ShowButtons(Answers answers);
+  void ShowDirection(Direction direction);
 };
 
 /// A player who asks to join a clan or a group, or whom it has invited.
@@ -53,6 +57,7 @@ class RequestsScrollerItem : public RequestRow {
     SetUserInfo(invite->user);
     Value = invite;
     ShowButtons(OpenAnswers());
+    ShowDirection(WhoAsked());
   }
   void SetListener(Listener listener) { actionListener = std::move(listener); }
 
@@ -68,6 +73,7 @@ class RequestsScrollerItem : public RequestRow {
  private:
   /// What the player may do about `Value`.
   virtual Answers OpenAnswers() const = 0;
+  virtual Direction WhoAsked() const = 0;
 
   Listener actionListener;
 };

@@ -107,6 +107,7 @@ TEST_F(ClanPage, OnlyTheCommanderAnswersRequestsAndCancelsByDeclining) {
   const char* const invites = R"({"list": [{"type": "user_to_clan", "user": {"uuid": "asks"}}, {}]})";
   Push("clan_invite_crud", invites);
   EXPECT_TRUE(TextsOf("Nickname").size() == 1 && !Shows("First"));
+  EXPECT_THAT(TextsOf("Direction"), ElementsAre("Asks to join")) << "a row without buttons still says who asked";
 
   JoinAs("commander");
   Push("clan_invite_crud", invites);
@@ -114,6 +115,7 @@ TEST_F(ClanPage, OnlyTheCommanderAnswersRequestsAndCancelsByDeclining) {
   Press("Second");
   Push("clan_invite_crud", R"({"list": [{"type": "clan_to_user", "user": {"uuid": "invited"}}]})");
   EXPECT_THAT(TextsOf("First/Label"), ElementsAre("CANCEL"));
+  EXPECT_THAT(TextsOf("Direction"), ElementsAre("Invited, no answer yet"));
   EXPECT_FALSE(Shows("Second"));
   Press("First");
   const auto answer = [](const char* uuid, bool accept) { return Json{{"userUuid", uuid}, {"accept", accept}}; };

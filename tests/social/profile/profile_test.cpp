@@ -329,6 +329,33 @@ TEST_F(ProfileTest, TheClanInvitationsStandOnlyOnTheOwnProfileOfAPlayerWithoutAC
   EXPECT_EQ(TextsOf("Rows/Invitation/Name").size(), 2u) << "the rows wait for the clan tables";
 }
 
+TEST_F(ProfileTest, AnAcceptedClanInvitationShowsOnTheCardAndInTheClanHistory) {
+  SceneLoader::Load("Profile", LoadMode::Additive);
+  bool joined = false;
+  servers.ReplyWith("clan.invite_clan_to_user.response", [&](const Json&) {
+    joined = true;
+    return Json::Object{};
+  });
+  servers.ReplyWith("user.about", [&](const Json& params) {
+    Json about = About(params);
+    if (joined) about["clan"] = Json{{"uuid", "x"}, {"name", "Owls"}};
+    return about;
+  });
+  Push("clan_invite_me_crud", R"({"list": [{"clan": {"uuid": "x", "name": "Owls"}}]})");
+  ComponentOn<ProfileMain>("ProfileMain")->UpdatePlayerUUID();
+  Settle();
+  EXPECT_FALSE(ObjectNamed("ClanRow")->IsActiveSelf());
+  const size_t historiesAsked = servers.Requests("user.clan_history").size();
+
+  const auto row = probe::FindObjects("ClanInviteRows/ClanInvitation").First();
+  ComponentOn<ProfileInvitesClanScroller>("ClanInvites")
+      ->OnPressAcceptButton(row->GetComponent<ProfileClanInvitesScrollerItem>());
+  Settle();
+  EXPECT_TRUE(ObjectNamed("ClanRow")->IsActiveSelf());
+  EXPECT_EQ(ComponentOn<Text>("ClanName")->GetText(), "Owls");
+  EXPECT_EQ(servers.Requests("user.clan_history").size(), historiesAsked + 1);
+}
+
 TEST_F(ProfileTest, TheFixedFriendButtonsShowTheOneThatFitsAndHideOnTheOwnProfile) {
   LoadSceneSource(R"(
 - name: Friendship

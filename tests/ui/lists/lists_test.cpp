@@ -128,6 +128,27 @@ TEST_F(Lists, ASnapRowRestsOnTheChildWhereTheDragEnded) {
   EXPECT_EQ(settled->back(), ObjectNamed("B"));
 }
 
+TEST_F(Lists, ASnapRowKeepsItsChoiceWhileItsFormMayNotBeUsed) {
+  Show(R"(
+  - name: Form
+    rect: {}
+    components: [{CanvasGroup: {interactable: false}}]
+    children:
+      - {name: Strip, use: ui/snap_row, item: [200, 60], children: [{name: A, rect: {}}, {name: B, rect: {}}]})");
+  const auto settled = Heard(ComponentOn<ScrollerSnap>("Strip")->OnSelectAfteAnimation);
+  const float shown = Middle("A").x;
+  Drag({640, 360}, {-260, 0});
+  StepFor(0.3f);
+  EXPECT_NEAR(Middle("A").x, shown, 0.1);
+  EXPECT_THAT(*settled, testing::Each(ObjectNamed("A")));
+
+  ComponentOn<CanvasGroup>("Form")->SetInteractable(true);
+  Drag({640, 360}, {-260, 0});
+  StepFor(0.3f);
+  EXPECT_NEAR(Middle("B").x, 640, 0.1);
+  EXPECT_EQ(settled->back(), ObjectNamed("B"));
+}
+
 TEST_F(Lists, AFocusListCentresOneChildAndDimsTheOthers) {
   Show(R"(
   - name: List

@@ -229,11 +229,14 @@ struct ResidentBand {
 };
 STANDIN_FIELDS(ResidentBand, name, description, entry, minRank, members)
 
+/// A line of a region's public chat, written in the region's language.
 struct ChatLine {
   std::string from;
   std::string text;
+  /// One of the rules' regions, by name.
+  std::string region = "English";
 };
-STANDIN_FIELDS(ChatLine, from, text)
+STANDIN_FIELDS(ChatLine, from, text, region)
 
 struct Population {
   std::vector<Resident> residents;

@@ -66,6 +66,14 @@ Player& Named(Realm& realm, const std::string& nickname) {
   return *player;
 }
 
+/// The id by which players choose the region, as "model.regions" numbers them.
+std::string RegionId(const World& world, const std::string& name) {
+  const auto found = std::ranges::find(world.rules.regions, name);
+  if (found == world.rules.regions.end())
+    throw FormatError(fmt::format("The world names {}, which is no region.", name));
+  return std::to_string(found - world.rules.regions.begin() + 1);
+}
+
 void Gather(Realm& realm, const BandKind& kind, const ResidentBand& source) {
   Bands& bands = realm.state.*kind.bands;
   const auto& emblems = kind.Emblems(realm.world);
@@ -113,7 +121,8 @@ void SettleResidents(Realm& realm) {
 
   int64_t date = realm.EpochSeconds() - std::ssize(population.publicChat) * kSecondsBetweenChatLines;
   for (const ChatLine& line : population.publicChat) {
-    realm.state.chat.push_back({realm.state.NextId(), "public", "", Named(realm, line.from).uuid, line.text, date});
+    realm.state.chat.push_back({realm.state.NextId(), "public", RegionId(realm.world, line.region),
+                                Named(realm, line.from).uuid, line.text, date});
     date += kSecondsBetweenChatLines;
   }
 }
@@ -123,7 +132,9 @@ void WelcomeNewcomer(Realm& realm, Player& player) {
   if (!player.friends.empty()) player.friends.front().giftReceived = true;
   for (auto& [uuid, clan] : realm.state.clans) {
     const bool recruits = clan.entry == EntryMode::invites && clan.minRank <= realm.RankOf(player);
-    if (recruits && realm.PlayerOf(clan.Leader()).resident) clan.invites.push_back({player.uuid, true});
+    if (!recruits || !realm.PlayerOf(clan.Leader()).resident) continue;
+    clan.invites.push_back({player.uuid, true});
+    kClans.PushToMembers(realm, clan);
   }
 }
 

@@ -73,6 +73,7 @@ bool IsControl(const Handle<SceneObject>& object) {
 std::optional<Vector2> TapPoint(const Handle<SceneObject>& object) {
   if (InputSystem::Get().IsBlocked() || !IsVisible(object)) return std::nullopt;
   if (const Control* control = HandlerOn<Control>(*object); control && !control->AcceptsInput()) return std::nullopt;
+  if (const ScrollView* view = HandlerOn<ScrollView>(*object); view && !view->AcceptsInput()) return std::nullopt;
 
   const Rect rect = VisibleRect(object);
   for (const float y : kTapShares) {

@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/canvas/scene_forms.h"
 #include "engine/ui/layout/layout_queue.h"
 
@@ -108,8 +109,10 @@ void ScrollView::ScrollTo(Handle<SceneObject> object) {
   StopMovement();
 }
 
+bool ScrollView::AcceptsInput() const { return content && CanvasSystem::InheritedBy(*sceneObject).interactable; }
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-  if (!content || dragPointer) return;
+  if (!AcceptsInput() || dragPointer) return;
   dragPointer = event.pointerId;
   dragStartPointer = GetViewport()->ScreenToLocal(event.position - event.delta);
   dragStartContent = lastPosition = content->GetAnchoredPosition();
@@ -132,7 +135,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnWheel(const PointerEvent& event) {
-  if (!content || dragPointer) return;
+  if (!AcceptsInput() || dragPointer) return;
   // A plain wheel also serves a view that only scrolls sideways.
   const Vector2 offset = Vector2(vertical ? -event.wheel.x : event.wheel.y - event.wheel.x, -event.wheel.y) * wheelStep;
   MoveBy(offset + Correction(offset));

@@ -35,6 +35,9 @@ class ScrollView : public HitArea, public IDragHandler, public IWheelHandler {
   void ScrollTo(Handle<SceneObject> object);
   /// Moves the content without disturbing a drag or a fling.
   void Shift(Vector2 offset);
+  /// A finger or the wheel moves it only while its canvas group lets it be used, as it does for controls: a strip
+  /// whose middle child is the choice would otherwise change a choice that is only shown.
+  bool AcceptsInput() const;
 
   void OnDragPossible(const PointerEvent&) override { StopMovement(); }
   void OnBeginDrag(const PointerEvent& event) override;
