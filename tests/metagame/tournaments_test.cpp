@@ -393,7 +393,8 @@ TEST_F(GroupTournamentsTest, TheFrameSurvivesARefusalAndCountsDownToTheBattle) {
 }
 
 TEST_F(GroupTournamentsTest, TheScreenFollowsTheGroupUntilItIsOut) {
-  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 3, "currentTour": 1}})");
+  PushTournament(
+      R"({"create": {"id": 1, "state": "going", "tourCount": 3, "currentTour": 1, "groupCountCurrent": 8}})");
   Join(1);
   PushTour(R"({"create": {"id": 1, "tournamentId": 1, "tour": 1, "startDate": {"via": 500}, "matches": [
       {"id": 10, "participants": [{"id": 1}]},
@@ -432,6 +433,7 @@ TEST_F(GroupTournamentsTest, TheScreenFollowsTheGroupUntilItIsOut) {
   Push("group_tournament_result", R"({"position": 3})");
   EXPECT_TRUE(IsShown("FinalPlace"));
   EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceValue"), "3");
+  EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceOf"), "of 8");
   EXPECT_EQ(rows->Children().Count(), 2);
   // The date follows the wall clock, which stepping does not move.
   service->GetCurrentTour()->startDate->via = 1;
@@ -440,6 +442,12 @@ TEST_F(GroupTournamentsTest, TheScreenFollowsTheGroupUntilItIsOut) {
   EXPECT_TRUE(IsShown("LeaveTournament"));
   EXPECT_TRUE(IsShown("OverForYou"));
   EXPECT_FALSE(IsShown("Timer"));
+
+  // Once it is done, the place is still among the groups of the tournament it played, not of the next one.
+  PushTournament(R"({"create": {"id": 2, "state": "registration", "groupCountCurrent": 2}})");
+  PushTournament(R"({"update": {"id": 1, "state": "done"}})");
+  EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceValue"), "3");
+  EXPECT_EQ(TextOf("FinalPlace", "FinalPlaceOf"), "of 8");
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ void GroupTournamentMain::Refresh() {
   UpdateTimer();
   if (isEndTournament) groupTournamentUi->ShowButtonLeaveTournament();
   const auto& result = GroupTournaments().Result;
-  groupTournamentUi->ShowOver(isEndTournament, result ? std::optional(result->position) : std::nullopt);
+  const auto played = GroupTournaments().GetMyLastTournament();
+  groupTournamentUi->ShowOver(isEndTournament, result ? std::optional(result->position) : std::nullopt,
+                              played ? played->groupCountCurrent : 0);
 }
 
 void GroupTournamentMain::ShowEnd() {

@@ -9,7 +9,7 @@ TARVIL_REFLECT(CurrentTourLabel, Component) {
 
 TARVIL_REFLECT(GroupTournamentUi, Component) {
   TARVIL_FIELDS(participantsItem, timer, buttonToBattleActive, buttonToBattleInactive, buttonLeaveTournament,
-                currentTourLabel, participantsScroller, overNotice, placeView, placeChange);
+                currentTourLabel, participantsScroller, overNotice, placeView, placeChange, entrantCountChange);
   TARVIL_METHODS(ShowRegistration);
 }
 
@@ -30,12 +30,15 @@ void GroupTournamentUi::SetTimer(std::optional<int32_t> seconds) {
   if (seconds) timer->SetTimerAndStart(*seconds);
 }
 
-void GroupTournamentUi::ShowOver(bool isOver, std::optional<int32_t> place) {
+void GroupTournamentUi::ShowOver(bool isOver, std::optional<int32_t> place, int32_t groupCount) {
   overNotice->SetActive(isOver);
   timer->sceneObject->SetActive(!isOver);
   const bool isPlaceKnown = isOver && place && *place > 0;
   placeView->SetActive(isPlaceKnown);
-  if (isPlaceKnown) placeChange.Invoke(*place);
+  if (isPlaceKnown) {
+    placeChange.Invoke(*place);
+    entrantCountChange.Invoke(groupCount);
+  }
 }
 
 void GroupTournamentUi::UpdateTopItems(const GroupMatches& matches) {

@@ -30,8 +30,8 @@ class GroupTournamentUi : public Component {
   void SwitchButtonToBattle(bool isActive) { ShowButton(isActive ? buttonToBattleActive : buttonToBattleInactive); }
   void ShowButtonLeaveTournament() { ShowButton(buttonLeaveTournament); }
   /// Once the group is out, or the tournament has ended, the countdown gives way to a notice and to the group's place
-  /// when it is known: there is no battle left to count down to.
-  void ShowOver(bool isOver, std::optional<int32_t> place);
+  /// when it is known, among `groupCount` groups: there is no battle left to count down to.
+  void ShowOver(bool isOver, std::optional<int32_t> place, int32_t groupCount);
 
   void UpdateTopItem(const MatchSide& mine, const MatchSide& enemy) { participantsItem->SetInfo({mine, enemy}); }
   /// Puts the own group's match on the top card, if it is among them.
@@ -47,9 +47,10 @@ class GroupTournamentUi : public Component {
   Handle<GroupParticipantsScroller> participantsScroller;
   /// Shown in place of the wait once the tournament is over for the group.
   Handle<SceneObject> overNotice;
-  /// Shown in place of the countdown once the group's final place is known; `placeChange` gets it.
+  /// Shown in place of the countdown once the group's final place is known; `placeChange` gets it, and
+  /// `entrantCountChange` the number of groups whom it places the group among.
   Handle<SceneObject> placeView;
-  ui::UniEventInt placeChange;
+  ui::UniEventInt placeChange, entrantCountChange;
 
  private:
   void ShowButton(const Handle<SceneObject>& shown);

@@ -47,6 +47,14 @@ Ref<GroupTournamentParticipantData> TournamentGroupService::GetActiveParticipant
   return joined ? TournamentParticipant.GetByTournamentId(joined->id) : nullptr;
 }
 
+Ref<GroupTournamentData> TournamentGroupService::GetMyLastTournament() const {
+  Ref<GroupTournamentData> last;
+  for (const auto& [id, participant] : TournamentParticipant.Dict) {
+    if (const auto tournament = Tournament.GetTournamentByParticipant(participant)) last = tournament;
+  }
+  return last;
+}
+
 int32_t TournamentGroupService::GetPrize() const {
   const auto actual = GetActualTournament();
   return actual ? actual->prizePoolCrystals : 0;

@@ -37,6 +37,8 @@ class TournamentGroupService : public Component, public IService {
   Ref<GroupTournamentTourData> GetCurrentTour() const { return TournamentTours.GetTour(GetActualTournament()); }
   Ref<GroupTournamentTourData> GetTourByIndex(int32_t tourNumber) const;
   Ref<GroupTournamentParticipantData> GetActiveParticipant() const;
+  /// The latest one that the group has joined, in whatever state: it outlasts the tournament's end.
+  Ref<GroupTournamentData> GetMyLastTournament() const;
   bool IamRegisteredInTournament() const { return GetActiveParticipant() != nullptr; }
   int32_t GetPrize() const;
   /// Seconds until the actual tournament starts; negative once it has.
