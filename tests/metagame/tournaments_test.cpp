@@ -198,6 +198,42 @@ TEST_F(SoloTournaments, TheScreenKeepsTheFinishedTourUntilJustBeforeTheNext) {
   EXPECT_EQ(TextOf("Tour", "TourNumber"), "3");
 }
 
+TEST_F(SoloTournaments, APlayerBackFromHisBattleIsShownTheTimeLeftOfTheNextOne) {
+  const auto tourAndBattle = [this](int number, const char* battle, int battleLeft) {
+    Push("crud_solo_tournament_tour",
+         Json::Parse(fmt::format(R"({{"create": {{"id": {0}, "tournamentId": 1, "tourNumber": {0},
+        "startDate": {{"via": -30}}, "matches": [{{"id": {0}, "battleUuid": "{1}",
+        "participants": [{{"id": 1, "user": {{"uuid": "me"}}}}]}}]}}}})",
+                                 number, battle)));
+    Push("crud_battle", Json::Parse(fmt::format(R"({{"create": {{"battleUuid": "{}", "battleType": "tournament_solo",
+        "battleState": "active", "finishedVia": {}}}}})",
+                                                battle, battleLeft)));
+  };
+  const auto expectTimeLeft = [](const char* tour, float seconds) {
+    EXPECT_EQ(TextOf("Tour", "TourNumber"), tour);
+    EXPECT_TRUE(IsShown("JoinBattle"));
+    EXPECT_TRUE(IsShown("Timer"));
+    EXPECT_NEAR(TimerLength(), seconds, 2);
+    EXPECT_NE(TextOf("Timer", "Clock"), "00:00");
+  };
+  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 2, "currentTour": 1}})");
+  tourAndBattle(1, "first", 150);
+  OpenScreen();
+  Step(2);
+  expectTimeLeft("1", 150);
+
+  // He plays the first tour; by the time he is back from its results, the second tour's battle is under way.
+  screen->OnExitPreloadScene();
+  Push("crud_battle", R"({"update": {"battleUuid": "first", "done": true}})");
+  PushTour(
+      R"({"update": {"id": 1, "matches": [{"id": 1, "participants": [{"id": 1, "position": 1, "winner": true}]}]}})");
+  tourAndBattle(2, "second", 110);
+  PushTournament(R"({"update": {"id": 1, "currentTour": 2}})");
+  screen->OnEnterPreloadScene();
+  Step(2);
+  expectTimeLeft("2", 110);
+}
+
 TEST_F(SoloTournaments, OnlyThePlayersOwnMatchNamesTheBattleToJoin) {
   PushTournament(R"({"create": {"id": 1, "state": "going", "currentTour": 1}})");
   PushTour(R"({"create": {"id": 1, "tournamentId": 1, "tourNumber": 1, "matches": [
