@@ -428,6 +428,28 @@ TEST_F(GroupTournamentsTest, TheFrameSurvivesARefusalAndCountsDownToTheBattle) {
   EXPECT_EQ(TextOf("LastPlace", "Value"), "3");
 }
 
+TEST_F(GroupTournamentsTest, TheFrameFollowsTheBattleFromItsOpeningToItsEnd) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "currentTour": 1, "startDate": {"via": -5}}})");
+  Join(1);
+  OpenFrame("group_frame");
+  const struct {
+    const char* push;
+    float seconds;
+  } steps[] = {
+      {R"({"create": {"battleUuid": "b", "battleType": "tournament_group", "battleState": "waiting",
+           "expiredVia": 20, "finishedVia": 320}})",
+       20},
+      {R"({"update": {"battleUuid": "b", "battleState": "active", "finishedVia": 300}})", 300},
+      {R"({"update": {"battleUuid": "b", "done": true}})", 0},
+  };
+  for (const auto& [push, seconds] : steps) {
+    SCOPED_TRACE(push);
+    Push("crud_battle", push);
+    // A start that has passed shows as zero.
+    EXPECT_NEAR(std::max(TimerLength(), 0.0f), seconds, 2);
+  }
+}
+
 TEST_F(GroupTournamentsTest, TheScreenFollowsTheGroupUntilItIsOut) {
   PushTournament(
       R"({"create": {"id": 1, "state": "going", "tourCount": 3, "currentTour": 1, "groupCountCurrent": 8}})");
