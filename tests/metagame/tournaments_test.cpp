@@ -450,6 +450,42 @@ TEST_F(GroupTournamentsTest, TheFrameFollowsTheBattleFromItsOpeningToItsEnd) {
   }
 }
 
+TEST_F(GroupTournamentsTest, AGroupBackFromItsBattleIsShownTheTimeLeftOfTheNextOne) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 2, "currentTour": 1}})");
+  Join(1);
+  const auto tourAndBattle = [this](int number, const char* battle, int battleLeft) {
+    Push("crud_group_tournament_tour", Json::Parse(fmt::format(R"({{"create": {{"id": {0}, "tournamentId": 1,
+        "tour": {0}, "startDate": {{"via": -30}}, "finishDate": {{"via": 900}},
+        "matches": [{{"id": {0}, "participants": [{{"id": 1, "group": {{"uuid": "owls"}}}}, {{"id": 2}}]}}]}}}})",
+                                                               number)));
+    Push("crud_battle", Json::Parse(fmt::format(R"({{"create": {{"battleUuid": "{}", "battleType": "tournament_group",
+        "battleState": "active", "finishedVia": {}}}}})",
+                                                battle, battleLeft)));
+  };
+  const auto expectTimeLeft = [](const char* tour, float seconds) {
+    EXPECT_TRUE(IsShown(tour));
+    EXPECT_TRUE(IsShown("JoinBattle"));
+    EXPECT_TRUE(IsShown("Timer"));
+    EXPECT_NEAR(TimerLength(), seconds, 2);
+    EXPECT_NE(TextOf("Timer", "Clock"), "00:00");
+  };
+  tourAndBattle(1, "first", 150);
+  SceneLoader::Load("GroupTournament", LoadMode::Additive);
+  const auto screen = The<GroupTournamentMain>();
+  screen->OnEnterPreloadScene();
+  Step(2);
+  expectTimeLeft("SemiFinal", 150);
+
+  screen->OnExitPreloadScene();
+  Push("crud_battle", R"({"update": {"battleUuid": "first", "done": true}})");
+  PushTour(R"({"update": {"id": 1, "matches": [{"id": 1, "participants": [{"id": 1, "battleScore": 9}]}]}})");
+  PushTournament(R"({"update": {"id": 1, "currentTour": 2}})");
+  tourAndBattle(2, "second", 110);
+  screen->OnEnterPreloadScene();
+  Step(2);
+  expectTimeLeft("Final", 110);
+}
+
 TEST_F(GroupTournamentsTest, TheScreenFollowsTheGroupUntilItIsOut) {
   PushTournament(
       R"({"create": {"id": 1, "state": "going", "tourCount": 3, "currentTour": 1, "groupCountCurrent": 8}})");
