@@ -150,6 +150,19 @@ TEST_F(SoloTournaments, TheFrameShowsTheOneButtonThatApplies) {
   EXPECT_EQ(TextOf("Prize", "PrizeValue"), "80");
 }
 
+TEST_F(SoloTournaments, BetweenTwoTournamentsTheFrameCountsDownOnlyToAStartToCome) {
+  OpenFrame("solo_frame");
+  PushTournament(R"({"list": [{"id": 1, "state": "done", "startDate": {"epochSeconds": 100, "via": -400}},
+      {"id": 2, "state": "going", "startDate": {"epochSeconds": 300, "via": -200}}]})");
+  EXPECT_FALSE(IsShown("Timer")) << "no next start is known yet";
+
+  PushTournament(R"({"create": {"id": 3, "state": "registration", "startDate": {"epochSeconds": 420, "via": 120}}})");
+  EXPECT_TRUE(IsShown("Timer"));
+  EXPECT_NEAR(TimerLength(), 120, 2);
+  Step();
+  EXPECT_NE(TextOf("Timer", "Value"), "00:00");
+}
+
 TEST_F(SoloTournaments, AnEntryThePlayerCannotPayForOpensTheShopOnCrystals) {
   OpenFrame("solo_frame");
   PushTournament(R"({"list": [{"id": 1, "state": "registration", "startDate": {"epochSeconds": 1, "via": 3600}}]})");
