@@ -150,6 +150,19 @@ TEST_F(SoloTournaments, TheFrameShowsTheOneButtonThatApplies) {
   EXPECT_EQ(TextOf("Prize", "PrizeValue"), "80");
 }
 
+TEST_F(SoloTournaments, BetweenTwoTournamentsTheFrameCountsDownOnlyToAStartToCome) {
+  OpenFrame("solo_frame");
+  PushTournament(R"({"list": [{"id": 1, "state": "done", "startDate": {"epochSeconds": 100, "via": -400}},
+      {"id": 2, "state": "going", "startDate": {"epochSeconds": 300, "via": -200}}]})");
+  EXPECT_FALSE(IsShown("Timer")) << "no next start is known yet";
+
+  PushTournament(R"({"create": {"id": 3, "state": "registration", "startDate": {"epochSeconds": 420, "via": 120}}})");
+  EXPECT_TRUE(IsShown("Timer"));
+  EXPECT_NEAR(TimerLength(), 120, 2);
+  Step();
+  EXPECT_NE(TextOf("Timer", "Value"), "00:00");
+}
+
 TEST_F(SoloTournaments, AnEntryThePlayerCannotPayForOpensTheShopOnCrystals) {
   OpenFrame("solo_frame");
   PushTournament(R"({"list": [{"id": 1, "state": "registration", "startDate": {"epochSeconds": 1, "via": 3600}}]})");
@@ -196,6 +209,42 @@ TEST_F(SoloTournaments, TheScreenKeepsTheFinishedTourUntilJustBeforeTheNext) {
   EXPECT_EQ(TextOf("Tour", "TourNumber"), "2");
   StepFor(1.5f);
   EXPECT_EQ(TextOf("Tour", "TourNumber"), "3");
+}
+
+TEST_F(SoloTournaments, APlayerBackFromHisBattleIsShownTheTimeLeftOfTheNextOne) {
+  const auto tourAndBattle = [this](int number, const char* battle, int battleLeft) {
+    Push("crud_solo_tournament_tour",
+         Json::Parse(fmt::format(R"({{"create": {{"id": {0}, "tournamentId": 1, "tourNumber": {0},
+        "startDate": {{"via": -30}}, "matches": [{{"id": {0}, "battleUuid": "{1}",
+        "participants": [{{"id": 1, "user": {{"uuid": "me"}}}}]}}]}}}})",
+                                 number, battle)));
+    Push("crud_battle", Json::Parse(fmt::format(R"({{"create": {{"battleUuid": "{}", "battleType": "tournament_solo",
+        "battleState": "active", "finishedVia": {}}}}})",
+                                                battle, battleLeft)));
+  };
+  const auto expectTimeLeft = [](const char* tour, float seconds) {
+    EXPECT_EQ(TextOf("Tour", "TourNumber"), tour);
+    EXPECT_TRUE(IsShown("JoinBattle"));
+    EXPECT_TRUE(IsShown("Timer"));
+    EXPECT_NEAR(TimerLength(), seconds, 2);
+    EXPECT_NE(TextOf("Timer", "Clock"), "00:00");
+  };
+  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 2, "currentTour": 1}})");
+  tourAndBattle(1, "first", 150);
+  OpenScreen();
+  Step(2);
+  expectTimeLeft("1", 150);
+
+  // He plays the first tour; by the time he is back from its results, the second tour's battle is under way.
+  screen->OnExitPreloadScene();
+  Push("crud_battle", R"({"update": {"battleUuid": "first", "done": true}})");
+  PushTour(
+      R"({"update": {"id": 1, "matches": [{"id": 1, "participants": [{"id": 1, "position": 1, "winner": true}]}]}})");
+  tourAndBattle(2, "second", 110);
+  PushTournament(R"({"update": {"id": 1, "currentTour": 2}})");
+  screen->OnEnterPreloadScene();
+  Step(2);
+  expectTimeLeft("2", 110);
 }
 
 TEST_F(SoloTournaments, OnlyThePlayersOwnMatchNamesTheBattleToJoin) {
@@ -390,6 +439,64 @@ TEST_F(GroupTournamentsTest, TheFrameSurvivesARefusalAndCountsDownToTheBattle) {
     EXPECT_NEAR(TimerLength(), seconds, 60);
   }
   EXPECT_EQ(TextOf("LastPlace", "Value"), "3");
+}
+
+TEST_F(GroupTournamentsTest, TheFrameFollowsTheBattleFromItsOpeningToItsEnd) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "currentTour": 1, "startDate": {"via": -5}}})");
+  Join(1);
+  OpenFrame("group_frame");
+  const struct {
+    const char* push;
+    float seconds;
+  } steps[] = {
+      {R"({"create": {"battleUuid": "b", "battleType": "tournament_group", "battleState": "waiting",
+           "expiredVia": 20, "finishedVia": 320}})",
+       20},
+      {R"({"update": {"battleUuid": "b", "battleState": "active", "finishedVia": 300}})", 300},
+      {R"({"update": {"battleUuid": "b", "done": true}})", 0},
+  };
+  for (const auto& [push, seconds] : steps) {
+    SCOPED_TRACE(push);
+    Push("crud_battle", push);
+    // A start that has passed shows as zero.
+    EXPECT_NEAR(std::max(TimerLength(), 0.0f), seconds, 2);
+  }
+}
+
+TEST_F(GroupTournamentsTest, AGroupBackFromItsBattleIsShownTheTimeLeftOfTheNextOne) {
+  PushTournament(R"({"create": {"id": 1, "state": "going", "tourCount": 2, "currentTour": 1}})");
+  Join(1);
+  const auto tourAndBattle = [this](int number, const char* battle, int battleLeft) {
+    Push("crud_group_tournament_tour", Json::Parse(fmt::format(R"({{"create": {{"id": {0}, "tournamentId": 1,
+        "tour": {0}, "startDate": {{"via": -30}}, "finishDate": {{"via": 900}},
+        "matches": [{{"id": {0}, "participants": [{{"id": 1, "group": {{"uuid": "owls"}}}}, {{"id": 2}}]}}]}}}})",
+                                                               number)));
+    Push("crud_battle", Json::Parse(fmt::format(R"({{"create": {{"battleUuid": "{}", "battleType": "tournament_group",
+        "battleState": "active", "finishedVia": {}}}}})",
+                                                battle, battleLeft)));
+  };
+  const auto expectTimeLeft = [](const char* tour, float seconds) {
+    EXPECT_TRUE(IsShown(tour));
+    EXPECT_TRUE(IsShown("JoinBattle"));
+    EXPECT_TRUE(IsShown("Timer"));
+    EXPECT_NEAR(TimerLength(), seconds, 2);
+    EXPECT_NE(TextOf("Timer", "Clock"), "00:00");
+  };
+  tourAndBattle(1, "first", 150);
+  SceneLoader::Load("GroupTournament", LoadMode::Additive);
+  const auto screen = The<GroupTournamentMain>();
+  screen->OnEnterPreloadScene();
+  Step(2);
+  expectTimeLeft("SemiFinal", 150);
+
+  screen->OnExitPreloadScene();
+  Push("crud_battle", R"({"update": {"battleUuid": "first", "done": true}})");
+  PushTour(R"({"update": {"id": 1, "matches": [{"id": 1, "participants": [{"id": 1, "battleScore": 9}]}]}})");
+  PushTournament(R"({"update": {"id": 1, "currentTour": 2}})");
+  tourAndBattle(2, "second", 110);
+  screen->OnEnterPreloadScene();
+  Step(2);
+  expectTimeLeft("Final", 110);
 }
 
 TEST_F(GroupTournamentsTest, TheScreenFollowsTheGroupUntilItIsOut) {

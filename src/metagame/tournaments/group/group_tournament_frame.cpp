@@ -1,5 +1,7 @@
 #include "metagame/tournaments/group/group_tournament_frame.h"
 
+#include "battle/matchmaking/model/matchmaking_service.h"
+#include "core/services/services.h"
 #include "metagame/tournaments/group/group_battle.h"
 #include "metagame/tournaments/model/tournament_group_service.h"
 
@@ -34,6 +36,12 @@ void GroupTournamentContributionLabel::Show(const Ref<GroupTournamentInfoData>& 
 
 void GroupTournamentFrame::OnEnable() {
   subscriptions += GroupTournaments().OnUpdateEvent.Subscribe(this, &GroupTournamentFrame::UpdateFrame);
+  // The countdown is the battle's while there is one, and a battle opens, starts and ends with no push of the
+  // tournament's: without these it would count on from the last state it saw, to a zero while the battle still runs.
+  auto& battles = Services::Get<battle::MatchmakingService>()->BattleTable();
+  subscriptions += battles.OnCreate().Subscribe(this, &GroupTournamentFrame::UpdateCountdown);
+  subscriptions += battles.OnMerge().Subscribe(this, &GroupTournamentFrame::UpdateCountdown);
+  subscriptions += battles.OnDelete().Subscribe(this, &GroupTournamentFrame::UpdateCountdown);
   UpdateFrame();
 }
 

@@ -205,8 +205,12 @@ void SoloTournamentMain::UpdateTimer() {
 }
 
 void SoloTournamentMain::SelectBattle(const String& battleUuid) {
+  // A running tour counts down the selected battle's time: a player who comes back once the next tour's battle is under
+  // way is shown its time, not what was left of the one before.
+  const bool isOther = battleUuid != selectedBattleUuid;
   selectedBattleUuid = battleUuid;
   UpdateBattleButtons();
+  if (isOther) UpdateTimer();
 }
 
 SoloTournamentMain::BattleButtonMode SoloTournamentMain::GetBattleButtonMode() const {

@@ -84,8 +84,11 @@ void TournamentSoloMode::UpdateNextTournamentDate() {
     const Ref<TimeData>& start = tournament->startDate;
     if (start && (!latest || start->epochSeconds > latest->epochSeconds)) latest = start;
   }
-  RaisePresence(latest != nullptr, nextTournamentExists, nextTournamentNotExists);
-  if (latest) nextTournamentStartViaChange.Invoke(latest->GetActualVia());
+  // A latest start that has passed is that of a tournament under way or over, and the next one is not drawn yet:
+  // counting to it would say "Next tournament in 00:00" until it is.
+  const bool isAhead = latest && latest->GetActualVia() > 0;
+  RaisePresence(isAhead, nextTournamentExists, nextTournamentNotExists);
+  if (isAhead) nextTournamentStartViaChange.Invoke(latest->GetActualVia());
 }
 
 TournamentSoloMode::ButtonMode TournamentSoloMode::GetActualButtonMode() const {

@@ -19,7 +19,7 @@ class TournamentSoloMode : public Component {
 
   ButtonMode GetActualButtonMode() const;
   void UpdateButtons();
-  /// Counts down to the latest start that is known, not to the nearest.
+  /// Counts down to the latest start that is known, not to the nearest; and to none once that has passed.
   void UpdateNextTournamentDate();
   void UpdatePrizePool(const Ref<SoloTournamentData>& tournament);
 
