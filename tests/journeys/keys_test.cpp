@@ -162,6 +162,30 @@ TEST_F(Keys, NoKeyAgreesToDissolveAGroup) {
   EXPECT_THAT(TextOf("Left/Label").str(), testing::StrEq("No"));
 }
 
+TEST_F(Keys, LeftAndRightStepThroughTheShopsTabs) {
+  SignUp();
+  Focus("Shop");
+  const auto shownPage = [] {
+    for (const char* page : {"PromotionsPage", "GoldPage", "CrystalsPage", "BoostersPage", "AvatarsPage"}) {
+      if (probe::FindObjects(page).Any(probe::IsVisible)) return std::string(page);
+    }
+    return std::string();
+  };
+  player->WaitUntil([&] { return shownPage() == "PromotionsPage"; }, "the first tab");
+  // Until its pictures are in, the shop takes no input.
+  player->Wait("GoldTab");
+  // The avatars' own strip answers to the keys on its page, so the walk ends before it.
+  const struct {
+    const char* key;
+    const char* page;
+  } steps[] = {{"Right", "GoldPage"}, {"Right", "CrystalsPage"},  {"Right", "BoostersPage"}, {"Left", "CrystalsPage"},
+               {"Left", "GoldPage"},  {"Left", "PromotionsPage"}, {"Left", "AvatarsPage"}};
+  for (const auto& [key, page] : steps) {
+    player->Key(key);
+    player->WaitUntil([&] { return shownPage() == page; }, fmt::format("{} after {}", page, key));
+  }
+}
+
 TEST_F(Keys, NoKeyAsksToJoinAClanThatWouldRefuseThePlayer) {
   SignUp();
   const auto open = [&](const char* clan) {
