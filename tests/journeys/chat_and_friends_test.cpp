@@ -174,8 +174,7 @@ TEST_F(ChatAndFriends, TwoPlayersBecomeFriendsAndExchangeGifts) {
   wren->Tap("Social");
   wren->Tap("Next");
   wren->Tap("TakeAllGifts");
-  // Every new player finds one gift from a resident waiting.
-  wren->WaitForText("Gold - 100");
+  wren->WaitForText("Gold - 50");
   wren->Tap("Thanks");
   wren->Tap("SendAllGifts");
 

@@ -116,6 +116,7 @@ TEST_F(CombatJourney, SpendsEachBooster) {
   player->Tap("MedKit");
   player->WaitUntil([] { return Health() == FullHealth(); }, "the healing");
   player->WaitUntil([] { return The<BattleBonusUiMedKit>()->count.Get() == 2; }, "the medkit being counted");
+  player->WaitUntil([] { return The<BattleBonusUiMedKit>()->mode.Get() == Mode::None; }, "the medkit's ring going out");
 
   player->Tap("OneShot");
   ShootAt(BodyOf(Enemies().First()));

@@ -6,7 +6,11 @@
 #include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/input_system.h"
+#include "engine/ui/input/probe.h"
+#include "engine/ui/text/text.h"
 #include "journeys/battle_journey.h"
+#include "network/protocol/clan_api.h"
+#include "social/hub/group_clan_main.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
 #include "ui/windows/modal_question_window.h"
 #include "ui/windows/modal_window.h"
@@ -156,6 +160,62 @@ TEST_F(Keys, NoKeyAgreesToDissolveAGroup) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->name, "Left");
   EXPECT_THAT(TextOf("Left/Label").str(), testing::StrEq("No"));
+}
+
+TEST_F(Keys, LeftAndRightStepThroughTheShopsTabs) {
+  SignUp();
+  Focus("Shop");
+  const auto shownPage = [] {
+    for (const char* page : {"PromotionsPage", "GoldPage", "CrystalsPage", "BoostersPage", "AvatarsPage"}) {
+      if (probe::FindObjects(page).Any(probe::IsVisible)) return std::string(page);
+    }
+    return std::string();
+  };
+  player->WaitUntil([&] { return shownPage() == "PromotionsPage"; }, "the first tab");
+  // Until its pictures are in, the shop takes no input.
+  player->Wait("GoldTab");
+  // The avatars' own strip answers to the keys on its page, so the walk ends before it.
+  const struct {
+    const char* key;
+    const char* page;
+  } steps[] = {{"Right", "GoldPage"}, {"Right", "CrystalsPage"},  {"Right", "BoostersPage"}, {"Left", "CrystalsPage"},
+               {"Left", "GoldPage"},  {"Left", "PromotionsPage"}, {"Left", "AvatarsPage"}};
+  for (const auto& [key, page] : steps) {
+    player->Key(key);
+    player->WaitUntil([&] { return shownPage() == page; }, fmt::format("{} after {}", page, key));
+  }
+}
+
+TEST_F(Keys, NoKeyAsksToJoinAClanThatWouldRefuseThePlayer) {
+  SignUp();
+  const auto open = [&](const char* clan) {
+    const auto found = Network().SendAsync(ClientApi::clanApi::find, {.name = clan});
+    player->WaitUntil([&] { return found.IsDone(); }, "the search");
+    // The hub takes the clan to show as it opens.
+    Focus("MainMenu");
+    social::GroupClanMain::Request(found.Result().data->list.First()->clan->uuid, {});
+    Focus("ClanGroup");
+    const auto shows = [&] {
+      return probe::FindObjects("OwnName").Any([&](const Handle<SceneObject>& name) {
+        return probe::IsVisible(name) && name->GetComponent<Text>()->GetText() == clan;
+      });
+    };
+    player->WaitUntil(shows, clan);
+    player->Sleep(kSettle);
+  };
+  // The one asks for a higher rank than a newcomer's, the other takes no requests at all.
+  for (const char* clan : {"Silent Ridge", "Old Guard"}) {
+    SCOPED_TRACE(clan);
+    open(clan);
+    EXPECT_TRUE(player->Sees("JoinNote")) << "the reason shows before any press";
+    PressEveryKeyTwoDeep(clan, [&] { open(clan); });
+    EXPECT_TRUE(Server().Requests("clan.invite_user_to_clan.send").empty());
+  }
+  // Where he would be let in, the key asks.
+  open("Iron Wolves");
+  EXPECT_FALSE(player->Sees("JoinNote"));
+  player->Key("Return");
+  player->WaitUntil([&] { return !Server().Requests("clan.invite_user_to_clan.send").empty(); }, "the request");
 }
 
 }  // namespace

@@ -129,8 +129,13 @@ TEST_F(Profiles, TwoPlayersViewEachOthersProfilesOnEveryTab) {
   wren->Tap("Social");
   wren->Tap("Next");
   wren->Type("FindPlayer", "Hawk");
-  // The list narrows down to Hawk once the search has answered.
-  for (int tries = 0; tries < 100 && Contains(wren->Do("texts"), "Pebble"); ++tries) wren->Do("sleep 0.2");
+  // The list is drawn anew once the search has answered.
+  const auto searched = [&] {
+    const auto asked = Server().Requests("friends.search");
+    return std::ranges::any_of(asked, [](const Json& request) { return request["value"] == Json("Hawk"); });
+  };
+  for (int tries = 0; tries < 100 && !searched(); ++tries) wren->Do("sleep 0.2");
+  wren->Do("sleep 0.5");
   wren->WaitForText("Send gift");
   wren->Tap("Friend");
   wren->Wait("GiftBoosters");

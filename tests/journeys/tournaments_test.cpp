@@ -5,8 +5,8 @@
 #include "metagame/mode_selection/mode_selection_scroller.h"
 #include "metagame/tournaments/model/tournament_group_service.h"
 #include "metagame/tournaments/model/tournament_solo_service.h"
+#include "network/protocol/friends_api.h"
 #include "network/protocol/group_api.h"
-#include "social/friends/model/friends_service.h"
 #include "social/groups/model/group_service.h"
 #include "support/find_components.h"
 #include "ui/scenes/preload_scene_dispatcher.h"
@@ -98,10 +98,12 @@ TEST_F(TournamentJourney, ASoloTournamentIsPlayedToItsReward) {
 TEST_F(TournamentJourney, AGroupWinsATourInRussian) {
   SignUp("Hawk", {.width = 1024, .height = 768});
   Terms::SetLanguage("Russian");
-  const auto& friends = social::Friends().FriendsList;
-  player->WaitUntil([&] { return !friends.empty(); }, "the list of friends");
+  // A resident, who takes any invitation.
+  const auto found = Network().SendAsync(ClientApi::friendsApi::search, {.value = "Pebble"});
+  player->WaitUntil([&] { return found.IsDone(); }, "the search");
+  ASSERT_TRUE(found.Result().data && !found.Result().data->data.empty());
   Network().Send(ClientApi::groupApi::create, {.name = "Night Owls"});
-  Network().Send(ClientApi::groupApi::invites_group_send, {.userUUID = friends.First()->uuid});
+  Network().Send(ClientApi::groupApi::invites_group_send, {.userUUID = found.Result().data->data.First()->uuid});
   player->WaitUntil([] { return social::Groups().CountMembers() == 2; }, "the friend's joining");
 
   OpenModes();

@@ -101,10 +101,12 @@ TEST_F(Lobby, NoListIsEmptyForANewPlayer) {
                               "chat.get_history"}) {
     EXPECT_FALSE(ann.Do(command, parameters)["list"].Items().empty()) << command;
   }
-  for (const char* event : {"event.achievements", "announcement_crud", "event.friends.list", "user_promotion_crud",
-                            "clan_invite_me_crud", "crud_solo_tournament", "crud_group_tournament"}) {
+  for (const char* event : {"event.achievements", "announcement_crud", "user_promotion_crud", "clan_invite_me_crud",
+                            "crud_solo_tournament", "crud_group_tournament"}) {
     EXPECT_FALSE(ann.Last(event)["list"].Items().empty()) << event;
   }
+  // His friends are those whom he adds, and he has added nobody yet.
+  EXPECT_TRUE(ann.Last("event.friends.list")["list"].Items().empty());
   const Json rows = ann.Do("rating.solo.total", {{"count", 2}, {"withMe", true}})["list"];
   ASSERT_EQ(rows.Items().size(), 3u);
   EXPECT_EQ(rows.Items().back()["user"]["nickname"], Json("Ann"));

@@ -53,6 +53,8 @@ class BattleBonusUi : public Component {
   void Activate();
   /// Spends the next one in `Auto` while any is left; otherwise the button goes back to rest.
   void OnEffectEnded();
+  /// The battle has spent one of the player's, or he has shot a pickup of it: by default the booster is in effect.
+  virtual void OnUsed(const String& playerId, const String& bonus);
 
   Subscriptions subscriptions;
 
@@ -63,7 +65,6 @@ class BattleBonusUi : public Component {
   void UpdateUI();
   void UpdateState();
   void TryAutoEnable();
-  void OnUsed(const String& playerId, const String& bonus);
   void ReportSwitch(const char* who) const;
 
   Observable<Color> color;

@@ -1,5 +1,6 @@
 #include "battle/bonuses/boosters.h"
 
+#include "core/game_state/game_info.h"
 #include "engine/scene/world.h"
 #include "network/stats/stats_utils.h"
 #include "network/stats/typed_client_stats.h"
@@ -36,6 +37,11 @@ void BattleBonusUiMedKit::OnMyPlayerStatusChange(const List<Stat>& changed) {
   const Ref<ConnectedPlayer> me = CurrentGameStatus::Get()->GetMyPlayer();
   const int32_t fullHealth = me ? me->stats->Get(TypedClientStats::maxHp) : 0;
   if (*health < fullHealth / 2) Activate();
+}
+
+void BattleBonusUiMedKit::OnUsed(const String& playerId, const String& bonus) {
+  if (playerId != OwnUuid() || bonus != nameBonus) return;
+  if (mode.Get() == Mode::Single) Reset();
 }
 
 void BattleBonusUiOneShot::OnMyPlayerStatusChange(const List<Stat>& changed) {

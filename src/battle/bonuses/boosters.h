@@ -12,6 +12,8 @@ class BattleBonusUiMedKit : public BattleBonusUi {
 
  private:
   void OnMyPlayerStatusChange(const List<Stat>& changed) override;
+  /// A medkit has done its work as it is spent, so its button does not stay lit unless it spends them by itself.
+  void OnUsed(const String& playerId, const String& bonus) override;
 };
 
 /// Makes the next hit a kill.

@@ -71,13 +71,20 @@ bool BattleResultUI::HasResults() { return Pending().totalInfo.has_value(); }
 
 void BattleResultUI::OnStart() {
   if (const auto& level = Pending().preparedLevelInfo) ShowLevel(*level);
-  RunAfterDelay();
+  Run();
   Analytics().SendStringEvent("game_result_open");
 }
 
-Task<> BattleResultUI::RunAfterDelay() {
+Task<> BattleResultUI::Run() {
+  // The totals have come with the battle's end and show at once; the account's new level may follow a moment later.
+  double shownAt = Time::Now();
+  bool shown = ShowWaitingTotals();
   co_await Delay(waitBeforeFirstRun);
-  if (!HasResults()) co_return;
+  if (!shown) {
+    shownAt = Time::Now();
+    shown = ShowWaitingTotals();
+  }
+  if (!shown) co_return;
 
   PendingResults& pending = Pending();
   std::vector<LevelExp> levels;
@@ -85,23 +92,22 @@ Task<> BattleResultUI::RunAfterDelay() {
     if (*level) levels.push_back(**level);
     level->reset();
   }
-  Run(*std::exchange(pending.totalInfo, std::nullopt), std::move(levels));
-}
-
-Task<> BattleResultUI::Run(BattleTotalInfo totals, std::vector<LevelExp> levels) {
-  const double earliestEnd = Time::Now() + minAnimTime;
-  onContinueEnabled.Invoke(false);
-  if (topLogoNone) topLogoNone->SetActive(false);
-  battleResultInfoChanged.SetValue(ResultOf(totals));
-
   co_await AnimateLevels(std::move(levels));
-  co_await Delay(std::max(0.0, earliestEnd - Time::Now()));
+  co_await Delay(std::max(0.0, shownAt + minAnimTime - Time::Now()));
   if (locationTaskCompleteUi) {
     co_await Delay(kTaskWindowDelay);
     // The player must be able to go on, whatever becomes of the window.
     locationTaskCompleteUi->TryShowAsync(lastLocation);
   }
   onContinueEnabled.Invoke(true);
+}
+
+bool BattleResultUI::ShowWaitingTotals() {
+  if (!HasResults()) return false;
+  onContinueEnabled.Invoke(false);
+  if (topLogoNone) topLogoNone->SetActive(false);
+  battleResultInfoChanged.SetValue(ResultOf(*std::exchange(Pending().totalInfo, std::nullopt)));
+  return true;
 }
 
 Task<> BattleResultUI::AnimateLevels(std::vector<LevelExp> levels) {

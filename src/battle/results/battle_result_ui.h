@@ -65,10 +65,12 @@ class BattleResultUI : public Component {
 
   static inline String lastLocation;
 
+  /// How long the level bar waits for the account's new level, from the screen's start.
   float waitBeforeFirstRun = 1;
   float expFillWait = 1;
   /// The share of a full bar that fills in a second.
   float expFillSpeed = 0.5f;
+  /// The shortest time from the totals' showing to the task offer and the continue button.
   float minAnimTime = 3;
   Handle<SceneObject> topLogoNone;
   Handle<metagame::LocationTaskCompleteUI> locationTaskCompleteUi;
@@ -84,8 +86,9 @@ class BattleResultUI : public Component {
  private:
   void OnStart() override;
 
-  Task<> RunAfterDelay();
-  Task<> Run(BattleTotalInfo totals, std::vector<LevelExp> levels);
+  Task<> Run();
+  /// Shows the totals that wait, if any, and keeps the player from going on.
+  bool ShowWaitingTotals();
   Task<> AnimateLevels(std::vector<LevelExp> levels);
   Task<> MoveBar(int64_t from, int64_t to, int64_t fullScale);
   void ShowLevel(const LevelExp& level) const;

@@ -11,7 +11,7 @@ namespace api = ClientApi::clanApi;
 
 TARVIL_REFLECT(ButtonsClanActions, Component) {
   TARVIL_FIELDS(joinButton, leaveButton, dissolveButton, stopInviteButton, rejectInviteButton, textLeaveClan,
-                textDissolveClan);
+                textDissolveClan, onJoinRefused);
   TARVIL_METHODS(SetInfo, PressJoinClan, PressStopInvite, PressRejectInvite, PressLeaveClan, PressDissolveClan);
 }
 
@@ -22,6 +22,8 @@ void ButtonsClanActions::SetInfo(const Ref<ClanData>& clan) {
   for (const auto& button : {joinButton, leaveButton, dissolveButton, stopInviteButton, rejectInviteButton}) {
     button->SetActive(button == fitting);
   }
+  const bool offersJoin = fitting && fitting == joinButton;
+  onJoinRefused.Invoke(offersJoin ? JoinRefusal(info->entryType == ClanEntryType::closed, info->minRank) : String());
 }
 
 Handle<SceneObject> ButtonsClanActions::FittingButton() const {

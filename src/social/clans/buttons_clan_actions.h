@@ -3,6 +3,7 @@
 #include "core/localization/localization.h"
 #include "engine/scene/component.h"
 #include "network/records/social/clans.h"
+#include "ui/bindings/uni_event.h"
 
 namespace tarvil::social {
 
@@ -25,6 +26,8 @@ class ButtonsClanActions : public Component {
   Handle<SceneObject> rejectInviteButton;
   LString textLeaveClan;
   LString textDissolveClan;
+  /// Why the join button cannot be pressed, or empty when it can or is not shown.
+  ui::UniEventString onJoinRefused;
 
  private:
   Handle<SceneObject> FittingButton() const;

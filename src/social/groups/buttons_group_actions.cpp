@@ -10,7 +10,8 @@ namespace tarvil::social {
 namespace api = ClientApi::groupApi;
 
 TARVIL_REFLECT(ButtonsGroupActions, Component) {
-  TARVIL_FIELDS(groupNetwork, join, leave, dissolve, stopInviteButton, onOwnGroup, textLeaveGroup, textDissolveGroup);
+  TARVIL_FIELDS(groupNetwork, join, leave, dissolve, stopInviteButton, onOwnGroup, textLeaveGroup, textDissolveGroup,
+                onJoinRefused);
   TARVIL_METHODS(SetInfo, JoinToGroup, PressStopInviteButton, PressLeaveGroup, PressDissolveGroup);
 }
 
@@ -49,6 +50,8 @@ Task<> ButtonsGroupActions::ShowForOutsider(CancellationToken rebuild) {
 
 void ButtonsGroupActions::ShowOnly(const Handle<SceneObject>& shown) const {
   for (const auto& button : {join, leave, dissolve, stopInviteButton}) button->SetActive(button == shown);
+  const bool offersJoin = shown && shown == join;
+  onJoinRefused.Invoke(offersJoin ? JoinRefusal(info->mode == GroupMode::closed, info->minLevel) : String());
 }
 
 void ButtonsGroupActions::JoinToGroup() {

@@ -4,6 +4,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/scene/signal.h"
 #include "social/groups/model/group_network.h"
+#include "ui/bindings/uni_event.h"
 
 namespace tarvil::social {
 
@@ -28,6 +29,8 @@ class ButtonsGroupActions : public Component {
   SignalBool onOwnGroup;
   LString textLeaveGroup;
   LString textDissolveGroup;
+  /// Why the join button cannot be pressed, or empty when it can or is not shown.
+  ui::UniEventString onJoinRefused;
 
  private:
   Task<> ShowForOutsider(CancellationToken rebuild);

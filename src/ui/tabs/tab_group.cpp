@@ -1,7 +1,9 @@
 #include "ui/tabs/tab_group.h"
 
+#include "engine/base/text/text.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/input/hit_area.h"
 
 namespace tarvil::ui {
 
@@ -13,7 +15,7 @@ TARVIL_REFLECT(TabGroupItem, Component) {
 
 TARVIL_REFLECT(TabGroup, Component) {
   TARVIL_FIELDS(onTabSelected, resetSelectedTabOnDisable, restoreSelectedTabOnEnable, forceDeselectTabsOnStart,
-                defaultSelectedTabIndexOnStart, tabs);
+                defaultSelectedTabIndexOnStart, tabs, previousKey, nextKey);
   TARVIL_PROPERTIES(SelectedIndex);
   type.Method<Overload<int32_t>(&Self::SelectTab)>("SelectTab");
   type.Method<Overload<Handle<TabGroupItem>>(&Self::SelectTab)>("SelectTab");
@@ -75,6 +77,31 @@ void TabGroup::SelectTab(int32_t index) {
     onTabSelected.Invoke(nullptr);
     selectedIndex = kNone;
   }
+  PassStepKeys();
+}
+
+void TabGroup::PassStepKeys() {
+  if (previousKey.empty() && nextKey.empty()) return;
+  const Handle<TabGroupItem> previous = ShownNeighbour(-1);
+  const Handle<TabGroupItem> next = ShownNeighbour(1);
+  for (const Handle<TabGroupItem>& tab : Tabs()) {
+    const auto button = tab ? tab->GetComponent<HitArea>() : nullptr;
+    if (!button) continue;
+    std::vector<std::string> keys;
+    if (tab == previous && !previousKey.empty()) keys.emplace_back(previousKey.str());
+    if (tab == next && !nextKey.empty()) keys.emplace_back(nextKey.str());
+    button->key = Join(keys, ",");
+  }
+}
+
+Handle<TabGroupItem> TabGroup::ShownNeighbour(int32_t step) {
+  const int32_t count = Tabs().Count();
+  if (!tabs.HasIndex(selectedIndex)) return nullptr;
+  for (int32_t distance = 1; distance < count; ++distance) {
+    const Handle<TabGroupItem>& tab = tabs[((selectedIndex + step * distance) % count + count) % count];
+    if (tab && tab->sceneObject->IsActiveSelf()) return tab;
+  }
+  return nullptr;
 }
 
 }  // namespace tarvil::ui

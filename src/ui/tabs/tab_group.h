@@ -45,6 +45,10 @@ class TabGroup : public Component {
   int32_t defaultSelectedTabIndexOnStart = 0;
   /// Unless given, the items under its object.
   List<Handle<TabGroupItem>> tabs;
+  /// Keys that choose the shown item before and after the chosen one, coming round at the ends. They go to those
+  /// items' buttons, in place of keys of their own, so that a key reaches them only while a finger could.
+  String previousKey;
+  String nextKey;
 
   /// An index or item that it does not have selects none. The selected item is deselected and selected anew.
   void SelectTab(int32_t index);
@@ -57,6 +61,9 @@ class TabGroup : public Component {
   void OnStart() override;
   void OnDisable() override;
   const List<Handle<TabGroupItem>>& Tabs();
+  void PassStepKeys();
+  /// The nearest shown item in that direction from the chosen one, other than it; none when there is no such item.
+  Handle<TabGroupItem> ShownNeighbour(int32_t step);
 
   int32_t selectedIndex = 0;
   int32_t saveSelectedIndex = kNone;

@@ -1,6 +1,7 @@
 #include "battle/bonuses/bonus_manager.h"
 #include "battle/bonuses/boosters.h"
 #include "battle/combat/combat_scene_test.h"
+#include "engine/ui/graphics/image.h"
 #include "network/stats/typed_client_stats.h"
 
 namespace tarvil::battle {
@@ -88,6 +89,31 @@ TEST_F(Bonuses, AMedkitHealsOnAPressOrInAutoBelowHalf) {
   EXPECT_EQ(Uses(), 2u);
   SetStat("currentHp", 49);
   EXPECT_EQ(Uses(), 3u);
+}
+
+TEST_F(Bonuses, AMedkitsButtonGoesBackToRestOnceOneIsSpentUnlessInAuto) {
+  Own("medKit", 9);
+  Begin({Me()});
+  const auto button = The<BattleBonusUiMedKit>();
+  SetStat("currentHp", 80);
+  Click(button);
+  EXPECT_EQ(button->mode.Get(), Mode::Single);
+  Game("bonus.used", R"({"id": "someone", "usedBonus": "medKit"})");
+  Game("bonus.used", R"({"id": "me", "usedBonus": "hint"})");
+  EXPECT_EQ(button->mode.Get(), Mode::Single);
+  Game("bonus.used", R"({"id": "me", "usedBonus": "medKit"})");
+  EXPECT_EQ(button->mode.Get(), Mode::None);
+  EXPECT_EQ(ComponentOn<Image>("MedKit")->GetBorderColor(), button->colors->inactiveColor) << "the ring is unlit";
+  // A picked-up medkit heals at once too.
+  Game("bonus.shot", R"({"playerID": "me", "bonus": "medKit", "isHit": true})");
+  EXPECT_EQ(button->mode.Get(), Mode::None);
+
+  SetStat("currentHp", 100);
+  Click(button);
+  Click(button);
+  ASSERT_EQ(button->mode.Get(), Mode::Auto);
+  Game("bonus.used", R"({"id": "me", "usedBonus": "medKit"})");
+  EXPECT_EQ(button->mode.Get(), Mode::Auto);
 }
 
 TEST_F(Bonuses, AHintMarksEnemiesWhoComeLaterButNoFriend) {

@@ -1,5 +1,4 @@
 #include "battle/battle_scene_test.h"
-#include "battle/results/battle_result_ui.h"
 #include "core/settings/saved_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -132,7 +131,7 @@ TEST_F(Sniper, AnEndWithoutRowEntryOrRewardStillGivesResults) {
   EXPECT_FALSE(model->gameActive.Get());
   Push("event.game.endGame", R"({"win": true})", kGame);
   EXPECT_TRUE(model->gameFinished.Get());
-  EXPECT_TRUE(BattleResultUI::HasResults());
+  EXPECT_TRUE(Shows("Victory"));
 }
 
 }  // namespace

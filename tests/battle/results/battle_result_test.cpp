@@ -29,17 +29,20 @@ class Results : public NetworkTest {
   static bool Shows(std::string_view name) { return ObjectNamed(name)->IsActiveInHierarchy(); }
 };
 
-TEST_F(Results, AddUpTheBattlesAndHoldThePlayerForThreeSecondsAndOneForTheTask) {
+TEST_F(Results, AddUpTheBattlesShowThemAtOnceAndHoldThePlayerForThreeSecondsAndOneForTheTask) {
   BattleResultUI::AddResult({.win = true, .gold = 100, .kills = 2, .shots = 3, .hits = 3});
   BattleResultUI::AddResult({.win = false, .gold = 20, .kills = 1, .shots = 1});
   Open();
-  StepFor(4.9f);
+  // The outcome shows as the screen opens, and the figures count up from there.
+  EXPECT_TRUE(Shows("Defeat"));
+  EXPECT_FALSE(Shows("Victory") || Shows("Over"));
+  StepFor(0.5f);
+  EXPECT_NE(Figure("KillCount"), "0");
+  StepFor(3.4f);
   EXPECT_FALSE(CanContinue());
   StepFor(0.2f);
   EXPECT_TRUE(CanContinue());
 
-  EXPECT_TRUE(Shows("Defeat"));
-  EXPECT_FALSE(Shows("Victory") || Shows("Over"));
   EXPECT_EQ(Figure("KillCount"), "3");
   EXPECT_EQ(Figure("Accuracy"), "75%");
   EXPECT_EQ(Figure("GoldWon", "Amount"), "+120");

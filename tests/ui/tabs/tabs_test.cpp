@@ -68,6 +68,27 @@ TEST_F(Tabs, AGroupForgetsOrRestoresItsChoiceWhenHidden) {
   EXPECT_FALSE(secondSelected->back());
 }
 
+TEST_F(Tabs, StepKeysSkipHiddenTabsAndComeRoundAtTheEnds) {
+  Show(R"(
+  - name: Group
+    use: ui/tab_group
+    components: [{TabGroup: {previousKey: Left, nextKey: Right}}]
+    children:
+      - {name: A, use: ui/tab_item}
+      - {name: B, use: ui/tab_item, active: false}
+      - {name: C, use: ui/tab_item}
+      - {name: D, use: ui/tab_item})");
+  const auto group = ComponentOn<TabGroup>("Group");
+  const struct {
+    const char* key;
+    int32_t chosen;
+  } steps[] = {{"Right", 2}, {"Right", 3}, {"Right", 0}, {"Left", 3}, {"Left", 2}, {"Left", 0}};
+  for (const auto& [key, chosen] : steps) {
+    Press(key);
+    EXPECT_EQ(group->GetSelectedIndex(), chosen) << key;
+  }
+}
+
 TEST_F(Tabs, AStripColoursAndReportsAPressButNotAJump) {
   Show(R"(
   - {name: Strip, use: ui/tab_strip, first: "@A", children: [{name: A, use: ui/tab_button}, {name: B, use: ui/tab_button}]})");

@@ -242,14 +242,13 @@ struct Population {
   std::vector<Resident> residents;
   std::vector<ResidentBand> clans;
   std::vector<ResidentBand> groups;
-  /// Nicknames of those who are every new player's friends, and of the one who asks after a first win.
-  std::vector<std::string> firstFriends;
+  /// The nickname of the one who asks to be a new player's friend after his first win.
   std::string admirer;
   std::vector<ChatLine> publicChat;
   std::vector<std::string> chatAnswers;
   std::vector<std::string> botNames;
 };
-STANDIN_FIELDS(Population, residents, clans, groups, firstFriends, admirer, publicChat, chatAnswers, botNames)
+STANDIN_FIELDS(Population, residents, clans, groups, admirer, publicChat, chatAnswers, botNames)
 
 struct World {
   Catalogue rifles;

@@ -3,7 +3,6 @@
 #include "standin/lobby/account.h"
 #include "standin/model/equipment.h"
 #include "standin/social/clans.h"
-#include "standin/social/friends.h"
 #include "standin/social/groups.h"
 #include "standin/social/ratings.h"
 
@@ -128,8 +127,6 @@ void SettleResidents(Realm& realm) {
 }
 
 void WelcomeNewcomer(Realm& realm, Player& player) {
-  for (const std::string& nickname : realm.world.population.firstFriends) MakeFriends(player, Named(realm, nickname));
-  if (!player.friends.empty()) player.friends.front().giftReceived = true;
   for (auto& [uuid, clan] : realm.state.clans) {
     const bool recruits = clan.entry == EntryMode::invites && clan.minRank <= realm.RankOf(player);
     if (!recruits || !realm.PlayerOf(clan.Leader()).resident) continue;
