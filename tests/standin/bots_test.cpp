@@ -209,18 +209,22 @@ void PrintTo(const Difficulty& difficulty, std::ostream* out) {
 
 class BotStrengths : public BotStrength, public testing::WithParamInterface<Difficulty> {};
 
-constexpr uint32_t kSeeds = 10;
+/// Enough that a change elsewhere in the server, which deals the dice differently, does not move a share across its
+/// bounds.
+constexpr uint32_t kSeeds = 20;
 constexpr int kFirstBattles = 3;
-/// Where a location opens, one who has bought what his gold allows by then wins at least one battle in four, and a
-/// newcomer with the first kit finds each location either locked or winning him one in six.
+/// Where a location opens, one who has bought what his gold allows by then wins at least one battle in four, and one
+/// who still has the first kit at least one in six; the bought kit clearly wins more.
 constexpr double kLeastWinsWhereItOpens = 0.25;
 constexpr double kLeastWinsWithTheFirstKit = 1.0 / 6;
 
 const Difficulty kDifficulties[] = {
     {"warehouse", 0, &kFirstKit, 60, 100, 0.6, 0.8},
     {"warehouse", 10, &kFirstKit, 25, 70, 0, 0.35},
-    {"canyon", 0, &kFirstHourKit, 20, 100, kLeastWinsWhereItOpens, 0.7},
-    {"summit", 0, &kFirstHoursKit, 20, 100, kLeastWinsWhereItOpens, 0.6},
+    {"canyon", 0, &kFirstKit, 20, 100, kLeastWinsWithTheFirstKit, 0.45},
+    {"canyon", 0, &kFirstHourKit, 20, 100, 0.55, 0.85},
+    {"summit", 0, &kFirstKit, 20, 100, kLeastWinsWithTheFirstKit, 0.45},
+    {"summit", 0, &kFirstHoursKit, 20, 100, 0.55, 1},
 };
 
 TEST_P(BotStrengths, FollowTheLocationTheRankAndTheKit) {
@@ -264,7 +268,7 @@ TEST_P(BotStrengths, FollowTheLocationTheRankAndTheKit) {
 
 INSTANTIATE_TEST_SUITE_P(Locations, BotStrengths, testing::ValuesIn(kDifficulties));
 
-TEST_F(BotStrength, EachLocationIsMeasuredWhereItOpensAndLockedWhereANewcomerWouldLose) {
+TEST_F(BotStrength, EachLocationIsMeasuredWhereItOpensAndLockedBelowThat) {
   const auto measured = [](const Location& location, const Kit& kit, double leastWins) {
     return std::ranges::any_of(kDifficulties, [&](const Difficulty& one) {
       return one.location == location.name && one.rank == 0 && one.kit == &kit && one.leastWins >= leastWins;
@@ -273,13 +277,11 @@ TEST_F(BotStrength, EachLocationIsMeasuredWhereItOpensAndLockedWhereANewcomerWou
   TestClient newcomer = Enter("Newcomer");
   for (const Location& location : world.rules.locations) {
     SCOPED_TRACE(location.name);
-    EXPECT_TRUE(location.OpeningRank() == 1 || measured(location, kFirstHourKit, kLeastWinsWhereItOpens) ||
+    EXPECT_TRUE(measured(location, kFirstKit, kLeastWinsWithTheFirstKit));
+    if (location.OpeningRank() == 1) continue;
+    EXPECT_TRUE(measured(location, kFirstHourKit, kLeastWinsWhereItOpens) ||
                 measured(location, kFirstHoursKit, kLeastWinsWhereItOpens));
-    if (location.OpeningRank() == 1) {
-      EXPECT_TRUE(measured(location, kFirstKit, kLeastWinsWithTheFirstKit));
-    } else {
-      EXPECT_EQ(newcomer.ErrorOf("battle.request", {{"battleType", "solo"}, {"location", location.name}}), 112);
-    }
+    EXPECT_EQ(newcomer.ErrorOf("battle.request", {{"battleType", "solo"}, {"location", location.name}}), 112);
   }
 }
 
