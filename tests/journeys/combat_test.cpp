@@ -239,7 +239,8 @@ class LocationJourney : public CombatJourney, public testing::WithParamInterface
 
 TEST_P(LocationJourney, StaysWithinItsDrawCallsInEveryView) {
   SignUp();
-  Ask(ClientApi::cheat::reppointsSet, LongValueParam{.value = 2000});
+  constexpr int64_t kEnoughForEveryLocation = 20'000;
+  Ask(ClientApi::cheat::reppointsSet, LongValueParam{.value = kEnoughForEveryLocation});
   EnterBattle(GetParam(), BattleType::solo);
   for (const char* bonus : {"medKit", "crystals", "hint"}) Server().Control({{"pickup", bonus}});
   player->WaitUntil([] { return CountOf<BonusBody>() == 3; }, "the pickups appearing");

@@ -67,16 +67,26 @@ TEST_F(FirstRoad, ANewcomerFightsAndComesBackToNewGoldAndRank) {
   player->Wait("StartBattle");
 }
 
-TEST_F(FirstRoad, OneLocationIsLockedAndAnotherIsDownloadedAndRemembered) {
+TEST_F(FirstRoad, LocationsAreLockedUntilTheirRankAndThenDownloadedAndRemembered) {
   SignUp();
   TapPastPopUps("Play");
   player->Wait("warehouse/Controls/Buttons/StartBattle");
   player->Tap("PreviousLocation");
   player->Wait("summit/Controls/Buttons/Info");
-  EXPECT_EQ(TextOf("NeededName"), "Junior Sergeant");
+  EXPECT_EQ(TextOf("summit/Locked/NeededName"), "Warrant Officer");
+  EXPECT_FALSE(player->Sees("StartBattle") || player->Sees("Download"));
+  player->Drag("summit", {0, -200});
+  player->Wait("canyon/Controls/Buttons/Info");
+  EXPECT_EQ(TextOf("canyon/Locked/NeededName"), "Sergeant");
   EXPECT_FALSE(player->Sees("StartBattle") || player->Sees("Download"));
 
-  player->Drag("summit", {0, -200});
+  // The list decides its locks when it opens.
+  player->Tap("Back");
+  WaitForMenu();
+  constexpr int64_t kPointsOfTheCanyonsRank = 1470;
+  Network().Send(ClientApi::cheat::reppointsSet, {.value = kPointsOfTheCanyonsRank});
+  player->WaitForText("Sergeant");
+  TapPastPopUps("Play");
   player->Tap("canyon/Controls/Buttons/Download");
   player->Wait("canyon/Controls/Buttons/StartBattle");
   player->Tap("DownloadAll");

@@ -60,7 +60,7 @@ class Battles : public StandinTest {
 TEST_F(Battles, ASoloBattleRunsFromRequestToRewards) {
   TestClient ann = Enter("Ann");
   EXPECT_EQ(ann.ErrorOf("battle.request", {{"battleType", "solo"}, {"location", "summit"}}), 112);
-  EXPECT_EQ(ann.ErrorOf("battle.request", {{"battleType", "clan"}, {"location", "canyon"}}), 103);
+  EXPECT_EQ(ann.ErrorOf("battle.request", {{"battleType", "clan"}, {"location", "warehouse"}}), 103);
   ann.Do("inventory.armor.addon.buy", {{"name", "plate"}});
   ann.Do("inventory.armor.addon.install", {{"itemName", "scout"}, {"addonName", "plate"}});
   ann.Do("battle.request", {{"battleType", "solo"}, {"location", "warehouse"}});

@@ -186,7 +186,7 @@ TEST_F(Lobby, LocationTasksAreGivenWhereThePlayerMayFight) {
     }
     return names;
   };
-  EXPECT_EQ(taskedLocations(), (std::vector<std::string>{"warehouse", "canyon"}));
+  EXPECT_EQ(taskedLocations(), (std::vector<std::string>{"warehouse"}));
   ann.Do("cheat.reppoints.set", {{"value", 1000000}});
   Pass(kSecondsPerDay);
   EXPECT_EQ(taskedLocations(), (std::vector<std::string>{"warehouse", "canyon", "summit"}));

@@ -67,8 +67,8 @@ void Battle::Add(const Player& player, int team) {
     // Whatever they wear, the server's fighters are as hard as the location says, and aim as well as their rank.
     fighter.maxHealth = location.bots.health;
     fighter.values.damage = location.bots.damage;
-    fighter.aim = location.bots.AimAt(realm.RankOf(player));
-    fighter.aimAtBots = location.bots.AimAmongThemselves(realm.RankOf(player));
+    fighter.aim = location.bots.AimAt(realm.RankOf(player), location.OpeningRank());
+    fighter.aimAtBots = location.bots.AimAmongThemselves(realm.RankOf(player), location.OpeningRank());
     fighter.values.rpKoeff = 1;
     fighter.ready = true;
   }

@@ -16,9 +16,10 @@ void Read(const Path& file, T& value) {
   }
 }
 
-/// From the figures of the first rank to those of a veteran, in even steps.
-BotAim Harden(const BotAim& first, const BotAim& veteran, int rank, int veteranRank) {
-  const double share = veteranRank > 1 ? std::clamp((rank - 1.0) / (veteranRank - 1), 0.0, 1.0) : 1;
+/// From the figures of the opening rank to those of a veteran, in even steps.
+BotAim Harden(const BotAim& first, const BotAim& veteran, int rank, int openingRank, int veteranRank) {
+  const double share =
+      veteranRank > openingRank ? std::clamp(double(rank - openingRank) / (veteranRank - openingRank), 0.0, 1.0) : 1;
   return {.hitChance = std::lerp(first.hitChance, veteran.hitChance, share),
           .secondsBetweenShots = std::lerp(first.secondsBetweenShots, veteran.secondsBetweenShots, share)};
 }
@@ -33,10 +34,12 @@ Json Goods::Record() const {
   return With(std::move(record), stats);
 }
 
-BotAim BotSkill::AimAt(int rank) const { return Harden(rookie, veteran, rank, veteranRank); }
+BotAim BotSkill::AimAt(int rank, int openingRank) const {
+  return Harden(rookie, veteran, rank, openingRank, veteranRank);
+}
 
-BotAim BotSkill::AimAmongThemselves(int rank) const {
-  return Harden(rookiesAmongThemselves, veteran, rank, veteranRank);
+BotAim BotSkill::AimAmongThemselves(int rank, int openingRank) const {
+  return Harden(rookiesAmongThemselves, veteran, rank, openingRank, veteranRank);
 }
 
 World World::Load(const Path& folder) {

@@ -78,10 +78,10 @@ struct BotAim {
 };
 STANDIN_FIELDS(BotAim, hitChance, secondsBetweenShots)
 
-/// The server's fighters of a location: a fighter of the first rank aims at a person as `rookie`, and one of
-/// `veteranRank` or above as `veteran`, so that bots of a newcomer's rank leave him room to learn. At each other those
-/// of the first rank aim as `rookiesAmongThemselves`, again hardening to `veteran`: that sets the points a newcomer
-/// has to beat.
+/// The server's fighters of a location: a fighter of the rank at which the location opens aims at a person as
+/// `rookie`, and one of `veteranRank` or above as `veteran`, so that bots of the rank of one who is new to the
+/// location leave him room to learn. At each other those of the opening rank aim as `rookiesAmongThemselves`, again
+/// hardening to `veteran`: that sets the points a newcomer has to beat.
 struct BotSkill {
   int health = 0;
   int damage = 0;
@@ -90,8 +90,8 @@ struct BotSkill {
   int veteranRank = 0;
   BotAim rookiesAmongThemselves;
 
-  BotAim AimAt(int rank) const;
-  BotAim AimAmongThemselves(int rank) const;
+  BotAim AimAt(int rank, int openingRank) const;
+  BotAim AimAmongThemselves(int rank, int openingRank) const;
 };
 STANDIN_FIELDS(BotSkill, health, damage, rookie, veteran, veteranRank, rookiesAmongThemselves)
 
@@ -117,6 +117,9 @@ struct Location {
   int spawnPoints = 0;
   BotSkill bots;
   LocationTask task;
+
+  /// The lowest rank that may fight here; nobody is below the first.
+  int OpeningRank() const { return std::max(1, minPlayerLevel); }
 };
 STANDIN_FIELDS(Location, name, difficulty, maxPlayer, maxPlayerGroup, minPlayerLevel, duration, spawnPoints, bots, task)
 
