@@ -10,6 +10,7 @@
 #include "app/launch.h"
 #include "battle/matchmaking/battle_query_ui.h"
 #include "battle/others/another_player_manager.h"
+#include "battle/presentation/dynamic_camera_resolution.h"
 #include "bench/child_report.h"
 #include "content/download/bundle_list.h"
 #include "content/download/download_assets_service.h"
@@ -18,6 +19,7 @@
 #include "core/settings/saved_settings.h"
 #include "drive/driver.h"
 #include "engine/base/data/md5.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/input/probe.h"
 #include "metagame/rating/rating_main.h"
@@ -370,6 +372,37 @@ int RunMenu(std::span<const char* const> arguments) {
   return 0;
 }
 
+/// Frames of the battle, drawn and finished, as the player has them, as "finished<view>". Then the same with a dynamic
+/// resolution on the world's camera with its defaults, which the battle leaves out: the frames as "dynamic<view>", the
+/// median scale over them as "scale<view>" and the lowest as "lowestScale<view>"; then held at its lowest scale as
+/// "lowest<view>", and at full scale, still timed, as "timed<view>".
+void SayFinishedFrames(const std::string& view) {
+  Say("finished" + view, FinishedFrames());
+  const Handle<Camera> world = Camera::Main();
+  if (!world) return;
+  const auto resolution = world->sceneObject->AddComponent<battle::DynamicCameraResolution>();
+  // It takes its cameras when it is enabled.
+  resolution->SetEnabled(false);
+  resolution->affectedCameraList.Add(world);
+  resolution->measureCameraList.Add(world);
+  resolution->SetEnabled(true);
+  std::vector<double> seconds, scales;
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+    seconds.push_back(Frame(true));
+    scales.push_back(resolution->GetCurrentScale());
+  }
+  Say("dynamic" + view, Median(seconds));
+  Say("scale" + view, Median(scales));
+  Say("lowestScale" + view, std::ranges::min(scales));
+  resolution->manualTargetScaleEnabled = true;
+  resolution->manualTargetScale = resolution->minScale;
+  Say("lowest" + view, FinishedFrames());
+  resolution->manualTargetScale = 1;
+  Frame();
+  Say("timed" + view, FinishedFrames());
+  resolution->DestroyComponentNow();
+}
+
 int RunBattle(std::span<const char* const> arguments) {
   Game game(arguments);
   game.WaitForMenu();
@@ -398,11 +431,11 @@ int RunBattle(std::span<const char* const> arguments) {
   const FrameFigures scope = MeasureFrames();
   Say("frameBattleScope", scope.medianSeconds);
   Say("allocBattleScope", scope.medianAllocations);
-  Say("finishedScope", FinishedFrames());
+  SayFinishedFrames("Scope");
   countPlayers();
   game.player->Tap("Zoom");
   game.player->Sleep(1);
-  Say("finishedHip", FinishedFrames());
+  SayFinishedFrames("Hip");
   Say("peakBytes", PeakBytes());
   countPlayers();
   Say("players", players);
@@ -642,7 +675,12 @@ void AddBattleFrameRow(Table& table, const Figures& battle, double bareHip, doub
                .unit = "ms",
                .limit = 2.5 * view.bare * 1e3,
                .target = "<= 2.5 x floor",
-               .note = fmt::format("{} triangles", get(fmt::format("triangles{}", view.figures)))});
+               .note = fmt::format(
+                   "{} triangles; with a dynamic resolution {:.3g} ms at scale {:.2f} (lowest {:.2f}), "
+                   "{:.3g} ms held at its lowest, {:.3g} ms held at full scale",
+                   get(fmt::format("triangles{}", view.figures)), get(fmt::format("dynamic{}", view.figures)) * 1e3,
+                   get(fmt::format("scale{}", view.figures)), get(fmt::format("lowestScale{}", view.figures)),
+                   get(fmt::format("lowest{}", view.figures)) * 1e3, get(fmt::format("timed{}", view.figures)) * 1e3)});
   }
 }
 

@@ -4,12 +4,6 @@
 #include "engine/ui/graphics/image.h"
 
 namespace tarvil::inline core {
-namespace {
-
-constexpr float kLastClipTime = 0.99f;
-
-}  // namespace
-
 TARVIL_REFLECT(AnimationToTime, ChangeValueToTime) { TARVIL_FIELDS(animationName, animator, saveValue); }
 TARVIL_REFLECT(AnimationToTimeChangeScale, ChangeValueToTime) { TARVIL_FIELDS(root, startScale, endEndScale); }
 TARVIL_REFLECT(AnimationToTimeChangeCanvasGroup, ChangeValueToTime) {

@@ -14,6 +14,9 @@ namespace tarvil::inline core {
 /// Holds an animator's state at the time, also after it has been hidden.
 class AnimationToTime : public ChangeValueToTime {
  public:
+  /// The furthest into its clip that a state is held.
+  static constexpr float kLastClipTime = 0.99f;
+
   /// The state's name.
   String animationName;
   Handle<Animator> animator;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/motion/change_value_to_time.h"
+#include "core/motion/animation_to_time.h"
 
 namespace tarvil::social {
 
@@ -13,7 +13,7 @@ class MenuSelectSocial : public Component {
 
   /// In seconds.
   float duration = 0;
-  Handle<ChangeValueToTime> showHideButtons;
+  Handle<AnimationToTime> showHideButtons;
   /// Covers the screen behind the menu, for a press to close it.
   Handle<SceneObject> screenTrigerCloseButtons;
 

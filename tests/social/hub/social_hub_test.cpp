@@ -1,5 +1,8 @@
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/input/input_system.h"
 #include "social/hub/group_clan_friends_main.h"
+#include "social/hub/menu_select_social.h"
 #include "social/membership/pages_test.h"
 #include "social/top_bar/top_panel_group.h"
 
@@ -90,6 +93,40 @@ TEST_F(SocialHub, SlidesRoundItsPagesAndLendsTheStripToTheTitle) {
 
   hub->OnExitPreloadScene();
   EXPECT_EQ(Strip(), "@*a+");
+}
+
+using ShortcutMenu = PagesTest;
+
+TEST_F(ShortcutMenu, DropsOpenAndFoldsBackTheWayItCame) {
+  Open("social/hub/shortcuts");
+  const auto menu = ComponentOn<MenuSelectSocial>("Menu");
+  const auto alpha = [&] { return menu->GetComponent<CanvasGroup>()->GetAlpha(); };
+  const auto height = [&] { return RectTransform::Of(menu->sceneObject)->GetAnchoredPosition().y; };
+  const float openHeight = height();
+
+  menu->ShowButtonsAnimated();
+  Step();
+  EXPECT_TRUE(Shows("Menu") && Shows("Outside"));
+  EXPECT_LT(alpha(), 0.9f);
+  EXPECT_GT(height(), openHeight + 1);
+  StepFor(0.3f);
+  EXPECT_NEAR(alpha(), 1, 0.01f);
+  EXPECT_NEAR(height(), openHeight, 0.5f);
+
+  menu->HideButtonsAnimated();
+  Step(2);
+  EXPECT_TRUE(Shows("Menu"));
+  EXPECT_LT(alpha(), 0.9f);
+  StepFor(0.3f);
+  EXPECT_FALSE(Shows("Menu") || Shows("Outside"));
+
+  // Opened again after a press closed it at once, it starts from folded, not from where it was left.
+  menu->ShowButtonsAnimated();
+  StepFor(0.3f);
+  menu->HideButtons();
+  menu->ShowButtonsAnimated();
+  Step();
+  EXPECT_LT(alpha(), 0.9f);
 }
 
 }  // namespace

@@ -48,9 +48,14 @@ void InventoryMenuAnimator::OnCreate() {
 }
 
 void InventoryMenuAnimator::SwitchTo(const Panel& panel) {
+  // The panel that stays keeps its pose; another, or one whose fade was cut short, fades in.
+  const bool fadesIn = panel && (panel != currentShow || panel->saveValue < AnimationToTime::kLastClipTime);
   if (currentShow) currentShow->sceneObject->Hide();
   if (panel) panel->sceneObject->Show();
   currentShow = panel;
+  if (!fadesIn || !IsActiveAndEnabled()) return;
+  fading.Stop();
+  fading = StartRoutine(Show(panel));
 }
 
 Routine InventoryMenuAnimator::Play(Panel panel, bool isReversed, Callback<> onEnd) {

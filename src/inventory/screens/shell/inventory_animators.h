@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/extensions.h"
-#include "core/motion/change_value_to_time.h"
+#include "core/motion/animation_to_time.h"
 #include "core/motion/timed_routine_helpers.h"
 #include "engine/ui/canvas/canvas.h"
 #include "ui/tabs/tab_panel.h"
@@ -23,7 +23,7 @@ class InventoryUiAnimator : public Component {
   Handle<ui::TabPanel> thingsTabSelect;
   Handle<ui::TabPanel> additionsTabSelect;
   Handle<CanvasGroup> thingsCanvasGroup;
-  Handle<ChangeValueToTime> showDownPanelAnimation;
+  Handle<AnimationToTime> showDownPanelAnimation;
   float durationShow = 1;
 
  private:
@@ -32,10 +32,10 @@ class InventoryUiAnimator : public Component {
   bool isShow = false;
 };
 
-/// Shows the panel that belongs to the open section, one at a time.
+/// Shows the panel that belongs to the open section, one at a time, each fading in as it comes.
 class InventoryMenuAnimator : public Component {
  public:
-  using Panel = Handle<ChangeValueToTime>;
+  using Panel = Handle<AnimationToTime>;
 
   void ShowUpdateRifle() { SwitchTo(rifleUpdateSelectorAnimation); }
   void ShowUpdateClothes() { SwitchTo(clothesUpdateSelectorAnimation); }
@@ -67,6 +67,7 @@ class InventoryMenuAnimator : public Component {
   Routine Play(Panel panel, bool isReversed, Callback<> onEnd);
 
   Panel currentShow;
+  Routine fading;
 };
 
 /// Slides the screen's four edges and its back button in and out. Each of the objects has an `Animation`.
