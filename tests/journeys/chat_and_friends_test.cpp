@@ -175,13 +175,13 @@ TEST_F(ChatAndFriends, TwoPlayersBecomeFriendsAndExchangeGifts) {
   wren->Tap("Next");
   wren->Tap("TakeAllGifts");
   // Every new player finds one gift from a resident waiting.
-  wren->WaitForText("Gold - 100");
+  wren->WaitForText("Gold: +100");
   wren->Tap("Thanks");
   wren->Tap("SendAllGifts");
 
   player->WaitForText("Take gift");
   player->Tap("FirstAction");
-  player->WaitForText("Gold - 50");
+  player->WaitForText("Gold: +50");
   player->Tap("Thanks");
   player->WaitUntil([&] { return StatsTools::GetCurrentMoney() == gold + 50; }, "the gold's arrival");
 }
