@@ -228,7 +228,7 @@ TEST_F(TutorialTest, TheResetButtonAsksFirstAndCanBePressedOnlyWithProgress) {
   ASSERT_TRUE(button->IsInteractable());
 
   reset->OnPressReset();
-  EXPECT_EQ(reset->modalQuestionWindow->textMessage->GetText(), "Show all the hints from the start again?");
+  EXPECT_EQ(reset->modalQuestionWindow->textMessage->GetText(), "Show all the tutorial hints from the start again?");
   reset->modalQuestionWindow->OnPressButton(ui::ModalQuestionWindow::kLeft);
   StepFor(1);
   EXPECT_FALSE(Tutorial()->GetIsTutorialReset());
