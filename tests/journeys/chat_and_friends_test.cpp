@@ -174,13 +174,13 @@ TEST_F(ChatAndFriends, TwoPlayersBecomeFriendsAndExchangeGifts) {
   wren->Tap("Social");
   wren->Tap("Next");
   wren->Tap("TakeAllGifts");
-  wren->WaitForText("Gold - 50");
+  wren->WaitForText("Gold: +50");
   wren->Tap("Thanks");
   wren->Tap("SendAllGifts");
 
   player->WaitForText("Take gift");
   player->Tap("FirstAction");
-  player->WaitForText("Gold - 50");
+  player->WaitForText("Gold: +50");
   player->Tap("Thanks");
   player->WaitUntil([&] { return StatsTools::GetCurrentMoney() == gold + 50; }, "the gold's arrival");
 }

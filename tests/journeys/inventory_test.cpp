@@ -200,7 +200,8 @@ TEST_F(InventoryJourney, PreviewsAndInstallsCamouflagesAndAdditions) {
   Look("insignia_window");
   player->Tap("NeedRankWindow/Frame/Close");
   Focus("desert", "DESERT");
-  player->WaitForText("Rate of fire +50");
+  // Held together by no-break spaces, so that a row of two bonuses wraps between them.
+  player->WaitForText("Rate\u00A0of\u00A0fire\u00A0+50\u00A0in\u00A0battle");
   player->Tap("BuyForGold");
   WaitForLabel("Install/Shelf/Stock", "1");
   Look("camouflage_in_stock");

@@ -58,8 +58,8 @@ TEST(Programs, TheScriptedPlayerAnswersEachLineUntilItQuits) {
 
 TEST(Programs, TakeANewcomerFromTheFirstStartToTheEndOfABattle) {
   const StandinProcess server({"--battle-seconds", "10"});
-  // A newcomer keeps the hints: over the form, in the menu, in mode selection, and three while he gets ready for the
-  // battle.
+  // A newcomer keeps the hints: over the form, in the menu, in mode selection, three while he gets ready for the
+  // battle, and one over its results.
   const std::string hints = "TutorialHint/Frame/Buttons/";
   const std::string closeHint = "tap " + hints + "Center";
   const std::vector<std::string> script{"tap AcceptTerms",
@@ -75,7 +75,9 @@ TEST(Programs, TakeANewcomerFromTheFirstStartToTheEndOfABattle) {
                                         closeHint,
                                         closeHint,
                                         "tap Fire",
-                                        "wait Continue 60",
+                                        "wait " + hints + "Center 60",
+                                        closeHint,
+                                        "wait Continue",
                                         "quit"};
   const Outcome outcome =
       RunProgram("tarvil-drive", "--server " + server.Domain(), fmt::format("{}\n", fmt::join(script, "\n")));

@@ -185,6 +185,8 @@ TEST_P(HintPlaces, NoHintOfTheFirstHourCoversWhatItTellsOf) {
     for (std::string& found : WhatTheHintCovers()) covered.push_back(std::move(found));
     CloseHint();
   };
+  constexpr const char* kShortBattleSeconds = "10";
+  StartServer({"--battle-seconds", kShortBattleSeconds});
   Launch({.width = GetParam().width, .height = GetParam().height});
   player->Tap("AcceptTerms");
   look();
@@ -197,6 +199,12 @@ TEST_P(HintPlaces, NoHintOfTheFirstHourCoversWhatItTellsOf) {
   look();
   player->Tap("StartBattle");
   for (int battleHints = 3; battleHints > 0; --battleHints) look();
+  look();
+  TapPastPopUps("Continue");
+  WaitForMenu();
+  TapPastPopUps("Social");
+  player->Tap("Next");
+  look();
   EXPECT_THAT(covered, IsEmpty());
 }
 

@@ -228,7 +228,7 @@ TEST_F(TutorialTest, TheResetButtonAsksFirstAndCanBePressedOnlyWithProgress) {
   ASSERT_TRUE(button->IsInteractable());
 
   reset->OnPressReset();
-  EXPECT_EQ(reset->modalQuestionWindow->textMessage->GetText(), "Show all the hints from the start again?");
+  EXPECT_EQ(reset->modalQuestionWindow->textMessage->GetText(), "Show all the tutorial hints from the start again?");
   reset->modalQuestionWindow->OnPressButton(ui::ModalQuestionWindow::kLeft);
   StepFor(1);
   EXPECT_FALSE(Tutorial()->GetIsTutorialReset());
@@ -357,21 +357,24 @@ TEST_F(FirstBattle, AFightBegunByAnotherTakesDownTheHintUpAsMetAndDropsThoseThat
   EXPECT_THAT(Sent(), ElementsAre("first_run,battle_aim"));
 }
 
-TEST_F(FirstBattle, TheEndOfTheBattleTakesDownAHintAndTheResultsTakeTaps) {
+TEST_F(FirstBattle, TheEndOfTheBattleTakesDownAHintAndTheResultsTellOfTheirWinningsAndTakeTaps) {
   Push("event.tutorial", R"({"value": "battle_aim,battle_scope"})");
   Enter();
   ASSERT_THAT(Shown(), StartsWith("When you are down"));
   Push("event.game.endGame", R"({"win": false})", kGame);
   StepFor(5);
-  EXPECT_EQ(Shown(), "");
+  EXPECT_THAT(Shown(), StartsWith("Spend your gold")) << "the battle's hint is down, and the results' own is up";
   EXPECT_FALSE(Shows("Preparation")) << "the results stand alone";
+  Answer();
+  EXPECT_EQ(Shown(), "");
   const auto proceed = ComponentOn<Button>("Continue");
   ASSERT_TRUE(proceed->AcceptsInput());
   Canvas::ForceUpdate();
   const auto hit = InputSystem::Get().HitTest(ComponentOn<RectTransform>("Continue")->ScreenRect().Center());
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->GetComponentInParent<Button>(), proceed) << "a tap reaches the results";
-  EXPECT_THAT(Sent(), ElementsAre("battle_aim,battle_scope,battle_respawn"));
+  EXPECT_THAT(Sent(), ElementsAre("battle_aim,battle_scope,battle_respawn",
+                                  "battle_aim,battle_scope,battle_respawn,battle_results"));
 }
 
 using Announcements = NetworkTest;

@@ -103,7 +103,7 @@ TEST_F(Social, TheMembersOfARecruitingClanSeeItsInvitationToANewcomer) {
 
 TEST_F(Social, ANewClanIsNamedInItsFoundersLanguage) {
   for (const auto& [nickname, later, name] :
-       {std::tuple{"Ivan", "", "Клан Ivan"}, {"Olga", "English", "Olga's clan"}}) {
+       {std::tuple{"Ivan", "", "Клан: Ivan"}, {"Olga", "English", "Olga's clan"}}) {
     TestClient founder(*server, LogIn(nickname)["authInfo"]["authURL"].AsText());
     founder.Do("user.create", {{"nickname", nickname}, {"avatar", "male1"}, {"flag", "ru"}, {"lang", "ru"}});
     if (*later) founder.Do("user.update", {{"lang", later}});

@@ -31,7 +31,7 @@ TARVIL_REFLECT(TutorialStepWindowShow, StepBase) {
 }
 
 TARVIL_REFLECT(ShowTutorialWindowMessage, Component) {
-  TARVIL_FIELDS(localizedString, startOnCreate);
+  TARVIL_FIELDS(localizedString, startOnCreate, hintPlace);
   TARVIL_METHODS(OnStartStep);
 }
 
@@ -151,7 +151,7 @@ void ShowTutorialWindowMessage::OnTutorialUpdate() {
   const String term = localizedString.mTerm;
   if (!tutorial || tutorial->IsStepCompleted(term)) return;
   tutorial->ShowTutorialWindowOk(localizedString.ToString(),
-                                 {this, [tutorial, term] { tutorial->SetStepCompleted(term); }});
+                                 {this, [tutorial, term] { tutorial->SetStepCompleted(term); }}, {}, hintPlace);
 }
 
 void SettingsResetTutorial::UpdateButton() {

@@ -102,6 +102,7 @@ class ShowTutorialWindowMessage : public Component {
 
   LString localizedString;
   bool startOnCreate = true;
+  HintPlace hintPlace;
 
  private:
   void OnCreate() override;

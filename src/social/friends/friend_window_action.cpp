@@ -29,7 +29,8 @@ ReplyCallback<Reply> OnSuccess(Callback<Ref<Reply>> receiver) {
   };
 }
 
-String GiftLine(const String& name, int64_t amount) { return Format("{0} - {1}\n", name, amount); }
+/// What the player gained, as his wallet counts it.
+String GiftLine(const String& name, int64_t amount) { return Format("{0}: +{1}\n", name, amount); }
 
 }  // namespace
 

@@ -142,15 +142,17 @@ TEST_F(ChatScreen, ReturnSendsTheDraftAndKeepsItForTheNextMessage) {
   EXPECT_TRUE(draft->IsFocused());
 }
 
-TEST_F(ChatScreen, AfterTheFreeMessagesSendingShowsItsPrice) {
+TEST_F(ChatScreen, TheFreeMessagesAreCountedAndNamedAndAfterThemSendingShowsItsPrice) {
   Services::Get<PreloadServerConstantsService>()->ModelConfig->extraChatMessageCrystals = 4;
   Preload();
   Enter();
   ChangeStat("freeChatMsg", 1);
   EXPECT_THAT(TextsOf("FreeCount"), ElementsAre("(1)"));
+  EXPECT_THAT(TextsOf("FreeNote"), ElementsAre("The count on Send: free messages left today"));
   EXPECT_FALSE(Shows("SendPaid"));
   ChangeStat("freeChatMsg", 0);
   EXPECT_FALSE(Shows("Send"));
+  EXPECT_FALSE(Shows("FreeNote"));
   EXPECT_THAT(TextsOf("SendPaid/Price"), ElementsAre("4"));
 }
 

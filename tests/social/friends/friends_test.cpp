@@ -202,7 +202,7 @@ TEST_F(FriendsPage, TakenGiftsAreSummedByKind) {
       {"uuid": "bob", "gift": {"gold": 5, "crystals": 2, "bonus": {"id": "hint", "count": 2}}}]})");
   Press("TakeAllGifts");
   EXPECT_THAT(TextsOf("Gifts"),
-              ElementsAre(fmt::format("Gold - 10\nCrystals - 2\n{} - 3\n", Localization::GetBonusEnum("hint"))));
+              ElementsAre(fmt::format("Gold: +10\nCrystals: +2\n{}: +3\n", Localization::GetBonusEnum("hint"))));
   EXPECT_THAT(Rows(), ElementsAre("ann, Send gift", "bob, Send gift"));
 }
 

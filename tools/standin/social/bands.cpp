@@ -34,10 +34,10 @@ Band Edited(const Call& call, const Bands& bands, const Band& band, const char* 
   return edited;
 }
 
-/// In the player's language, as the client would name it.
+/// In the player's language, as the client would name it. A nickname is not declined, so in Russian it stands apart.
 std::string DefaultName(const BandKind& kind, const Player& founder) {
   if (!founder.SpeaksRussian()) return fmt::format("{}'s {}", founder.nickname, kind.word);
-  return fmt::format("{} {}", kind.bands == &State::clans ? "Клан" : "Группа", founder.nickname);
+  return fmt::format("{}: {}", kind.bands == &State::clans ? "Клан" : "Группа", founder.nickname);
 }
 
 void Record(Realm& realm, Band& band, BandEvent event, const std::string& uuid) {

@@ -30,6 +30,20 @@ String DescribeBonus(const String& format, const Value& value) {
   return {};
 }
 
+/// Two bonuses share a row: one that is too long for its box wraps between them, never inside one.
+String KeptWhole(const String& line) {
+  constexpr std::string_view kNoBreakSpace = "\u00A0";
+  std::string whole;
+  for (const char character : std::string_view(line)) {
+    if (character == ' ') {
+      whole.append(kNoBreakSpace);
+    } else {
+      whole.push_back(character);
+    }
+  }
+  return String(std::move(whole));
+}
+
 }  // namespace
 
 TARVIL_REFLECT(InventorySlidersLevelUI, Component) { TARVIL_FIELDS(sliderTemplate, root); }
@@ -85,7 +99,7 @@ void InventoryTextStats::SetLocalizeStatsText(Instance record) {
     const String format =
         Localization::Get(fmt::format("{}/{}", LocalizationTerms::InventoryStatsValues, field.name), true);
     if (format.empty()) return;
-    if (const String line = DescribeBonus(format, value); !line.empty()) lines.Add(line);
+    if (const String line = DescribeBonus(format, value); !line.empty()) lines.Add(KeptWhole(line));
   });
   SetText(Trim(FormatedStrings(lines)));
   sceneObject->SetActive(!lines.empty());
