@@ -204,7 +204,13 @@ struct Difficulty {
 };
 
 void PrintTo(const Difficulty& difficulty, std::ostream* out) {
-  *out << difficulty.location << " at rank " << difficulty.rank << " with the " << difficulty.kit->name;
+  *out << difficulty.location << " at ";
+  if (difficulty.rank == 0) {
+    *out << "its opening rank";
+  } else {
+    *out << "rank " << difficulty.rank;
+  }
+  *out << " with the " << difficulty.kit->name;
 }
 
 class BotStrengths : public BotStrength, public testing::WithParamInterface<Difficulty> {};
