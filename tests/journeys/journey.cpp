@@ -34,9 +34,12 @@ void Journey::SignUp(std::string_view nickname, app::LaunchOptions options, bool
 
 void Journey::CloseHint(std::string_view button) {
   constexpr double kHideSeconds = 0.5;
+  const std::string path = fmt::format("{}{}", kHintButtons, button);
+  // Until its button is there, the window may still hold the text of the one before, which this one is not.
+  player->Wait(path);
   const auto window = metagame::Tutorial()->GetModalWindow();
   const std::string closed = window->textMessage->GetText();
-  player->Tap(fmt::format("{}{}", kHintButtons, button));
+  player->Tap(path);
   // The next hint may take its place at once.
   player->WaitUntil([&] { return !window->IsShow() || window->textMessage->GetText() != closed; }, "the hint closing");
   player->Sleep(kHideSeconds);

@@ -36,7 +36,8 @@ class Journey : public testing::Test {
   /// A first start, up to the main menu of a new player, who closes the hint over the form and, unless `withHints`,
   /// skips the others. With them, the menu's first hint is closed too.
   void SignUp(std::string_view nickname = "Hawk", app::LaunchOptions options = {}, bool withHints = false);
-  /// Closes the hint that is shown, once it has come, with its button of that name. The next may follow.
+  /// Closes the hint that is shown, once it has come, with its button of that name, and waits for it to go; the next
+  /// may take its place at once.
   void CloseHint(std::string_view button = "Center");
   /// Answers the new player's question whether to skip the hints.
   void SkipHints(bool skip = true) { CloseHint(skip ? "Right" : "Left"); }

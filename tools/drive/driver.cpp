@@ -1,6 +1,8 @@
 #include "drive/driver.h"
 
 #include "engine/render/render_system.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/input/dispatch.h"
 #include "engine/ui/input/input_system.h"
 #include "engine/ui/input/probe.h"
 
@@ -28,6 +30,14 @@ std::optional<Vector2> FindTouchPoint(std::string_view name) {
   const Handle<SceneObject> object = FindReady(name);
   if (!object || InputSystem::Get().IsBlocked()) return std::nullopt;
   return probe::TapPoint(object).value_or(probe::VisibleRect(object).Center());
+}
+
+/// Whether the control would still take a press at that point, were it not for something that has come in front of it
+/// there: the layer that holds the screen while a request is under way.
+bool IsCoveredAt(const Handle<SceneObject>& control, Vector2 point) {
+  if (!control || !probe::IsVisible(control) || !probe::VisibleRect(control).Contains(point)) return false;
+  if (const Control* own = HandlerOn<Control>(*control); own && !own->AcceptsInput()) return false;
+  return ReceiverOf<IPressHandler>(InputSystem::Get().HitTest(point)) != control;
 }
 
 DriveError NotReady(std::string_view name) {
@@ -101,8 +111,9 @@ Vector2 Driver::Aim(std::string_view name) {
 }
 
 void Driver::Tap(std::string_view name) {
-  // Input blocked while the finger was down (a request went out) cancels the press, and so does the target sliding
-  // away from under the finger (a reply changed the layout); a player taps again.
+  // Input blocked while the finger was down (a request went out) cancels the press, and so do the target sliding away
+  // from under the finger (a reply changed the layout) and a layer coming over it (a request holds the screen); a
+  // player taps again.
   constexpr int kTries = 5;
   for (int tries = 0; tries < kTries; ++tries) {
     if (TapAt(Aim(name), name)) return;
@@ -112,13 +123,16 @@ void Driver::Tap(std::string_view name) {
 
 bool Driver::TapAt(Vector2 point, std::string_view name) {
   InputSystem& input = InputSystem::Get();
+  const Handle<SceneObject> pressed = ReceiverOf<IPressHandler>(input.HitTest(point));
   input.PointerDown(kFinger, point);
   Frame();
   // A target that went away under the finger may have done so because it acted on the press itself.
   const std::optional<Vector2> now = FindTouchPoint(name);
   const bool slid = now && glm::distance(*now, point) > kSlidPixels;
-  if (slid) input.CancelPresses();
-  const bool cancelled = slid || input.IsBlocked();
+  // One that is still there, but under a layer that came up meanwhile, would not get the release.
+  const bool covered = IsCoveredAt(pressed, point);
+  if (slid || covered) input.CancelPresses();
+  const bool cancelled = slid || covered || input.IsBlocked();
   input.PointerUp(kFinger, point);
   // The tap may have been on a button that quits.
   application.RunFrame();

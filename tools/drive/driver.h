@@ -61,7 +61,7 @@ class Driver {
   bool RunUntil(const std::function<bool()>& condition, double seconds);
   Vector2 Aim(std::string_view name);
   /// False when the press did nothing: input was blocked before the finger came up, or the target slid away from
-  /// under it.
+  /// under it, or something came in front of it.
   bool TapAt(Vector2 point, std::string_view name);
 
   Application& application;
