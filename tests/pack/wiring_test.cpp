@@ -42,6 +42,7 @@ struct Sundial : Component {};
 struct Mirror : Component {};
 struct Drill : Component {};
 struct Saw : Component {};
+struct Windchime : Component {};
 
 TARVIL_REFLECT(Porch, Component) {}
 TARVIL_REFLECT(Doormat, Component) {}
@@ -72,6 +73,7 @@ TARVIL_REFLECT(Sundial, Component) {}
 TARVIL_REFLECT(Mirror, Component) {}
 TARVIL_REFLECT(Drill, Component) {}
 TARVIL_REFLECT(Saw, Component) {}
+TARVIL_REFLECT(Windchime, Component) {}
 
 using Files = std::map<std::string, std::string>;
 
@@ -85,6 +87,7 @@ const Files kAssets = {
     - {name: Mat, use: ./mat}
     - {name: Way, components: [{Porch: {next: cellar/room}}]}
     - {name: Door, components: [{Porch: {scene: kitchen}}]}
+    - {name: Veranda}
 )"},
     // Only by `use:`, so only for the one that uses it.
     {"mat.yaml", "params: {}\nname: Mat\ncomponents: [Doormat]\n"},
@@ -103,6 +106,8 @@ const Files kAssets = {
     // Scenes that nothing loads, or only a bench.
     {"Garden.scene.yaml", "- {name: Garden, components: [Gnome]}\n"},
     {"Playground.scene.yaml", "- {name: Playground, components: [Swing]}\n"},
+    // Named only by an object of a reached scene, which is called after it.
+    {"Veranda.scene.yaml", "- {name: Veranda, components: [Windchime]}\n"},
     // Named only by a log line.
     {"loft.yaml", "name: Loft\ncomponents: [Skylight]\n"},
     // A listed bundle's templates are loaded by their bundle's name; those of a bundle that no plan lists never are.
@@ -159,6 +164,7 @@ const struct {
 } kProbes[] = {
     {"a scene that nothing loads, and one that a log line names", "Gnome"},
     {"a scene that only a bench names", "Swing"},
+    {"a scene that only an object's name names", "Windchime"},
     {"a template whose path only a log line has", "Skylight"},
     {"a template of a bundle that the plan does not list", "Hay"},
     {"a header of another name that declares it", "Clock"},
@@ -192,7 +198,7 @@ class WiringTest : public testing::Test {
         &TypeOf<Fixture>(), &TypeOf<Sconce>(),  &TypeOf<Fence>(),  &TypeOf<Stove>(),   &TypeOf<Flue>(),
         &TypeOf<Kettle>(),  &TypeOf<Saddle>(),  &TypeOf<Gnome>(),  &TypeOf<Swing>(),   &TypeOf<Skylight>(),
         &TypeOf<Hay>(),     &TypeOf<Clock>(),   &TypeOf<Kite>(),   &TypeOf<Oven>(),    &TypeOf<OvenLight>(),
-        &TypeOf<Sundial>(), &TypeOf<Mirror>(),  &TypeOf<Drill>(),  &TypeOf<Saw>()};
+        &TypeOf<Sundial>(), &TypeOf<Mirror>(),  &TypeOf<Drill>(),  &TypeOf<Saw>(),     &TypeOf<Windchime>()};
     return Wiring(components, {work / "assets"}, work / "src").Faults(work / "left_out.txt");
   }
 
@@ -225,6 +231,7 @@ TEST_F(WiringTest, PassesWithTheListOfThoseLeftOutAndFaultsAListThatHasRotted) {
       "Oven: bakes by hand\n"
       "Gnome: stands in a garden that nobody visits\n"
       "Swing: hangs in a playground that only a bench shows\n"
+      "Windchime: rings on a veranda that nobody steps onto\n"
       "Skylight: lights a loft that nobody climbs to\n"
       "Hay: lies in a barn that is never opened\n"
       "Clock: wound by hand\n"

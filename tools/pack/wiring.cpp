@@ -395,6 +395,19 @@ void ForEachText(const Json& json, const auto& visit) {
   }
 }
 
+/// Every text of a composed scene or template but its objects' own names, which no load takes.
+void ForEachTextOfObjects(const Json& objects, const auto& visit) {
+  for (const Json& object : objects.Items()) {
+    for (const JsonMember& member : object.Members()) {
+      if (member.key == "children") {
+        ForEachTextOfObjects(member.value, visit);
+      } else if (member.key != "name") {
+        ForEachText(member.value, visit);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<const Type*> RegisteredComponents() {
@@ -560,8 +573,17 @@ void Wiring::ReadScenes(const std::vector<Path>& assetRoots) {
                           : file.ends_with(".scene.yaml") ? composer.ComposeScene(file)
                                                           : composer.ComposeTemplate(file);
     // With the templates that it uses expanded, so that what they name counts too.
-    ForEachText(composed, reach);
-    if (isDataAsset) continue;
+    if (isDataAsset) {
+      ForEachText(composed, reach);
+      continue;
+    }
+    for (const JsonMember& member : composed.Members()) {
+      if (member.key == "objects") {
+        ForEachTextOfObjects(member.value, reach);
+      } else {
+        ForEachText(member.value, reach);
+      }
+    }
     ForEachComponent(composed["objects"], [&](const std::string& className) {
       if (const Type* type = Type::Find(className)) Meet(*type, file);
     });

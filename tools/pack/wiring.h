@@ -15,7 +15,8 @@ namespace tarvil::pack {
 ///
 /// The game reaches what its code hands to the loader (from the first scene on), and from there what the documents
 /// that it reaches name: a scene by its name (in any case) or path, a template or data asset by its path, a data
-/// asset also by a binding's step `path.Method`. The code hands over a text that stands in the brackets of a load
+/// asset also by a binding's step `path.Method`. An object's own name names nothing. The code hands over a text that
+/// stands in the brackets of a load
 /// (`SceneLoader::Load`, `SetSceneFocus`, `LoadTemplate`, `LoadAsset` and the like), or that a name standing there is
 /// given where it is declared or set (`name = "..."`, `name{"..."}`), in the loading source, its namesake or a header
 /// that it includes. A text anywhere else, a log line's, reaches nothing. A listed bundle's objects all count, as the
