@@ -101,7 +101,7 @@ struct Kit {
 };
 
 const Kit kFirstKit{"first kit", "svk", "scout", {}};
-/// What the gold of a newcomer's first hour of warehouse battles buys, about 13,000 with what he started with: the
+/// What the gold of a newcomer's first hour of warehouse battles buys, about 12,400 with what he started with: the
 /// best rifle that his rank then allows, the second armour, and the vest parts that arrive within the hour (11,540).
 const Kit kFirstHourKit{"first hour's kit", "harrier", "ranger", {{"vest", 4}}};
 /// Three hours of canyon battles later he can afford the next rifle (14,000).
